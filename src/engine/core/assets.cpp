@@ -1,0 +1,52 @@
+#include "engine/core/assets.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace vorandel {
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> ReadFile(const std::string& path) {
+    std::error_code error;
+    std::ifstream file(path, std::ios::binary);
+    if (!file || fs::is_directory(path, error)) return std::nullopt;
+    std::ostringstream content;
+    content << file.rdbuf();
+    return std::move(content).str();
+}
+
+Assets::Assets() : Assets(fs::read_symlink("/proc/self/exe").parent_path() / "assets") {}
+
+Assets::Assets(std::string folder) : folder_(std::move(folder)) {
+    const auto text = ReadText("manifest.json");
+    if (!text) return;
+    const auto manifest = nlohmann::json::parse(*text);
+    for (const auto& [name, entry] : manifest.at("pictures").items()) {
+        const auto slice = entry.value("slice", std::array<float, 4>{});
+        pictures_[name] = {.width = entry.at("width"),
+                           .height = entry.at("height"),
+                           .slice = {slice[0], slice[1], slice[2], slice[3]},
+                           .hasHalf = entry.value("half", false)};
+    }
+    for (const auto& [name, seconds] : manifest.at("clips").items()) clips_[name] = seconds;
+}
+
+std::string Assets::PathOf(std::string_view file) const { return folder_ + '/' + std::string(file); }
+
+std::optional<std::string> Assets::ReadText(std::string_view file) const { return ReadFile(PathOf(file)); }
+
+std::vector<std::string> Assets::List(std::string_view folder) const {
+    std::vector<std::string> files;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(PathOf(folder), error)) {
+        if (entry.is_regular_file()) files.push_back(fs::path(folder) / entry.path().filename());
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+}  // namespace vorandel

@@ -1,0 +1,21 @@
+#include "lab/machine_rules.h"
+
+#include <stdexcept>
+
+namespace vorandel::lab {
+
+const MachineRules& FindMachineRules(std::string_view name) {
+    static const std::vector<MachineRules> kMachines = {
+        // Bingo
+
+        // Slot
+    };
+    std::string known;
+    for (const MachineRules& machine : kMachines) {
+        if (machine.name == name) return machine;
+        known += ' ' + std::string(machine.name);
+    }
+    throw std::invalid_argument("no machine is called " + std::string(name) + "; there are:" + known);
+}
+
+}  // namespace vorandel::lab

@@ -1,0 +1,39 @@
+// The machines whose rules the lab can run without a scene, for its `pay` and `sim` commands.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vorandel::lab {
+
+struct PayRequest {
+    int bet = 1;
+    std::optional<int> lines;
+    std::vector<std::string> marks;  // a card's cells in order, or the slot's TOP/MIDDLE/BOTTOM
+};
+
+struct SimRequest {
+    std::int64_t games = 0;
+    int bet = 1;
+    std::optional<int> cards;
+    int extras = 0;
+    std::optional<int> lines;
+    int balance = 10000;
+    std::uint64_t seed = 1;
+    std::string tuningFile;
+};
+
+// Both operations run with a fresh `Services` current, and throw `std::invalid_argument` on a bad request.
+struct MachineRules {
+    std::string_view name;
+    std::int64_t (*pay)(const PayRequest&);
+    std::string (*sim)(const SimRequest&);  // one line of JSON
+};
+
+// Throws `std::invalid_argument`, naming the machines that there are.
+const MachineRules& FindMachineRules(std::string_view name);
+
+}  // namespace vorandel::lab

@@ -1,0 +1,70 @@
+// The developers' tool: it runs the game's own code without a display.
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "engine/core/services.h"
+#include "lab/machine_rules.h"
+
+namespace vorandel::lab {
+namespace {
+
+void AddPay(CLI::App& lab) {
+    struct Arguments {
+        std::string machine;
+        PayRequest request;
+    };
+    const auto arguments = std::make_shared<Arguments>();
+    CLI::App& pay = *lab.add_subcommand("pay", "Print what a marked card or a grid of symbols pays");
+    pay.add_option("machine", arguments->machine)->required();
+    pay.add_option("marks", arguments->request.marks, "A card's cells in order, or TOP/MIDDLE/BOTTOM of the slot");
+    pay.add_option("--bet", arguments->request.bet, "Bet per card or per line")->required()->check(CLI::PositiveNumber);
+    pay.add_option("--lines", arguments->request.lines, "The slot's pay lines");
+    pay.callback([arguments] {
+        Services services;
+        std::cout << FindMachineRules(arguments->machine).pay(arguments->request) << '\n';
+    });
+}
+
+void AddSim(CLI::App& lab) {
+    struct Arguments {
+        std::string machine;
+        SimRequest request;
+    };
+    const auto arguments = std::make_shared<Arguments>();
+    SimRequest& request = arguments->request;
+    CLI::App& sim = *lab.add_subcommand("sim", "Play a machine's rules alone and print what they return");
+    sim.add_option("machine", arguments->machine)->required();
+    sim.add_option("--games", request.games)->required()->check(CLI::PositiveNumber);
+    sim.add_option("--bet", request.bet, "Bet per card or per line")->required()->check(CLI::PositiveNumber);
+    sim.add_option("--cards", request.cards, "Open cards");
+    sim.add_option("--extras", request.extras, "Most extra balls bought in a game")->check(CLI::NonNegativeNumber);
+    sim.add_option("--lines", request.lines, "The slot's pay lines");
+    sim.add_option("--balance", request.balance, "The balance that the rules see")->check(CLI::NonNegativeNumber);
+    sim.add_option("--seed", request.seed);
+    sim.add_option("--tuning", request.tuningFile, "A StatsParameters file")->check(CLI::ExistingFile);
+    sim.callback([arguments] {
+        Services services;
+        std::cout << FindMachineRules(arguments->machine).sim(arguments->request) << '\n';
+    });
+}
+
+}  // namespace
+}  // namespace vorandel::lab
+
+int main(int argc, char** argv) {
+    using namespace vorandel::lab;
+    CLI::App lab("Runs Vorandel's own code without a display.", "vorandel-lab");
+    lab.require_subcommand(1);
+    AddPay(lab);
+    AddSim(lab);
+    try {
+        lab.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return lab.exit(error);
+    } catch (const std::exception& error) {
+        std::cerr << "vorandel-lab: " << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
