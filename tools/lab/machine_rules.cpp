@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "lab/slot_rules.h"
+
 namespace vorandel::lab {
 
 const MachineRules& FindMachineRules(std::string_view name) {
@@ -9,6 +11,7 @@ const MachineRules& FindMachineRules(std::string_view name) {
         // Bingo
 
         // Slot
+        {"Grimsel", PaySlot, SimSlot},
     };
     std::string known;
     for (const MachineRules& machine : kMachines) {
