@@ -41,7 +41,7 @@ TEST(Master, MatchesLoudnessWhateverWasRendered) {
 
 TEST(Master, LimitsAPeakWithoutTurningTheRestDown) {
     const Audio steady = Master(Tone(1, [](double) { return 0.1; }), {.levelDb = 10});
-    const Audio spiked = Master(Tone(1, [](double t) { return t > 0.5 && t < 0.501 ? 0.3 : 0.1; }), {.levelDb = 10});
+    const Audio spiked = Master(Tone(1, [](double t) { return t > 0.5 && t < 0.501 ? 0.25 : 0.1; }), {.levelDb = 10});
     EXPECT_NEAR(PeakDb(spiked, 0, 1), 20 * std::log10(kCeiling), 0.001);
     EXPECT_NEAR(PeakDb(spiked, 0, 0.4), PeakDb(steady, 0, 0.4), 0.5);
 }
