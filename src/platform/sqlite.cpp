@@ -2,12 +2,18 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace vorandel::sql {
 namespace {
 
 constexpr int kBusyTimeoutMs = 2000;
+constexpr const char* kJournalSuffix = "-wal";
 
 template <class T>
 T ValueOr(const Value& value) {
@@ -51,12 +57,32 @@ Database::Database(const std::string& path) {
     if (path != kInMemory) {
         if (const int file = open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600); file >= 0) close(file);
     }
+    Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+}
+
+Database Database::OpenFrozen(const std::string& path) {
+    if (struct stat journal{}; stat((path + kJournalSuffix).c_str(), &journal) == 0 && journal.st_size > 0) {
+        throw Error(SQLITE_CANTOPEN, "the latest changes are in a journal that can't be opened");
+    }
+    std::string uri = "file:";
+    for (const char c : path) uri += c == '%' ? "%25" : c == '?' ? "%3F" : c == '#' ? "%23" : std::string(1, c);
+    Database database;
+    database.Open(uri + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    return database;
+}
+
+void Database::Open(const std::string& name, int flags) {
     sqlite3* connection = nullptr;
-    const int result = sqlite3_open(path.c_str(), &connection);
+    const int result = sqlite3_open_v2(name.c_str(), &connection, flags, nullptr);
     connection_.reset(connection);
     Check(result);
     sqlite3_busy_timeout(connection, kBusyTimeoutMs);
-    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+}
+
+void Database::CheckIntegrity() {
+    const std::string verdict = Run("PRAGMA quick_check(1)").at(0).Text(0);
+    if (verdict != "ok") throw Error(SQLITE_CORRUPT, verdict);
 }
 
 void Database::Execute(const std::string& statements) {
@@ -106,6 +132,20 @@ Transaction::~Transaction() {
 void Transaction::Commit() {
     database_->Run("COMMIT");
     database_ = nullptr;
+}
+
+std::string SetAside(const std::string& path) {
+    std::string aside;
+    int number = 0;
+    do {
+        aside = path + ".damaged-" + std::to_string(++number);
+    } while (access(aside.c_str(), F_OK) == 0);
+    if (std::rename(path.c_str(), aside.c_str()) != 0) {
+        throw Error(SQLITE_CANTOPEN,
+                    std::string("the file is damaged and can't be set aside: ") + std::strerror(errno));
+    }
+    std::rename((path + kJournalSuffix).c_str(), (aside + kJournalSuffix).c_str());
+    return aside;
 }
 
 }  // namespace vorandel::sql

@@ -46,6 +46,13 @@ public:
     // Opens or makes the file, readable by its user only, in WAL mode. Every operation throws `Error` on failure.
     explicit Database(const std::string& path);
 
+    // For reading a file beside which nothing can be written. It doesn't see changes that are still in the journal,
+    // so it refuses a file that has any.
+    static Database OpenFrozen(const std::string& path);
+
+    // Throws an error that `IsDamage` unless the file's structure is sound.
+    void CheckIntegrity();
+
     // Statements without parameters, such as a schema.
     void Execute(const std::string& statements);
 
@@ -61,6 +68,8 @@ private:
         void operator()(sqlite3_stmt* statement) const;
     };
 
+    Database() = default;
+
     template <class T>
     static Value ToValue(const T& value) {
         if constexpr (std::is_integral_v<T>) {
@@ -74,6 +83,7 @@ private:
         }
     }
 
+    void Open(const std::string& name, int flags);
     std::vector<Row> RunBound(std::string_view statement, const std::vector<Value>& parameters);
     sqlite3_stmt* Prepare(std::string_view statement);
     void Check(int result) const;
@@ -95,5 +105,8 @@ public:
 private:
     Database* database_;
 };
+
+// Renames a damaged, closed database and its journal to a name that is still free, and returns that name.
+std::string SetAside(const std::string& path);
 
 }  // namespace vorandel::sql

@@ -1,0 +1,150 @@
+#include "platform/preference_store.h"
+
+#include <sys/stat.h>
+
+#include <stdexcept>
+#include <utility>
+
+#include "platform/sqlite.h"
+
+namespace vorandel {
+namespace {
+
+bool HoldsData(const std::string& path) {
+    struct stat file {};
+    return stat(path.c_str(), &file) == 0 && file.st_size > 0;
+}
+
+}  // namespace
+
+PreferenceStore::PreferenceStore() = default;
+PreferenceStore::~PreferenceStore() = default;
+
+PreferenceStore::PreferenceStore(std::string path) : path_(std::move(path)) {
+    const bool existed = HoldsData(path_);
+    try {
+        Open();
+        Load(*database_);
+        return;
+    } catch (const sql::Error& error) {
+        database_.reset();
+        // The next write opens the file again, and reports if that still fails.
+        try {
+            if (error.IsDamage()) {
+                setAsideAs_ = sql::SetAside(path_);
+            } else if (existed) {
+                sql::Database frozen = sql::Database::OpenFrozen(path_);
+                Load(frozen);
+            }
+        } catch (const sql::Error& fatal) {
+            throw std::runtime_error("can't read the saved game " + path_ + ": " + fatal.what());
+        }
+    }
+}
+
+void PreferenceStore::Open() {
+    auto database = std::make_unique<sql::Database>(path_);
+    database->Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    database_ = std::move(database);
+}
+
+void PreferenceStore::Load(sql::Database& database) {
+    database.CheckIntegrity();
+    for (const sql::Row& row : database.Run("SELECT key, value FROM preferences")) {
+        const sql::Value& value = row.values[1];
+        if (const auto* whole = std::get_if<std::int64_t>(&value)) values_[row.Text(0)] = static_cast<int>(*whole);
+        if (const auto* real = std::get_if<double>(&value)) values_[row.Text(0)] = static_cast<float>(*real);
+        if (const auto* text = std::get_if<std::string>(&value)) values_[row.Text(0)] = *text;
+    }
+}
+
+const PreferenceStore::Value* PreferenceStore::Find(std::string_view key) const {
+    const auto found = values_.find(key);
+    return found == values_.end() ? nullptr : &found->second;
+}
+
+int PreferenceStore::GetInt(std::string_view key, int fallback) const {
+    const int* value = std::get_if<int>(Find(key));
+    return value ? *value : fallback;
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float fallback) const {
+    const Value* value = Find(key);
+    if (const float* real = std::get_if<float>(value)) return *real;
+    if (const int* whole = std::get_if<int>(value)) return static_cast<float>(*whole);
+    return fallback;
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
+    const std::string* value = std::get_if<std::string>(Find(key));
+    return value ? *value : std::string(fallback);
+}
+
+std::vector<std::string> PreferenceStore::KeysStartingWith(std::string_view prefix) const {
+    std::vector<std::string> keys;
+    for (auto entry = values_.lower_bound(prefix); entry != values_.end() && entry->first.starts_with(prefix);
+         ++entry) {
+        keys.push_back(entry->first);
+    }
+    return keys;
+}
+
+void PreferenceStore::Set(std::string_view key, Value value) {
+    if (const Value* held = Find(key); held && *held == value) return;
+    values_.insert_or_assign(std::string(key), std::move(value));
+    unsaved_.emplace(key);
+}
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return;
+    unsaved_.emplace(key);
+    values_.erase(found);
+}
+
+bool PreferenceStore::Commit() {
+    if (failing_ && ++commitsSinceAttempt_ < kCommitsPerRetry) return false;
+    return Flush();
+}
+
+bool PreferenceStore::Flush() {
+    commitsSinceAttempt_ = 0;
+    try {
+        if (!unsaved_.empty() && !path_.empty()) Write();
+    } catch (const sql::Error& error) {
+        if (!std::exchange(failing_, true)) onWriteFailed.Emit(error.what());
+        return false;
+    }
+    unsaved_.clear();
+    failing_ = false;
+    return true;
+}
+
+void PreferenceStore::Write() {
+    try {
+        if (!database_) Open();
+        sql::Transaction transaction(*database_);
+        for (const std::string& key : unsaved_) {
+            const auto store = [&](const auto& value) {
+                database_->Run("INSERT OR REPLACE INTO preferences VALUES (?, ?)", key, value);
+            };
+            if (const Value* value = Find(key)) {
+                std::visit(store, *value);
+            } else {
+                database_->Run("DELETE FROM preferences WHERE key = ?", key);
+            }
+        }
+        transaction.Commit();
+    } catch (const sql::Error& error) {
+        // A connection that was opened while the file was read-only stays so; the next attempt starts afresh.
+        database_.reset();
+        if (error.IsDamage()) {
+            // Memory still holds everything, so the next attempt fills a new file.
+            sql::SetAside(path_);
+            for (const auto& [key, value] : values_) unsaved_.insert(key);
+        }
+        throw;
+    }
+}
+
+}  // namespace vorandel
