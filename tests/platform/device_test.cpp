@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <optional>
+
+#include "engine/core/assets.h"
+#include "platform/data_folder.h"
+#include "platform/language.h"
+#include "platform/system_device.h"
+#include "support/temp_folder.h"
+
+namespace vorandel {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+// Sets an environment variable for one scope.
+class Variable {
+public:
+    Variable(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) before_ = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~Variable() { before_ ? setenv(name_, before_->c_str(), 1) : unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> before_;
+};
+
+TEST(DataFolder, RefusesASecondCopyUntilTheFirstEnds) {
+    const TempFolder temp;
+    const std::string path = temp.PathOf("new/game");
+    {
+        const DataFolder first(path);
+        EXPECT_THAT([&] { DataFolder second(path + "/."); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+    }
+    EXPECT_NO_THROW(DataFolder{path});
+
+    std::ofstream(temp.PathOf("file")) << "not a folder";
+    EXPECT_THAT([&] { DataFolder folder(temp.PathOf("file/game")); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("file/game")));
+}
+
+TEST(DataFolder, FollowsTheXdgRules) {
+    const Variable home("HOME", "/home/ana");
+    for (const auto& [xdg, expected] :
+         {std::pair{"/data", "/data/vorandel"}, {"relative", "/home/ana/.local/share/vorandel"}}) {
+        const Variable data("XDG_DATA_HOME", xdg);
+        EXPECT_EQ(DataFolder::DefaultPath(), expected);
+    }
+}
+
+TEST(SystemDevice, KeepsAPrivateRandomIdentifierEvenIfTheDiskRefusesAtFirst) {
+    const TempFolder temp;
+    const std::string path = temp.PathOf("later/id");
+    const SystemDevice device(path);
+    const std::string identifier = device.UniqueIdentifier();
+    EXPECT_THAT(identifier, testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_NE(SystemDevice(temp.PathOf("other")).UniqueIdentifier(), identifier);
+
+    fs::create_directory(temp.PathOf("later"));
+    EXPECT_EQ(device.UniqueIdentifier(), identifier);
+    EXPECT_EQ(SystemDevice(path).UniqueIdentifier(), identifier);
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(SystemDevice, OpensOnlyWebAndMailLinksAndNeverThroughAShell) {
+    const TempFolder temp;
+    const Variable searchPath("PATH", temp.path());
+    SystemDevice device(temp.PathOf("id"));
+    EXPECT_FALSE(device.OpenUrl("https://example.org")) << "there is no opener yet";
+
+    const std::string opener = temp.PathOf("xdg-open");
+    std::ofstream(opener) << "#!/bin/sh\nprintf '%s|%s' $# \"$1\" > \"$0.out\"\n";
+    fs::permissions(opener, fs::perms::owner_all);
+    for (const char* refused : {"", "file:///etc/passwd", "http://example.org", "--help", "https://a\nb", "https://"}) {
+        EXPECT_FALSE(device.OpenUrl(refused)) << refused;
+    }
+
+    const std::string link = "mailto:a@example.org?subject=two words; $(echo x) '\"";
+    ASSERT_TRUE(device.OpenUrl(link));
+    const auto received = [&] { return ReadFile(opener + ".out").value_or(""); };
+    for (int tries = 0; tries < 3000 && received().empty(); ++tries) usleep(10'000);
+    EXPECT_EQ(received(), "1|" + link);
+}
+
+TEST(Language, IsReadFromTheLocale) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"pt_BR.UTF-8", "Portuguese"}, {"es:en", "Spanish"}, {"vi_VN", "Vietnamese"},
+        {"C.UTF-8", "English"},        {"", "English"},      {"xx_YY", "Unknown"}};
+    for (const auto& [locale, name] : cases) EXPECT_EQ(LanguageName(LanguageOfLocale(locale)), name) << locale;
+}
+
+}  // namespace
+}  // namespace vorandel
