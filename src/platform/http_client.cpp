@@ -37,7 +37,7 @@ std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* receiver)
 void Configure(Transfer& transfer, const HttpOptions& options) {
     CURL* easy = transfer.easy.get();
     curl_easy_setopt(easy, CURLOPT_URL, transfer.request.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, options.allowPlainHttp ? "http,https" : "https");
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeout.count()));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);

@@ -32,6 +32,8 @@ struct HttpOptions {
     std::size_t maxResponseBytes = 8 << 20;
     // Trusts the authorities in this file in place of the system's.
     std::string authoritiesFile;
+    // Only for what is neither secret nor trusted, such as pictures.
+    bool allowPlainHttp = false;
 };
 
 class HttpClient {

@@ -1,0 +1,12 @@
+#include "platform/downloads/picture_downloads.h"
+
+namespace vorandel {
+
+std::optional<DownloadedPicture> DownloadedPicture::From(std::string_view bytes) {
+    std::optional<Bitmap> bitmap = DecodePicture(bytes);
+    if (!bitmap) return std::nullopt;
+    std::string jpeg = EncodeJpeg(*bitmap);
+    return DownloadedPicture{std::move(*bitmap), std::move(jpeg)};
+}
+
+}  // namespace vorandel
