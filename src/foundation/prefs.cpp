@@ -4,6 +4,7 @@
 
 #include "engine/core/random.h"
 #include "foundation/date_time_extensions.h"
+#include "foundation/legacy/prize.h"
 #include "foundation/localization_manager.h"
 #include "foundation/numbers.h"
 #include "platform/device.h"
@@ -211,6 +212,7 @@ std::string DateToString(DateTime time) { return DateTimeExtensions::ToStringPar
 
 void DeleteAll() {
     for (const std::string_view key : kRetiredKeys) Store().DeleteKey(key);
+    for (const std::string& key : PatternCountKeys()) Store().DeleteKey(key);
     for (const std::string_view key : kAccountKeys) Store().DeleteKey(key);
 }
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "lab/bingo_rules.h"
 #include "lab/slot_rules.h"
 
 namespace vorandel::lab {
@@ -9,6 +10,8 @@ namespace vorandel::lab {
 const MachineRules& FindMachineRules(std::string_view name) {
     static const std::vector<MachineRules> kMachines = {
         // Bingo
+        {"Lampora", PayLampora, SimLampora},
+        {"LamporaMobile", PayLamporaMobile, SimLamporaMobile},
 
         // Slot
         {"Grimsel", PaySlot, SimSlot},

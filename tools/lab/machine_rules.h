@@ -21,7 +21,7 @@ struct SimRequest {
     std::optional<int> cards;
     int extras = 0;
     std::optional<int> lines;
-    std::optional<std::int64_t> visit;  // spins after which the player leaves the slot and comes back
+    std::optional<std::int64_t> visit;  // games after which the player leaves the machine and comes back
     int balance = 10000;
     std::uint64_t seed = 1;
     std::string tuningFile;

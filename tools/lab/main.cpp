@@ -40,7 +40,7 @@ void AddSim(CLI::App& lab) {
     sim.add_option("--cards", request.cards, "Open cards");
     sim.add_option("--extras", request.extras, "Most extra balls bought in a game")->check(CLI::NonNegativeNumber);
     sim.add_option("--lines", request.lines, "The slot's pay lines");
-    sim.add_option("--visit", request.visit, "Spins in each visit to the slot")->check(CLI::PositiveNumber);
+    sim.add_option("--visit", request.visit, "Games in each visit to the machine")->check(CLI::PositiveNumber);
     sim.add_option("--balance", request.balance, "The balance that the rules see")->check(CLI::NonNegativeNumber);
     sim.add_option("--seed", request.seed);
     sim.add_option("--tuning", request.tuningFile, "A StatsParameters file")->check(CLI::ExistingFile);
