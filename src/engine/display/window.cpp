@@ -1,0 +1,195 @@
+#include "engine/display/window.h"
+
+#include <cctype>
+#include <stdexcept>
+#include <string_view>
+
+#include "engine/display/offscreen.h"
+#include "engine/draw/sdl_support.h"
+
+namespace vorandel {
+namespace {
+
+using TexturePtr = std::unique_ptr<SDL_Texture, FreeWith<SDL_DestroyTexture>>;
+
+constexpr int kWidth = static_cast<int>(kPictureSize.x), kHeight = static_cast<int>(kPictureSize.y);
+
+[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+class VideoSystem {
+public:
+    VideoSystem() {
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
+        // SDL falls back on drivers that show nothing, and the game would seem to hang.
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+            SDL_Quit();
+            throw std::runtime_error("there is no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
+        }
+    }
+    VideoSystem(const VideoSystem&) = delete;
+    VideoSystem& operator=(const VideoSystem&) = delete;
+    ~VideoSystem() { SDL_Quit(); }
+};
+
+// The largest area of the picture's shape, centred in an area of that size.
+SDL_Rect Letterbox(int width, int height) {
+    const float scale = std::min(width / kPictureSize.x, height / kPictureSize.y);
+    const int w = std::max(1, static_cast<int>(std::lround(kWidth * scale)));
+    const int h = std::max(1, static_cast<int>(std::lround(kHeight * scale)));
+    return {(width - w) / 2, (height - h) / 2, w, h};
+}
+
+std::string KeyName(SDL_Keycode key) {
+    if (key == SDLK_AC_BACK) return std::string(kBackKey);
+    std::string name = SDL_GetKeyName(key == SDLK_KP_ENTER ? SDLK_RETURN : key);
+    for (char& letter : name) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return name;
+}
+
+}  // namespace
+
+struct Window::Parts {
+    SDL_Rect Viewport() const {
+        int width = kWidth, height = kHeight;
+        SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+        return Letterbox(width, height);
+    }
+
+    Vec2 ToPicture(int x, int y) const {
+        int width = kWidth, height = kHeight;
+        SDL_GetWindowSize(window.get(), &width, &height);
+        const SDL_Rect area = Letterbox(width, height);
+        const Vec2 fraction{static_cast<float>(x - area.x) / area.w, static_cast<float>(y - area.y) / area.h};
+        return Vec2{fraction.x - 0.5f, 0.5f - fraction.y} * kPictureSize;
+    }
+
+    TexturePtr MakeTexture(int width, int height) const {
+        TexturePtr texture(
+            SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
+        if (!texture) Fail("can't make a texture");
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+        return texture;
+    }
+
+    void DrawTriangles(const DrawList& list) const {
+        const SDL_BlendMode premultiplied =
+            SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        for (const DrawList::Batch& batch : list.batches) {
+            // SDL checks every vertex that it is given, so it gets only the batch's own.
+            const int* indices = &list.indices[batch.firstIndex];
+            const int first = indices[0], count = indices[batch.indexCount - 1] + 1 - first;
+            localIndices.assign(indices, indices + batch.indexCount);
+            for (int& index : localIndices) index -= first;
+
+            const Vertex& vertex = list.vertices[first];
+            SDL_Texture* texture = textures[batch.texture].get();
+            SDL_SetTextureBlendMode(texture, batch.opaque ? SDL_BLENDMODE_NONE : premultiplied);
+            SDL_RenderGeometryRaw(renderer.get(), texture, &vertex.position.x, sizeof(Vertex),
+                                  reinterpret_cast<const SDL_Color*>(&vertex.r), sizeof(Vertex), &vertex.uv.x,
+                                  sizeof(Vertex), count, localIndices.data(), batch.indexCount, sizeof(int));
+        }
+    }
+
+    void DrawInMemory(const DrawList& list) {
+        software->Draw(list);
+        if (textures.empty()) textures.push_back(MakeTexture(kWidth, kHeight));
+        SDL_UpdateTexture(textures[0].get(), nullptr, software->picture().pixels.data(), kWidth * 4);
+        SDL_RenderCopy(renderer.get(), textures[0].get(), nullptr, nullptr);
+    }
+
+    VideoSystem video;
+    std::unique_ptr<SDL_Window, FreeWith<SDL_DestroyWindow>> window;
+    std::unique_ptr<SDL_Renderer, FreeWith<SDL_DestroyRenderer>> renderer;
+    std::vector<TexturePtr> textures;
+    std::unique_ptr<Offscreen> software;  // where there is no OpenGL
+    mutable std::vector<int> localIndices;
+};
+
+Window::Window(const std::string& title, bool fullscreen, bool waitForRefresh) : parts_(std::make_unique<Parts>()) {
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    parts_->window.reset(
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, flags));
+    if (!parts_->window) Fail("can't open a window");
+    SDL_SetWindowMinimumSize(parts_->window.get(), kWidth / 4, kHeight / 4);
+
+    parts_->renderer.reset(SDL_CreateRenderer(parts_->window.get(), -1, waitForRefresh ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (!parts_->renderer) Fail("can't draw in the window");
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(parts_->renderer.get(), &info);
+    if (info.flags & SDL_RENDERER_SOFTWARE) parts_->software = std::make_unique<Offscreen>();
+}
+
+Window::~Window() = default;
+
+void Window::SetIcon(const Bitmap& icon) { SDL_SetWindowIcon(parts_->window.get(), ViewOf(icon).get()); }
+
+bool Window::IsMinimised() const {
+    return SDL_GetWindowFlags(parts_->window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+}
+
+// SDL reports a touch as the mouse too, so the two are one pointer here.
+Window::Events Window::Poll() {
+    using Kind = InputEvent::Kind;
+    Events events;
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        switch (event.type) {
+            case SDL_QUIT: events.closed = true; break;
+            case SDL_MOUSEMOTION:
+                events.input.push_back({Kind::PointerMove, parts_->ToPicture(event.motion.x, event.motion.y)});
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button != SDL_BUTTON_LEFT) break;
+                events.input.push_back({event.button.state == SDL_PRESSED ? Kind::PointerDown : Kind::PointerUp,
+                                        parts_->ToPicture(event.button.x, event.button.y)});
+                break;
+            case SDL_MOUSEWHEEL:
+                events.input.push_back({Kind::Wheel, {event.wheel.preciseX, event.wheel.preciseY}});
+                break;
+            case SDL_KEYDOWN:
+                if (event.key.repeat && event.key.keysym.sym != SDLK_BACKSPACE) break;
+                events.input.push_back({Kind::Key, {}, KeyName(event.key.keysym.sym)});
+                break;
+            case SDL_TEXTINPUT: events.input.push_back({Kind::Text, {}, event.text.text}); break;
+            default: break;
+        }
+    }
+    return events;
+}
+
+float Window::Scale() const { return parts_->software ? 1 : parts_->Viewport().w / kPictureSize.x; }
+
+int Window::AddTexture(int width, int height) {
+    if (parts_->software) return parts_->software->AddTexture(width, height);
+    parts_->textures.push_back(parts_->MakeTexture(width, height));
+    return static_cast<int>(parts_->textures.size()) - 1;
+}
+
+void Window::WriteTexture(int texture, int x, int y, const Bitmap& pixels) {
+    if (parts_->software) return parts_->software->WriteTexture(texture, x, y, pixels);
+    const SDL_Rect area{x, y, pixels.width, pixels.height};
+    SDL_UpdateTexture(parts_->textures[texture].get(), &area, pixels.pixels.data(), pixels.width * 4);
+}
+
+void Window::DropTextures() {
+    if (parts_->software) parts_->software->DropTextures();
+    parts_->textures.clear();
+}
+
+void Window::Draw(const DrawList& list) {
+    SDL_Renderer* renderer = parts_->renderer.get();
+    const SDL_Rect viewport = parts_->Viewport();
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderSetViewport(renderer, &viewport);
+    if (parts_->software) {
+        parts_->DrawInMemory(list);
+    } else {
+        parts_->DrawTriangles(list);
+    }
+    SDL_RenderPresent(renderer);
+}
+
+}  // namespace vorandel

@@ -1,0 +1,167 @@
+#include "engine/draw/texture_cache.h"
+
+#include <stdexcept>
+
+#include "engine/core/services.h"
+
+namespace vorandel {
+namespace {
+
+constexpr int kPageSide = 1024;
+constexpr int kLargestOnPage = 400;
+constexpr int kMostHalvings = 4;
+constexpr int kLargestGlyph = 256;
+
+Bitmap Premultiplied(Bitmap bitmap) {
+    for (std::uint32_t& pixel : bitmap.pixels) {
+        const std::uint32_t alpha = pixel >> 24;
+        if (alpha == 255) continue;
+        const auto channel = [&](int shift) { return ((pixel >> shift & 255) * alpha + 127) / 255 << shift; };
+        pixel = alpha << 24 | channel(16) | channel(8) | channel(0);
+    }
+    return bitmap;
+}
+
+Bitmap Halved(const Bitmap& full) {
+    constexpr std::uint32_t kEven = 0x00ff00ff, kRounding = 0x00020002;
+    Bitmap half((full.width + 1) / 2, (full.height + 1) / 2);
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            const int right = std::min(2 * x + 1, full.width - 1), below = std::min(2 * y + 1, full.height - 1);
+            std::uint32_t even = kRounding, odd = kRounding;
+            for (const std::uint32_t pixel :
+                 {full.At(2 * x, 2 * y), full.At(right, 2 * y), full.At(2 * x, below), full.At(right, below)}) {
+                even += pixel & kEven;
+                odd += pixel >> 8 & kEven;
+            }
+            half.At(x, y) = (even >> 2 & kEven) | (odd >> 2 & kEven) << 8;
+        }
+    }
+    return half;
+}
+
+// With a copy of its edge all round, so that filtering never reaches a neighbour on the page.
+Bitmap Padded(const Bitmap& inner) {
+    Bitmap padded(inner.width + 2, inner.height + 2);
+    for (int y = 0; y < padded.height; ++y) {
+        for (int x = 0; x < padded.width; ++x) {
+            padded.At(x, y) = inner.At(std::clamp(x - 1, 0, inner.width - 1), std::clamp(y - 1, 0, inner.height - 1));
+        }
+    }
+    return padded;
+}
+
+// With a clear pixel all round, into which the edge of the ink can fade.
+Bitmap WithMargin(const Bitmap& inner) {
+    Bitmap outer(inner.width + 2, inner.height + 2);
+    for (int y = 0; y < inner.height; ++y) std::copy_n(&inner.pixels[y * inner.width], inner.width, &outer.At(1, y + 1));
+    return outer;
+}
+
+// Filtering reads two texels across, so a small picture stays sharpest at up to about twice what is seen. A large one
+// is halved as soon as that loses nothing, which saves most of the memory and the time to fill it.
+int HalvingsFor(const Sprite& sprite, float zoom) {
+    const float mostTexelsPerPixel = sprite.info().hasHalf ? 1.8f : 2.5f;
+    float texelsPerPixel = (sprite.bitmap() ? 1 : 2) / zoom;
+    int halvings = 0;
+    for (; halvings < kMostHalvings && texelsPerPixel >= mostTexelsPerPixel; ++halvings) texelsPerPixel /= 2;
+    return halvings;
+}
+
+Bitmap LoadPixels(const Sprite& sprite, int halvings) {
+    Bitmap pixels;
+    if (sprite.bitmap()) {
+        pixels = *sprite.bitmap();
+    } else {
+        const bool useHalf = halvings > 0 && sprite.info().hasHalf;
+        const std::string file = "art/" + std::string(sprite.name()) + (useHalf ? ".half.png" : ".png");
+        auto decoded = Bitmap::Decode(AppState<Assets>().ReadText(file).value_or(""));
+        if (!decoded) throw std::runtime_error("can't read the picture " + file);
+        pixels = std::move(*decoded);
+        halvings -= useHalf;
+    }
+    pixels = Premultiplied(std::move(pixels));
+    for (; halvings > 0; --halvings) pixels = Halved(pixels);
+    return pixels;
+}
+
+// Sizes go up in steps, so that a text that swells or shrinks doesn't render every size on the way.
+int GlyphPixelSize(float size) {
+    constexpr int kSteps[] = {16, 22, 32, 45, 64, 90, 128, 180};
+    constexpr float kOversampling = 1.35f;
+    for (const int step : kSteps) {
+        if (step >= size * (step < 90 ? kOversampling : 1)) return step;
+    }
+    return kLargestGlyph;
+}
+
+}  // namespace
+
+TextureRegion TextureCache::Picture(const Sprite& sprite, float zoom) {
+    CachedPicture& cached = pictures_[sprite.identity()];
+    const int halvings = HalvingsFor(sprite, zoom);
+    if (const auto found = cached.byHalvings.find(halvings); found != cached.byHalvings.end()) return found->second;
+    cached.sprite = sprite;
+    return cached.byHalvings[halvings] = Store(LoadPixels(sprite, halvings));
+}
+
+const TextureCache::Glyph& TextureCache::Letter(Font font, char32_t code, float size, float outline) {
+    const int pixelSize = GlyphPixelSize(size);
+    const int stroke = outline > 0 ? std::clamp(static_cast<int>(std::lround(outline * pixelSize)), 1, 255) : 0;
+    const std::uint64_t key = std::uint64_t{code} << 32 | pixelSize << 16 | stroke << 8 | static_cast<int>(font);
+    const auto [entry, isNew] = glyphs_.try_emplace(key);
+    if (!isNew) return entry->second;
+
+    const Fonts::Glyph glyph = AppState<Fonts>().Render(font, code, pixelSize, stroke);
+    if (glyph.pixels.width == 0) return entry->second;
+    const Vec2 bottomLeft = glyph.topLeft - Vec2{1, glyph.pixels.height + 1.0f};
+    const Vec2 topRight = glyph.topLeft + Vec2{glyph.pixels.width + 1.0f, 1};
+    return entry->second = {Store(WithMargin(Premultiplied(glyph.pixels))),
+                            {bottomLeft / static_cast<float>(pixelSize), topRight / static_cast<float>(pixelSize)}};
+}
+
+void TextureCache::Clear() {
+    pictures_.clear();
+    glyphs_.clear();
+    shelves_.clear();
+    bytes_ = 0;
+    target_.DropTextures();
+}
+
+int TextureCache::AddTexture(int width, int height) {
+    bytes_ += sizeof(std::uint32_t) * width * height;
+    return target_.AddTexture(width, height);
+}
+
+TextureRegion TextureCache::Store(const Bitmap& pixels) {
+    if (std::max(pixels.width, pixels.height) > kLargestOnPage) {
+        const int texture = AddTexture(pixels.width, pixels.height);
+        target_.WriteTexture(texture, 0, 0, pixels);
+        const bool opaque = std::ranges::all_of(pixels.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
+        return {texture, {{0, 0}, {1, 1}}, opaque};
+    }
+    const Bitmap padded = Padded(pixels);
+    Shelf& shelf = ShelfFor(padded.width, padded.height);
+    target_.WriteTexture(shelf.page, shelf.used, shelf.top, padded);
+    const Vec2 corner{shelf.used + 1.0f, shelf.top + 1.0f};
+    shelf.used += padded.width;
+    const Vec2 size{static_cast<float>(pixels.width), static_cast<float>(pixels.height)};
+    return {shelf.page, {corner / kPageSide, (corner + size) / kPageSide}};
+}
+
+TextureCache::Shelf& TextureCache::ShelfFor(int width, int height) {
+    constexpr int kHeightStep = 16;
+    height = (height + kHeightStep - 1) / kHeightStep * kHeightStep;
+    for (Shelf& shelf : shelves_) {
+        const bool suits = shelf.height >= height && shelf.height <= height * 3 / 2;
+        if (suits && shelf.used + width <= kPageSide) return shelf;
+    }
+    std::map<int, int> filledByPage;
+    for (const Shelf& shelf : shelves_) filledByPage[shelf.page] = shelf.top + shelf.height;
+    for (const auto [page, filled] : filledByPage) {
+        if (filled + height <= kPageSide) return shelves_.emplace_back(Shelf{page, filled, height, 0});
+    }
+    return shelves_.emplace_back(Shelf{AddTexture(kPageSide, kPageSide), 0, height, 0});
+}
+
+}  // namespace vorandel

@@ -1,0 +1,59 @@
+// Puts pictures and glyphs on the render target as they are first drawn, each at the resolution that it is seen at.
+// Small ones share pages, so that most of a frame is a handful of batches.
+#pragma once
+
+#include <map>
+#include <unordered_map>
+
+#include "engine/draw/fonts.h"
+#include "engine/draw/render_target.h"
+#include "engine/draw/sprite.h"
+
+namespace vorandel {
+
+struct TextureRegion {
+    int texture = -1;
+    Rect uv;  // `min` is the top left corner
+    bool opaque = false;
+};
+
+class TextureCache {
+public:
+    struct Glyph {
+        TextureRegion region;
+        Rect box;  // from the pen on the baseline, as fractions of the type size
+    };
+
+    explicit TextureCache(RenderTarget& target) : target_(target) {}
+
+    // `zoom` is pixels of the target for each pixel of the sprite's own size.
+    TextureRegion Picture(const Sprite& sprite, float zoom);
+    // `size` is in pixels of the target and `outline` a fraction of it.
+    const Glyph& Letter(Font font, char32_t code, float size, float outline);
+
+    // What is still needed comes back as it is drawn.
+    void Clear();
+    std::size_t bytes() const { return bytes_; }
+
+private:
+    struct CachedPicture {
+        Sprite sprite;  // keeps a run-time picture's address from being used again
+        std::map<int, TextureRegion> byHalvings;
+    };
+
+    struct Shelf {
+        int page, top, height, used;
+    };
+
+    TextureRegion Store(const Bitmap& pixels);
+    Shelf& ShelfFor(int width, int height);
+    int AddTexture(int width, int height);
+
+    RenderTarget& target_;
+    std::unordered_map<const void*, CachedPicture> pictures_;
+    std::unordered_map<std::uint64_t, Glyph> glyphs_;
+    std::vector<Shelf> shelves_;
+    std::size_t bytes_ = 0;
+};
+
+}  // namespace vorandel
