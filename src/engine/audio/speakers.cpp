@@ -65,8 +65,8 @@ public:
         Silence();
         channels_ = std::move(continuing);
 
-        std::erase_if(clips_, [](auto& entry) {
-            Clip& clip = entry.second;
+        std::erase_if(clips_, [](const auto& entry) {
+            const Clip& clip = entry.second;
             if (clip.inUse || !clip.isLong || clip.decoding.valid()) return false;
             alDeleteBuffers(1, &clip.buffer);
             return true;
@@ -99,7 +99,8 @@ private:
         alSourcei(channel, AL_LOOPING, source.loop && !voice.oneShot);
         if (!playing) {
             alSourcei(channel, AL_BUFFER, static_cast<ALint>(buffer));
-            if (voice.position > kForgivenDelaySeconds) alSourcef(channel, AL_SEC_OFFSET, static_cast<float>(voice.position));
+            if (voice.position > kForgivenDelaySeconds)
+                alSourcef(channel, AL_SEC_OFFSET, static_cast<float>(voice.position));
             alSourcePlay(channel);
         }
         return channel;
@@ -111,7 +112,8 @@ private:
         clip.inUse = true;
         if (isNew) {
             clip.isLong = sound.length() > kLongestKeptSeconds;
-            clip.decoding = std::async(std::launch::async, Decode, AppState<Assets>().PathOf("sound/" + entry->first + ".ogg"));
+            clip.decoding =
+                std::async(std::launch::async, Decode, AppState<Assets>().PathOf("sound/" + entry->first + ".ogg"));
         }
         if (clip.decoding.valid() && clip.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
             const Samples samples = clip.decoding.get();
@@ -120,8 +122,8 @@ private:
                 return 0;
             }
             alGenBuffers(1, &clip.buffer);
-            alBufferData(clip.buffer, samples.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data.data(),
-                         static_cast<ALsizei>(samples.data.size() * sizeof(short)), samples.rate);
+            alBufferData(clip.buffer, samples.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
+                         samples.data.data(), static_cast<ALsizei>(samples.data.size() * sizeof(short)), samples.rate);
         }
         return clip.buffer;
     }

@@ -81,7 +81,9 @@ void Offscreen::FillTriangle(const Bitmap& texture, const Vertex& a, const Verte
     std::array<Vec2, 3> corners{a.position, b.position, c.position};
     std::ranges::sort(corners, {}, &Vec2::y);
     const auto [top, middle, bottom] = corners;
-    const auto crossing = [](Vec2 from, Vec2 to, float y) { return Lerp(from.x, to.x, (y - from.y) / (to.y - from.y)); };
+    const auto crossing = [](Vec2 from, Vec2 to, float y) {
+        return Lerp(from.x, to.x, (y - from.y) / (to.y - from.y));
+    };
 
     const int endRow = FirstPixelFrom(bottom.y, picture_.height);
     for (int row = FirstPixelFrom(top.y, picture_.height); row < endRow; ++row) {

@@ -73,9 +73,9 @@ struct Window::Parts {
     }
 
     void DrawTriangles(const DrawList& list) const {
-        const SDL_BlendMode premultiplied =
-            SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
+            SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+            SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
         for (const DrawList::Batch& batch : list.batches) {
             // SDL checks every vertex that it is given, so it gets only the batch's own.
             const int* indices = &list.indices[batch.firstIndex];
@@ -108,13 +108,15 @@ struct Window::Parts {
 };
 
 Window::Window(const std::string& title, bool fullscreen, bool waitForRefresh) : parts_(std::make_unique<Parts>()) {
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    const Uint32 flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     parts_->window.reset(
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, flags));
     if (!parts_->window) Fail("can't open a window");
     SDL_SetWindowMinimumSize(parts_->window.get(), kWidth / 4, kHeight / 4);
 
-    parts_->renderer.reset(SDL_CreateRenderer(parts_->window.get(), -1, waitForRefresh ? SDL_RENDERER_PRESENTVSYNC : 0));
+    parts_->renderer.reset(
+        SDL_CreateRenderer(parts_->window.get(), -1, waitForRefresh ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!parts_->renderer) Fail("can't draw in the window");
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(parts_->renderer.get(), &info);

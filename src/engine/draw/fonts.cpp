@@ -76,7 +76,8 @@ public:
         // A round stroke grows the glyph equally on every side.
         Glyph stroke = RenderInk(code, outline);
         stroke.topLeft = glyph.topLeft + Vec2{static_cast<float>(glyph.pixels.width - stroke.pixels.width),
-                                              static_cast<float>(stroke.pixels.height - glyph.pixels.height)} / 2;
+                                              static_cast<float>(stroke.pixels.height - glyph.pixels.height)} /
+                                             2;
         return stroke;
     }
 

@@ -147,7 +147,8 @@ void Text::Paint(Painter& painter) {
 
     const auto pass = [&](Vec2 offset, float outline, Color top, Color bottom) {
         for (const Letter& letter : layout.letters) {
-            const auto& glyph = painter.textures().Letter(style.font, letter.code, layout.size * painter.zoom(), outline);
+            const auto& glyph =
+                painter.textures().Letter(style.font, letter.code, layout.size * painter.zoom(), outline);
             if (glyph.region.texture < 0) continue;
             const Rect box{glyph.box.min * layout.size, glyph.box.max * layout.size};
             const auto shade = [&](float y) { return Lerp(bottom, top, Clamp01(y / layout.capHeight)); };

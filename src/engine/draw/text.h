@@ -27,9 +27,9 @@ struct TextStyle {
     Align align = Align::Centre;
     VerticalAlign verticalAlign = VerticalAlign::Middle;
     bool wrap = false;
-    float minScale = 0.5f;    // how far it may shrink
+    float minScale = 0.5f;     // how far it may shrink
     float lineSpacing = 1.2f;  // of the size
-    float letterSpacing = 0;  // of the size
+    float letterSpacing = 0;   // of the size
 
     bool operator==(const TextStyle&) const = default;
 };

@@ -54,7 +54,8 @@ Bitmap Padded(const Bitmap& inner) {
 // With a clear pixel all round, into which the edge of the ink can fade.
 Bitmap WithMargin(const Bitmap& inner) {
     Bitmap outer(inner.width + 2, inner.height + 2);
-    for (int y = 0; y < inner.height; ++y) std::copy_n(&inner.pixels[y * inner.width], inner.width, &outer.At(1, y + 1));
+    for (int y = 0; y < inner.height; ++y)
+        std::copy_n(&inner.pixels[y * inner.width], inner.width, &outer.At(1, y + 1));
     return outer;
 }
 
@@ -158,7 +159,7 @@ TextureCache::Shelf& TextureCache::ShelfFor(int width, int height) {
     }
     std::map<int, int> filledByPage;
     for (const Shelf& shelf : shelves_) filledByPage[shelf.page] = shelf.top + shelf.height;
-    for (const auto [page, filled] : filledByPage) {
+    for (const auto& [page, filled] : filledByPage) {
         if (filled + height <= kPageSide) return shelves_.emplace_back(Shelf{page, filled, height, 0});
     }
     return shelves_.emplace_back(Shelf{AddTexture(kPageSide, kPageSide), 0, height, 0});

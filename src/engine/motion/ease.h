@@ -3,7 +3,19 @@
 
 namespace vorandel {
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutCubic, OutExpo, InOutSine, InBack, OutBack, OutBounce, OutElastic };
+enum class Ease {
+    Linear,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    OutCubic,
+    OutExpo,
+    InOutSine,
+    InBack,
+    OutBack,
+    OutBounce,
+    OutElastic
+};
 
 // `t` is limited to 0..1; the back and elastic curves overshoot on the way.
 float Eased(Ease ease, float t);

@@ -84,8 +84,9 @@ void ParticleSystem::Paint(Painter& painter) {
         const float progress = particle.age / particle.life;
         const Vec2 size = shape * (particle.size * Lerp(1, style.endScale, progress));
         const float facing = std::cos(Radians(360 * (particle.turn + particle.flip * particle.age)));
-        const Transform place = space * Transform::From(particle.position, particle.angle + particle.spin * particle.age,
-                                                        {size.x * facing, size.y});
+        const Transform place =
+            space * Transform::From(particle.position, particle.angle + particle.spin * particle.age,
+                                    {size.x * facing, size.y});
         Color color = particle.color;
         color.a *= Ramp(progress, style.fadeIn) * Ramp(1 - progress, style.fadeOut);
         // One resolution for all of a system's particles keeps them in one batch.

@@ -33,9 +33,9 @@ struct ParticleStyle {
     Spread spin;               // degrees a second
     Spread flip;               // turns a second about the upright axis, as a tossed coin
     Vec2 gravity;
-    float drag = 0;       // the share of its speed that it loses in a second
-    float endScale = 1;   // of its size, at the end of its life
-    float fadeIn = 0;     // the first share of its life
+    float drag = 0;        // the share of its speed that it loses in a second
+    float endScale = 1;    // of its size, at the end of its life
+    float fadeIn = 0;      // the first share of its life
     float fadeOut = 0.3f;  // the last share of its life
 
     bool worldSpace = false;  // they stay behind when the node moves, as a trail

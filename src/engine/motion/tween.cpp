@@ -49,7 +49,8 @@ private:
 
 template <class Value>
 void Between(Node& node, Value& value, Value to, Options options) {
-    Run(node, [&value, from = value, to](float t) { value = t == 1 ? to : Lerp(from, to, t); }, std::move(options));
+    Run(
+        node, [&value, from = value, to](float t) { value = t == 1 ? to : Lerp(from, to, t); }, std::move(options));
 }
 
 void Punch(Node& node, Vec2& value, Vec2 amount, Options options) {

@@ -48,7 +48,9 @@ Node* Node::Find(std::string_view path) const {
     return nullptr;
 }
 
-bool Node::IsInside(const Node& ancestor) const { return this == &ancestor || (parent_ && parent_->IsInside(ancestor)); }
+bool Node::IsInside(const Node& ancestor) const {
+    return this == &ancestor || (parent_ && parent_->IsInside(ancestor));
+}
 
 std::unique_ptr<Node> Node::Detach() {
     const auto place = parent_->children_.begin() + SiblingIndex();

@@ -30,7 +30,8 @@ void Control::Arrange(Placement& placement) {
     if (!IsInteractable()) {
         placement.tint = placement.tint * disabledTint;
     } else if (pressed_ || hovered_) {
-        placement.transform = placement.transform * Transform::From({}, 0, Uniform(pressed_ ? pressedScale : hoverScale));
+        placement.transform =
+            placement.transform * Transform::From({}, 0, Uniform(pressed_ ? pressedScale : hoverScale));
     }
 }
 

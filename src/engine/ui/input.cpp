@@ -45,7 +45,8 @@ bool Covers(const Placement& placement, Vec2 point) {
 Input::Input() { World::Current().onStepBegin.Connect(this, &Input::Dispatch); }
 
 void Input::Push(InputEvent event) {
-    const bool movesOn = event.kind == InputEvent::Kind::PointerMove && !queue_.empty() && queue_.back().kind == event.kind;
+    const bool movesOn =
+        event.kind == InputEvent::Kind::PointerMove && !queue_.empty() && queue_.back().kind == event.kind;
     if (movesOn) queue_.pop_back();
     queue_.push_back(std::move(event));
 }
