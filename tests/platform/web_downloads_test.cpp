@@ -12,14 +12,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::string GreyJpeg(int width, int height) {
-    return EncodeJpeg({width, height, std::vector<std::uint8_t>(4u * width * height, 128)});
-}
+std::string GreyJpeg(int width, int height) { return Bitmap(width, height, 0xff808080).EncodeJpeg(); }
 
-TEST(PictureCodec, RefusesWhatIsNotASmallPngOrJpeg) {
+TEST(UntrustedPicture, RefusesWhatIsNotASmallPngOrJpeg) {
     const std::string png = Assets().ReadText("art/kit/coin.png").value();
-    ASSERT_TRUE(DecodePicture(png));
-    ASSERT_TRUE(DecodePicture(GreyJpeg(kMaxPictureSide, 1)));
+    ASSERT_TRUE(DecodeUntrustedPicture(png));
+    ASSERT_TRUE(DecodeUntrustedPicture(GreyJpeg(kMaxPictureSide, 1)));
 
     const std::string refused[] = {
         "",
@@ -29,7 +27,7 @@ TEST(PictureCodec, RefusesWhatIsNotASmallPngOrJpeg) {
         GreyJpeg(kMaxPictureSide + 1, 1),
         GreyJpeg(1, kMaxPictureSide + 1),
     };
-    for (const std::string& bytes : refused) EXPECT_FALSE(DecodePicture(bytes)) << &bytes - refused;
+    for (const std::string& bytes : refused) EXPECT_FALSE(DecodeUntrustedPicture(bytes)) << &bytes - refused;
 }
 
 TEST(WebDownloads, DeliversAPictureAndFailsEverythingElse) {

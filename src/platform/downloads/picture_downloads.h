@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/downloads/picture_codec.h"
+#include "platform/downloads/untrusted_picture.h"
 
 namespace vorandel {
 
