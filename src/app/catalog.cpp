@@ -3,6 +3,9 @@
 #include "foundation/singleton.h"
 
 // Foundation
+#include "foundation/popups/game_popup.h"
+#include "foundation/popups/message_manager.h"
+#include "foundation/popups/yes_no_menu.h"
 
 // Lobby
 
@@ -37,6 +40,9 @@ void FillCatalog(Catalog& catalog) {
     catalog.AddScene("Menu", [](Node&) {});
 
     // Foundation
+    AddManager<GamePopup>(catalog, BuildGamePopup);
+    AddManager<MessageManager>(catalog, BuildMessageManager);
+    AddManager<YesNoMenu>(catalog, BuildYesNoMenu);
 
     // Lobby
 
