@@ -25,6 +25,7 @@ public:
     virtual void SetUserProperty(const std::string& name, const std::string& value) = 0;
     virtual void SetUserId(const std::string& id) = 0;
     virtual void SetSessionTimeout(std::chrono::minutes timeout) = 0;
+    // Never throws: telemetry is not worth a game.
     virtual void LogEvent(const std::string& name, const Parameters& parameters) = 0;
 };
 

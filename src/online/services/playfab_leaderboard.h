@@ -1,0 +1,65 @@
+// The client of the weekly ranking, and the snapshot of it that the ranking screens read.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "foundation/date_time_extensions.h"
+#include "online/services/actions.h"
+#include "platform/backend/json_view.h"
+
+namespace vorandel {
+
+struct RankEntry {
+    std::string DisplayName;
+    std::string PlayFabId;
+    // From 0.
+    int Position = 0;
+    std::string AvatarUrl;
+    int StatValue = 0;
+
+    void Fields(JsonFields& json);
+    bool operator==(const RankEntry&) const = default;
+};
+
+struct RankingCache {
+    JsonDateTime nextReset;
+    std::vector<RankEntry> lastEntries;
+    std::vector<RankEntry> currentEntries;
+    // Of this week.
+    int version = -1;
+
+    DateTime GetNextReset() const { return nextReset; }
+    void Fields(JsonFields& json);
+};
+
+class PlayFabLeaderboard {
+public:
+    static constexpr int kRows = 20;
+
+    // The snapshot installed last; null before the first.
+    static const RankingCache* rankingCache();
+    // A snapshot is on its way.
+    static bool IsFetching();
+
+    // Installs the snapshot of the last half hour, and fetches one when there is none or its week is over.
+    static void RetrieveRankingData(Action onsucceed = {}, TextAction onfailed = {}, bool forceFetch = false);
+    // Fails unless both weeks arrive: a last week that was taken for empty would cost its winners their prizes.
+    static void RetrieveLeaderboardData(std::function<void(const RankingCache&)> onsucceed, TextAction onfailed = {},
+                                        int count = kRows);
+    static void GetLeaderboardDataByVersion(int version, std::function<void(const std::vector<RankEntry>&)> onsucceed,
+                                            Action onfail = {}, int count = kRows);
+    // The place counts from 0. A player who isn't on the board gets no answer.
+    static void RetrieveMyRank(IntAction onsucceed, TextAction onfailed = {});
+
+    // The backend adds the score to the week's.
+    static void UploadScoreRank(int score);
+    // Records that the player has seen the installed snapshot's week.
+    static void UploadRankLastVersion();
+
+    static RankEntry ConvertPlayFabToRankentry(JsonView entry);
+    // Leaves out rows that have no place.
+    static std::vector<RankEntry> ConvertPlayFabToRankentryList(JsonView list);
+};
+
+}  // namespace vorandel
