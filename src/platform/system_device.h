@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/device.h"
+#include "platform/install_secret.h"
 
 namespace vorandel {
 
@@ -26,9 +27,7 @@ public:
     bool OpenUrl(const std::string& url) override;
 
 private:
-    std::string identifierPath_;
-    std::string identifier_;
-    mutable bool identifierSaved_ = false;
+    InstallSecret identifier_;
     std::vector<pid_t> openers_;
 };
 

@@ -45,12 +45,13 @@ void PlayFabCurrency::Request(int change, const std::string& currency,
     const bool adding = change > 0;
     const int amount = adding ? change : SaturatingSubtract(0, change);
     if (adding) {
-        Logg::Log(kTag, fmt::format("Request AddCurrency={} amount={} credits={}", currency, amount, Prefs::GetCreditos()));
+        Logg::Log(kTag,
+                  fmt::format("Request AddCurrency={} amount={} credits={}", currency, amount, Prefs::GetCreditos()));
     }
     const auto confirmed = [=](JsonView answer) {
         const std::optional<int> balance = answer["Balance"].Int();
-        Logg::Log(kTag, fmt::format("{} succeed currency={} amount={} balance={}", OperationOf(change), currency, amount,
-                                    balance ? ToInvariant(*balance) : ""));
+        Logg::Log(kTag, fmt::format("{} succeed currency={} amount={} balance={}", OperationOf(change), currency,
+                                    amount, balance ? ToInvariant(*balance) : ""));
         Notify(onBalance, balance);
     };
     const auto failed = [=](const BackendError& error) {

@@ -12,7 +12,8 @@ class PlayFabCurrency {
 public:
     // The success action receives the backend's new balance. Coins are written into the batch until the backend has
     // confirmed them, so neither a failure nor the lack of a session loses them.
-    static void AddCurrency(int amount, const std::string& currency, IntAction onsucceed = {}, TextAction onfailed = {});
+    static void AddCurrency(int amount, const std::string& currency, IntAction onsucceed = {},
+                            TextAction onfailed = {});
     static void SubtractCurrency(int amount, const std::string& currency, IntAction onsucceed = {},
                                  TextAction onfailed = {});
 

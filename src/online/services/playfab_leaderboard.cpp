@@ -52,8 +52,9 @@ RankingCache ReadThisWeek(JsonView answer) {
                           .version = answer["Version"].Int().value_or(-1)};
     const std::optional<DateTime> reset = FromWireDate(answer["NextReset"].Text());
     if (reset && *reset > snapshot.GetNextReset()) snapshot.nextReset = *reset;
-    Logg::Log(kTag, fmt::format("RetrieveLeaderboardData versionFetched={} NextReset={} entries={}", snapshot.version,
-                                reset ? DateTimeExtensions::ToStringParsed(*reset) : "", snapshot.currentEntries.size()));
+    Logg::Log(kTag,
+              fmt::format("RetrieveLeaderboardData versionFetched={} NextReset={} entries={}", snapshot.version,
+                          reset ? DateTimeExtensions::ToStringParsed(*reset) : "", snapshot.currentEntries.size()));
     return snapshot;
 }
 

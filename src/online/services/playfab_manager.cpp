@@ -13,9 +13,26 @@ namespace vorandel {
 namespace {
 
 constexpr const char* UserDataKeys[] = {
-    "Jackpot", "percent", "customAvatar", "musicvol", "snd_on", "turbo_on", "music_on", "Letra", "SignUp",
-    "LoginRewarded", "dia", "diaria", "LastTimeRoleta", "LeaderboardAddLastVersion", "TotalDiaria",
-    "TotalDiariaDiamonds", "lastTimeWatchedVideo", "GameUnlockedTime", "StatisticsBingoMath", "TotalBought",
+    "Jackpot",
+    "percent",
+    "customAvatar",
+    "musicvol",
+    "snd_on",
+    "turbo_on",
+    "music_on",
+    "Letra",
+    "SignUp",
+    "LoginRewarded",
+    "dia",
+    "diaria",
+    "LastTimeRoleta",
+    "LeaderboardAddLastVersion",
+    "TotalDiaria",
+    "TotalDiariaDiamonds",
+    "lastTimeWatchedVideo",
+    "GameUnlockedTime",
+    "StatisticsBingoMath",
+    "TotalBought",
 };
 
 struct Session {
@@ -53,7 +70,10 @@ void Link(const std::string& call, Json request, Action onsucceed, TextAction on
 }
 
 Json ProofFields(const char* idField, const GameCenterProof& proof) {
-    return {{idField, proof.playerId}, {"Timestamp", proof.timestamp}, {"Salt", proof.salt}, {"Signature", proof.signature}};
+    return {{idField, proof.playerId},
+            {"Timestamp", proof.timestamp},
+            {"Salt", proof.salt},
+            {"Signature", proof.signature}};
 }
 
 void RetrieveProfileField(const std::string& field, TextAction onsucceed, Action onfailed) {

@@ -83,8 +83,9 @@ void PlayFabPrefs::RetrieveCustomAvatarRemote(const std::string& playfabId, IntA
     if (cached == kKnownToHaveNoAvatar) return Notify(onfailed);
 
     const IntAction found = [=](int index) {
-        Logg::Log(kTag, fmt::format("RetrieveCustomAvatarRemote->RetrievePrefs succeed playfabId={} customAvatarRemove={}",
-                                    playfabId, index));
+        Logg::Log(kTag,
+                  fmt::format("RetrieveCustomAvatarRemote->RetrievePrefs succeed playfabId={} customAvatarRemove={}",
+                              playfabId, index));
         PrefsCache::DoSetInt(cacheKey, index);
         Notify(onsucceed, index);
     };

@@ -16,7 +16,7 @@ public:
     static void UploadPrefs(std::string_view key, std::string_view value, Action onsucceed = {},
                             TextAction onfailed = {});
     template <class Value>
-        requires std::is_arithmetic_v<Value>
+    requires std::is_arithmetic_v<Value>
     static void UploadPrefs(std::string_view key, Value value, Action onsucceed = {}, TextAction onfailed = {}) {
         UploadPrefs(key, ToInvariant(value), std::move(onsucceed), std::move(onfailed));
     }

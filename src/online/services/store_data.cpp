@@ -19,7 +19,8 @@ StoreData StoreData::Parse(std::string_view text) {
     for (const StoreValue& entry : read.storeValueList) {
         const bool knownType = entry.myUploadType >= UploadType::Prefs && entry.myUploadType <= UploadType::Currency;
         const bool inRange = std::abs(entry.value) <= std::numeric_limits<float>::max();
-        if (knownType && inRange && !entry.key.empty() && !usable.Find(entry.key)) usable.storeValueList.push_back(entry);
+        if (knownType && inRange && !entry.key.empty() && !usable.Find(entry.key))
+            usable.storeValueList.push_back(entry);
     }
     return usable;
 }

@@ -8,7 +8,7 @@ namespace vorandel {
 
 std::string HttpsTransport::ServiceUrl(const std::string& titleId) {
     if (titleId.empty() || !std::ranges::all_of(titleId, [](unsigned char each) { return std::isalnum(each); })) {
-        throw std::invalid_argument("The title identifier must be letters and digits only: " + titleId);
+        throw std::invalid_argument("the title identifier must be letters and digits only: " + titleId);
     }
     return "https://" + titleId + ".playfabapi.com";
 }

@@ -6,11 +6,12 @@
 #include <stdexcept>
 
 #include "platform/backend/protocol.h"
+#include "platform/install_secret.h"
 
 namespace vorandel {
 namespace {
 
-constexpr std::size_t kSecretBytes = 16;
+constexpr std::size_t kDigestBytes = 16;
 constexpr std::size_t kUserIdDigits = 16;
 constexpr const char* kPackageName = "game.vorandel";
 
@@ -112,13 +113,6 @@ bool IsSignedBy(const std::string& publicKey, const std::string& message, const 
            crypto_sign_verify_detached(Bytes(signatureBytes), Bytes(message), message.size(), Bytes(keyBytes)) == 0;
 }
 
-std::string RandomSecret() {
-    StartSodium();
-    std::string bytes(kSecretBytes, '\0');
-    randombytes_buf(bytes.data(), bytes.size());
-    return ToHex(bytes);
-}
-
-std::string Digest(const std::string& text) { return ToHex(Hash(text, kSecretBytes)); }
+std::string Digest(const std::string& text) { return ToHex(Hash(text, kDigestBytes)); }
 
 }  // namespace vorandel

@@ -57,8 +57,7 @@ std::string ReceiptMessage(const std::string& json);
 inline constexpr char kTokenSeparator = '.';
 
 bool IsSignedBy(const std::string& publicKey, const std::string& message, const std::string& signature);
-// 128 bits in hexadecimal: unguessable, and a one-way digest.
-std::string RandomSecret();
+// One-way, in hexadecimal.
 std::string Digest(const std::string& text);
 
 }  // namespace vorandel

@@ -23,10 +23,10 @@ Json ProfileConstraints(std::initializer_list<std::string_view> shown) {
 }
 
 Json CombinedInfoRequest(std::initializer_list<std::string_view> wanted) {
-    return Switches({"GetCharacterInventories", "GetCharacterList", "GetPlayerProfile", "GetPlayerStatistics",
-                     "GetTitleData", "GetUserAccountInfo", "GetUserData", "GetUserInventory", "GetUserReadOnlyData",
-                     "GetUserVirtualCurrency"},
-                    wanted);
+    return Switches(
+        {"GetCharacterInventories", "GetCharacterList", "GetPlayerProfile", "GetPlayerStatistics", "GetTitleData",
+         "GetUserAccountInfo", "GetUserData", "GetUserInventory", "GetUserReadOnlyData", "GetUserVirtualCurrency"},
+        wanted);
 }
 
 Json StatisticRequest(const std::string& name, int value) {

@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "platform/backend/embedded/calls.h"
 #include "platform/backend/issuer.h"
+#include "platform/install_secret.h"
 
 namespace vorandel::embedded {
 namespace {

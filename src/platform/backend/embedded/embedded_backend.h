@@ -15,7 +15,7 @@ namespace vorandel {
 
 // What an operator would set up for the title.
 struct TitleSettings {
-    int startingCoins = 2000;
+    int startingCoins = 0;
     // Remote configuration. "Catalog" lists what `PurchaseItem` sells: [{"ItemId": ..., "Price": ..., "Uses": ...}].
     TextMap titleData;
 };

@@ -27,8 +27,8 @@ constexpr const char* kRivals[] = {
 constexpr int kBuiltInAvatars = 12;
 
 // A rival's usual week falls geometrically from the keenest's to the idlest's; each week it is off by up to the swing.
-constexpr double kKeenestWeek = 60'000;
-constexpr double kIdlestWeek = 400;
+constexpr double kKeenestWeek = 1'200'000;
+constexpr double kIdlestWeek = 4'000;
 constexpr double kWeeklySwing = 0.45;
 // The share of a week's score that is on the board when the week opens, so that it is never blank.
 constexpr double kHeadStart = 0.02;

@@ -1,0 +1,54 @@
+#include "platform/install_secret.h"
+
+#include <fcntl.h>
+#include <sodium.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "engine/core/assets.h"
+
+namespace vorandel {
+namespace {
+
+constexpr std::size_t kSecretBytes = 16;
+
+// The file appears whole or not at all.
+bool WritePrivateFile(const std::string& path, const std::string& content) {
+    std::string draft = path + ".XXXXXX";
+    const int file = mkostemp(draft.data(), O_CLOEXEC);
+    if (file < 0) return false;
+    const bool written = write(file, content.data(), content.size()) == std::ssize(content) && fsync(file) == 0;
+    close(file);
+    if (written && std::rename(draft.c_str(), path.c_str()) == 0) return true;
+    unlink(draft.c_str());
+    return false;
+}
+
+}  // namespace
+
+std::string RandomSecret() {
+    if (sodium_init() < 0) throw std::runtime_error("the system gives no random numbers");
+    std::array<unsigned char, kSecretBytes> bits{};
+    randombytes_buf(bits.data(), bits.size());
+    std::array<char, 2 * kSecretBytes + 1> hex{};
+    return sodium_bin2hex(hex.data(), hex.size(), bits.data(), bits.size());
+}
+
+InstallSecret::InstallSecret(std::string path) : path_(std::move(path)) {
+    const auto stored = ReadFile(path_);
+    if (!stored && access(path_.c_str(), F_OK) == 0) throw std::runtime_error("can't read " + path_);
+    if (stored) value_ = stored->substr(0, stored->find_first_of("\r\n"));
+    saved_ = !value_.empty();
+    if (!saved_) value_ = RandomSecret();
+}
+
+const std::string& InstallSecret::Value() const {
+    if (!saved_ && !path_.empty()) saved_ = WritePrivateFile(path_, value_ + '\n');
+    return value_;
+}
+
+}  // namespace vorandel
