@@ -8,7 +8,7 @@
 #include "platform/data_folder.h"
 #include "platform/language.h"
 #include "platform/system_device.h"
-#include "support/temp_folder.h"
+#include "platform/temp_folder.h"
 
 namespace vorandel {
 namespace {

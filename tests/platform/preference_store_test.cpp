@@ -11,7 +11,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/random.h"
-#include "support/temp_folder.h"
+#include "platform/temp_folder.h"
 
 namespace vorandel {
 namespace {

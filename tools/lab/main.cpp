@@ -1,13 +1,35 @@
 // The developers' tool: it runs the game's own code without a display.
 
-#include <CLI/CLI.hpp>
+#include <fstream>
 #include <iostream>
 
+#include "app/command_line.h"
 #include "engine/core/services.h"
 #include "lab/machine_rules.h"
+#include "lab/script.h"
 
 namespace vorandel::lab {
 namespace {
+
+void AddDrive(CLI::App& lab) {
+    struct Arguments {
+        DriverOptions options;
+        std::string script;
+    };
+    const auto arguments = std::make_shared<Arguments>();
+    CLI::App& drive = *lab.add_subcommand("drive", "Play the real application from a script");
+    drive.add_option("script", arguments->script, "A file, or - for standard input")->required();
+    drive.add_option("--seed", arguments->options.settings.seed);
+    drive.add_flag("--log", arguments->options.printLog, "Print the game's log to standard error");
+    AddSettingsOptions(drive, arguments->options.settings);
+    drive.footer("Script lines (# starts a comment):\n" + ScriptHelp());
+    drive.callback([arguments] {
+        std::ifstream file(arguments->script);
+        if (arguments->script != "-" && !file) throw std::invalid_argument("can't read " + arguments->script);
+        Driver driver(arguments->options);
+        RunScript(driver, arguments->script == "-" ? std::cin : file, std::cout);
+    });
+}
 
 void AddPay(CLI::App& lab) {
     struct Arguments {
@@ -57,6 +79,7 @@ int main(int argc, char** argv) {
     using namespace vorandel::lab;
     CLI::App lab("Runs Vorandel's own code without a display.", "vorandel-lab");
     lab.require_subcommand(1);
+    AddDrive(lab);
     AddPay(lab);
     AddSim(lab);
     try {

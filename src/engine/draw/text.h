@@ -40,6 +40,7 @@ public:
 
     std::string text;
     TextStyle style;
+    bool mayBeCut = false;  // not ours to keep short, like a player's name; the lab fails on any other cut text
 
     // One flat colour, in place of any gradient.
     void SetColor(Color color) {

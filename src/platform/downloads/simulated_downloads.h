@@ -23,6 +23,9 @@ public:
         }
     }
 
+    // For when the application that asked is gone.
+    void DropPending() { pending_.clear(); }
+
     // Bytes by address.
     std::map<std::string, std::string> files;
     std::vector<std::string> requested;

@@ -1,4 +1,4 @@
-// A fresh folder that is removed, with all it holds, at the end of a test.
+// A fresh folder that is removed, with all it holds, when this object goes. For tests and the lab.
 #pragma once
 
 #include <cstdlib>

@@ -1,0 +1,41 @@
+#include "app/application.h"
+
+#include "app/catalog.h"
+#include "engine/core/debug_log.h"
+#include "engine/core/random.h"
+#include "engine/scene/catalog.h"
+#include "engine/scene/world.h"
+#include "engine/ui/input.h"
+#include "foundation/time_manager.h"
+#include "platform/data_folder.h"
+#include "platform/device.h"
+#include "platform/downloads/picture_downloads.h"
+#include "platform/preference_store.h"
+
+namespace vorandel {
+
+Application::Application(const Settings& settings, const Host& host) {
+    if (host.log) AppState<DebugLog>().onLine.Connect(host.log);
+    services_.Emplace<Random>(settings.seed);
+    services_.Lend(host.device);
+    services_.Lend(host.downloads);
+    auto& store = services_.Emplace<PreferenceStore>(host.folder.PathOf(PreferenceStore::kFileName));
+
+    World& world = World::Current();
+    services_.Emplace<Input>();
+    world.onStepBegin.Connect([&downloads = host.downloads] { downloads.Poll(); });
+    world.onStepEnd.Connect([&store] { store.Commit(); });
+
+    TimeManager::Init();
+    FillCatalog(AppState<Catalog>());
+    world.LoadScene(0);
+}
+
+void Application::Step() {
+    services_.MakeCurrent();
+    World::Current().Step();
+}
+
+bool Application::Flush() { return services_.Find<PreferenceStore>()->Flush(); }
+
+}  // namespace vorandel

@@ -1,0 +1,90 @@
+#include "lab/commands.h"
+
+#include <fmt/core.h>
+
+#include <ostream>
+
+#include "engine/draw/bitmap.h"
+#include "foundation/numbers.h"
+#include "platform/preference_store.h"
+
+namespace vorandel::lab {
+namespace {
+
+// A whole number, a decimal, or else a text; quotes make a text of anything.
+PreferenceStore::Value ParseValue(const std::string& text) {
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') return text.substr(1, text.size() - 2);
+    if (const auto whole = ParseInt(text)) return *whole;
+    if (const auto decimal = ParseFloat(text)) return *decimal;
+    return text;
+}
+
+std::string Shown(const PreferenceStore::Value& value) {
+    return std::visit([](const auto& held) { return fmt::format("{}", held); }, value);
+}
+
+void SetPreference(ScriptLine& line) {
+    const std::string key = line.Word();
+    PreferenceStore& store = Service<PreferenceStore>();
+    store.Set(key, ParseValue(line.Rest()));
+    store.Commit();
+}
+
+void ExpectPreference(ScriptLine& line) {
+    const std::string key = line.Word();
+    const PreferenceStore::Value* stored = Service<PreferenceStore>().Find(key);
+    const std::string found = stored ? Shown(*stored) : "absent";
+    if (found != Shown(ParseValue(line.Rest()))) throw std::runtime_error(key + " is " + found);
+}
+
+void ExpectText(ScriptLine& line, bool wanted) {
+    if (line.driver.Sees(line.Rest()) == wanted) return;
+    throw std::runtime_error((wanted ? "it isn't on screen\n" : "it is on screen\n") + line.driver.State());
+}
+
+void Drag(ScriptLine& line) {
+    const Vec2 from = line.Point(), to = line.Point();
+    line.driver.Drag(from, to);
+}
+
+void Tap(ScriptLine& line) {
+    const Vec2 point = line.Point();
+    line.driver.Tap(point, line.AtEnd() ? 0 : line.Number());
+}
+
+}  // namespace
+
+std::vector<Command> AllCommands() {
+    using Line = ScriptLine&;
+    return {
+        {"press", "NAME: a real press on the control with that name or text", [](Line l) { l.driver.Press(l.Rest()); }},
+        {"tap", "X Y [SECONDS]: a press at a point, from the centre with y up", Tap},
+        {"drag", "X1 Y1 X2 Y2: a drag between two points", Drag},
+        {"key", "NAME: a key, such as escape", [](Line l) { l.driver.Key(l.Word()); }},
+        {"type", "TEXT: types into the field in focus", [](Line l) { l.driver.Type(l.Rest()); }},
+        {"wait", "SECONDS: lets time pass", [](Line l) { l.driver.Wait(l.Number()); }},
+        {"until", "TEXT: waits for that text on screen", [](Line l) { l.driver.Until(l.Rest()); }},
+        {"await", "NAME: waits until that control can be pressed", [](Line l) { l.driver.UntilPressable(l.Rest()); }},
+        {"sees", "TEXT: checks that it is on screen", [](Line l) { ExpectText(l, true); }},
+        {"lacks", "TEXT: checks that it isn't", [](Line l) { ExpectText(l, false); }},
+        {"enter", "SCENE: logs in, answers the pop-ups and opens it", [](Line l) { l.driver.Enter(l.Word()); }},
+        {"set", "KEY VALUE: writes a stored preference", SetPreference},
+        {"expect", "KEY VALUE: checks a stored preference, or that it is absent", ExpectPreference},
+        {"state", ": prints what is on screen as JSON", [](Line l) { l.out << l.driver.State() << std::endl; }},
+        {"shot", "FILE: saves the picture as PNG", [](Line l) { l.driver.Picture().SavePng(l.Rest()); }},
+        {"restart", ": drops the application as a crash would, and starts it again",
+         [](Line l) { l.driver.Restart(); }},
+
+        // Backend
+
+        // Accounts
+
+        // Shop
+
+        // Bingo
+
+        // Slot
+    };
+}
+
+}  // namespace vorandel::lab

@@ -1,0 +1,85 @@
+#include "lab/script.h"
+
+#include <fmt/core.h>
+
+#include <sstream>
+
+#include "foundation/numbers.h"
+#include "lab/commands.h"
+
+namespace vorandel::lab {
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\r";
+    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
+    return text.substr(0, text.find_last_not_of(kBlanks) + 1);
+}
+
+// A "#" starts a comment at the head of a line or after a blank.
+std::string_view WithoutComment(std::string_view line) {
+    line = Trimmed(line);
+    return line.starts_with('#') ? std::string_view() : Trimmed(line.substr(0, line.find(" #")));
+}
+
+void RunLine(const std::vector<Command>& commands, ScriptLine line) {
+    const std::string name = line.Word();
+    const auto command = std::ranges::find(commands, name, &Command::name);
+    if (command == commands.end()) throw std::invalid_argument("there is no such command; see drive --help");
+    command->run(line);
+    if (!line.AtEnd()) throw std::invalid_argument("too many arguments");
+    line.driver.CheckTexts();
+}
+
+}  // namespace
+
+std::string ScriptLine::Word() {
+    if (AtEnd()) throw std::invalid_argument("an argument is missing");
+    const std::string_view word = rest_.substr(0, rest_.find_first_of(" \t"));
+    rest_ = Trimmed(rest_.substr(word.size()));
+    return std::string(word);
+}
+
+double ScriptLine::Number() {
+    const std::string word = Word();
+    const auto number = ParseDouble(word);
+    if (!number) throw std::invalid_argument(word + " isn't a number");
+    return *number;
+}
+
+Vec2 ScriptLine::Point() { return {static_cast<float>(Number()), static_cast<float>(Number())}; }
+
+std::string ScriptLine::Rest() {
+    if (AtEnd()) throw std::invalid_argument("an argument is missing");
+    return std::string(std::exchange(rest_, {}));
+}
+
+void RunScript(Driver& driver, std::istream& script, std::ostream& out) {
+    const std::vector<Command> commands = AllCommands();
+    int number = 0;
+    for (std::string text; std::getline(script, text);) {
+        ++number;
+        const std::string_view line = WithoutComment(text);
+        if (line.empty()) continue;
+        try {
+            RunLine(commands, {driver, out, line});
+        } catch (const std::exception& error) {
+            throw std::runtime_error(fmt::format("line {} ({}): {}", number, line, error.what()));
+        }
+    }
+}
+
+std::string RunScript(Driver& driver, std::string_view script) {
+    std::istringstream in{std::string(script)};
+    std::ostringstream out;
+    RunScript(driver, in, out);
+    return std::move(out).str();
+}
+
+std::string ScriptHelp() {
+    std::string help;
+    for (const Command& command : AllCommands()) help += fmt::format("  {} {}\n", command.name, command.help);
+    return help;
+}
+
+}  // namespace vorandel::lab

@@ -1,0 +1,37 @@
+// What a player would see of the running application, and what they could press.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/draw/text.h"
+#include "engine/ui/control.h"
+
+namespace vorandel::lab {
+
+struct SeenControl {
+    Control* control;
+    // A point at which the pointer reaches it; none when it is covered or out of the picture.
+    std::optional<Vec2> point;
+
+    const std::string& name() const { return control->node().name; }
+    bool IsPressable() const { return point && control->IsInteractable(); }
+};
+
+// Good until the next step.
+struct Sight {
+    static Sight Take();
+
+    // The first text that contains these words.
+    Text* FindText(std::string_view words) const;
+    // The controls with that node name, or with exactly that text on them. "parent/name" narrows a name down.
+    std::vector<SeenControl> Named(std::string_view name) const;
+    std::vector<SeenControl> Pressable() const;
+
+    std::vector<Text*> texts;
+    std::vector<SeenControl> controls;
+};
+
+}  // namespace vorandel::lab
