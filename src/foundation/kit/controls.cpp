@@ -81,7 +81,7 @@ vorandel::Button& Button(Node& parent, std::string name, std::string key, const 
     const Vec2 size = options.size;
     vorandel::Button& button = AddButton(parent, std::move(name), "kit/button_green", options.at, size);
     button.image->borderScale = std::min(size.y / button.image->sprite.size().y, 1.25f);
-    const TextStyle style = Strong(options.textSize > 0 ? options.textSize : size.y * 0.42f);
+    const TextStyle style = Strong(options.textSize > 0 ? options.textSize : size.y * 0.46f);
     Text& caption = Label(button.node(), std::move(key), style, {0, size.y * 0.045f}, size - Vec2{size.y * 0.5f, 12});
     if (options.icon) PutIconBeside(caption, options.icon, size.y * 0.56f);
     SetTone(button, options.tone);
@@ -166,7 +166,7 @@ Text& CoinAmount(Node& parent, Vec2 at, Vec2 size) {
 Text& Ribbon(Node& parent, std::string key, Vec2 at, float width) {
     const Sprite silk = "kit/ribbon";
     Node& node = AddImage(parent, silk, at, {width, silk.size().y}).node();
-    TextStyle style = Heading(38);
+    TextStyle style = Heading(41);
     style.outlineColor = style.shadowColor = Rgb(0x5c0620);
     return Label(node, std::move(key), style, {0, 8}, {width - 150, 56});
 }

@@ -11,8 +11,8 @@ constexpr Color kScrimColor = Rgb(0x0b0416, 0.74f);
 // The ribbon stands out above the panel, so the panel sits a little low.
 constexpr Vec2 kPanelPosition{0, -14};
 constexpr float kSideMargin = 56;
-constexpr float kRibbonMargin = 76;
-constexpr float kButtonMargin = 132;
+constexpr float kRibbonMargin = 86;
+constexpr float kButtonMargin = 138;
 constexpr float kButtonRowHeight = 82;  // of its middle, above the panel's lower edge
 constexpr Vec2 kButtonSize{250, 76};
 constexpr float kButtonGap = 24;

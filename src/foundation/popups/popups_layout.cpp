@@ -39,13 +39,14 @@ void BuildMessageManager(Node& root) {
         kit::Dialog(screen, {820, 420}, {.title = "Aviso", .layer = ScreenLayer::Question, .ribbonWidth = 480});
     screen.descriptionText = AddStatement(dialog, "kit/bell");
     screen.continueButton = dialog.Button("continueButton", "");
-    screen.dontShowAgainToggle =
-        &kit::Checkbox(dialog.panel(), "dontShowAgainToggle", "Não mostrar novamente", {0, -238}, 310);
+    auto& toggle = kit::Checkbox(dialog.panel(), "dontShowAgainToggle", "Não mostrar novamente", {0, -248}, 310);
+    AddImage(toggle.node(), "kit/well", {}, {340, 64}).node().SetSiblingIndex(0);
+    screen.dontShowAgainToggle = &toggle;
 }
 
 void BuildYesNoMenu(Node& root) {
     auto& screen = root.Add<YesNoMenu>();
-    auto dialog = kit::Dialog(screen, {780, 400}, {.title = "", .layer = ScreenLayer::Question});
+    auto dialog = kit::Dialog(screen, {780, 410}, {.title = "", .layer = ScreenLayer::Question});
     screen.title = dialog.title();
     screen.description = AddStatement(dialog, "kit/question");
     screen.no = dialog.Button("no", "NÃO", kit::Tone::Red);
