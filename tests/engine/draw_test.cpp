@@ -1,0 +1,112 @@
+#include "engine/display/offscreen.h"
+#include "engine/draw/canvas.h"
+#include "engine/draw/line.h"
+#include "engine/draw/renderer.h"
+#include "engine/engine_test.h"
+#include "engine/ui/layout.h"
+
+namespace vorandel {
+namespace {
+
+constexpr std::uint32_t kNothing = 0x000000, kRed = 0xff0000, kFullWhite = 0xffffff;
+
+class Drawing : public EngineTest {
+protected:
+    // The colour at a point of the last frame.
+    std::uint32_t At(Vec2 point) const {
+        return target.picture().At(static_cast<int>(point.x + 640), static_cast<int>(360 - point.y)) & 0xffffff;
+    }
+
+    Image& AddSquare(Node& parent, std::uint32_t color, Vec2 position = {}) {
+        return AddImage(parent, Sprite::Solid(), position, {200, 200}, Rgb(color));
+    }
+
+    Offscreen target;
+    Renderer renderer{world, target};
+    Node& scene = AddNode();
+};
+
+TEST_F(Drawing, BlendsInOrderWithNoSeamAlongADiagonal) {
+    AddSquare(scene, kRed);
+    Image& veil = AddSquare(scene, 0x0000ff, {100, 100});
+    veil.node().Add<CanvasGroup>().alpha = 0.5f;
+    AddSquare(scene, 0x00ff00, {-100, -100}).additive = true;
+    AddSquare(scene, kFullWhite).node().sortingOrder = -1;
+    renderer.DrawFrame();
+    for (float x = 1; x < 99; ++x) ASSERT_EQ(At({x + 100, 100 - x}), 0x000080u);
+    EXPECT_EQ(At({50, 50}), 0x7f0080u);
+    EXPECT_EQ(At({-50, -50}), 0xffff00u);
+    EXPECT_EQ(At({-50, 50}), kRed);
+    EXPECT_EQ(renderer.drawList().batches.size(), 1u);
+}
+
+TEST_F(Drawing, MasksNestAndFillsCut) {
+    Node& circle = scene.AddChild("circle", {}, {200, 200});
+    circle.Add<Mask>(100);
+    Node& upperHalf = circle.AddChild("half", {0, 100}, {400, 200});
+    upperHalf.Add<Mask>();
+    AddSquare(upperHalf, kRed, {0, -100}).fillAmount = 0.75f;
+    renderer.DrawFrame();
+    EXPECT_EQ(At({-60, 60}), kRed);
+    for (const Vec2 outside : {Vec2{-80, 80}, Vec2{0, -10}, Vec2{60, 10}}) EXPECT_EQ(At(outside), kNothing);
+}
+
+TEST_F(Drawing, LargeTurnedQuadsAndLinesCoverWhatTheyShould) {
+    AddImage(scene, Sprite::Solid(), {}, {3000, 600}, Rgb(kRed)).node().rotation = 45;
+    Line& line = AddNode().Add<Line>();
+    line.points = {{-100, 0}, {0, 0}, {0, 0}, {0, 100}};
+    line.width = 20;
+    renderer.DrawFrame();
+    EXPECT_EQ(At({300, 300}), kRed);
+    EXPECT_EQ(At({300, -300}), kNothing);
+    for (const Vec2 on : {Vec2{-105, 0}, Vec2{-50, 6}, Vec2{6, 50}}) EXPECT_EQ(At(on), kFullWhite);
+    EXPECT_EQ(At({-50, 14}), kRed);
+}
+
+TEST_F(Drawing, ANineSliceKeepsItsCornersAtAnySize) {
+    Image& panel = AddImage(scene, "kit/panel", {-300, -300}, {600, 500});
+    panel.node().pivot = {};
+    const auto corner = [&] {
+        renderer.DrawFrame();
+        std::vector<std::uint32_t> pixels;
+        for (float i = 1; i < 30; ++i) pixels.push_back(At({i - 300, i - 300}));
+        return pixels;
+    };
+    const auto small = corner();
+    panel.node().size = {900, 600};
+    EXPECT_EQ(corner(), small);
+    EXPECT_THAT(small, testing::Contains(testing::Ne(kNothing)));
+    EXPECT_THROW(Sprite("kit/no_such_picture"), std::invalid_argument);
+}
+
+TEST_F(Drawing, TextWrapsThenShrinksThenIsCut) {
+    Text& text = AddText(scene, "Parabéns, você ganhou", {.size = 40, .wrap = true}, {}, {600, 100});
+    const Vec2 oneLine = text.Bounds().Size();
+    text.node().size.x = oneLine.x - 10;
+    EXPECT_GT(text.Bounds().Size().y, oneLine.y * 2);
+
+    text.style.wrap = false;
+    EXPECT_LT(text.Bounds().Size().y, oneLine.y);
+    EXPECT_FALSE(text.Overflows());
+
+    text.text = std::string(100000, 'W') + "\xff\xfe";
+    EXPECT_TRUE(text.Overflows());
+    EXPECT_LE(text.Bounds().Size().x, text.node().size.x);
+}
+
+TEST_F(Drawing, TextIsCentredInsideItsOutlineAndSurvivesBadBytes) {
+    Text& text = AddText(scene, "I", {.font = Font::Heavy, .size = 200, .outline = 10, .outlineColor = Rgb(kRed)});
+    renderer.DrawFrame();
+    const float top = text.Bounds().max.y;
+    for (const float side : {1.0f, -1.0f}) {
+        EXPECT_EQ(At({0, side * (top - 4)}), kFullWhite);
+        EXPECT_EQ(At({0, side * (top + 5)}), kRed);
+        EXPECT_EQ(At({0, side * (top + 14)}), kNothing);
+    }
+    text.text = std::string("\xc3\x28\x00\x1b\xf0\x9f\x98\x80\xed\xa0\x80", 11);
+    renderer.DrawFrame();
+    EXPECT_GT(text.Bounds().Size().x, 0);
+}
+
+}  // namespace
+}  // namespace vorandel
