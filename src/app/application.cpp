@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/catalog.h"
+#include "app/storage_notices.h"
 #include "engine/core/debug_log.h"
 #include "engine/core/random.h"
 #include "engine/scene/catalog.h"
@@ -28,6 +29,7 @@ Application::Application(const Settings& settings, const Host& host) {
 
     TimeManager::Init();
     FillCatalog(AppState<Catalog>());
+    StorageNotices::instance().Watch(store);
     world.LoadScene(0);
 }
 

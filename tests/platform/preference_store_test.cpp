@@ -1,7 +1,6 @@
 #include "platform/preference_store.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,29 +11,12 @@
 #include "engine/core/assets.h"
 #include "engine/core/random.h"
 #include "platform/temp_folder.h"
+#include "support/full_disk.h"
 
 namespace vorandel {
 namespace {
 
 using testing::ElementsAre;
-
-// While it lives, no file of this process can grow or be written, as on a full disk. It binds root too.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit none{0, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    rlimit before_{};
-    void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 class PreferenceStoreTest : public testing::Test {
 protected:
