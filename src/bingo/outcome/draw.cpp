@@ -1,11 +1,17 @@
 #include "bingo/outcome/draw.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include "bingo/outcome/picks.h"
 
 namespace vorandel::outcome {
+namespace {
+
+constexpr int kUsualPrizeCount = 16;
+
+}  // namespace
 
 void Draw::SetCards(const std::vector<std::vector<int>>& cards) {
     CellSet neededCells;
@@ -53,7 +59,7 @@ void Draw::SetPrizes(Prizes prizes) {
 
 void Draw::Restart(Random& random) {
     raffledNumbers_.clear();
-    availableNumbers_ = gameNumbers_;
+    availableNumbers_.assign(gameNumbers_.begin(), gameNumbers_.end());
     for (DealtCard& card : cards_) {
         card.drawn = {};
         card.standing.stale = true;
@@ -62,9 +68,11 @@ void Draw::Restart(Random& random) {
 }
 
 bool Draw::Insert(int number) {
-    const auto available = std::ranges::find(availableNumbers_, number);
-    if (available == availableNumbers_.end()) return false;
-    availableNumbers_.erase(available);
+    if (number < 1 || number >= kNumberLimit || availableNumbers_.empty()) return false;
+    const std::uint8_t* first = availableNumbers_.data();
+    const auto* found = static_cast<const std::uint8_t*>(std::memchr(first, number, availableNumbers_.size()));
+    if (!found) return false;
+    availableNumbers_.erase(availableNumbers_.begin() + (found - first));
     raffledNumbers_.push_back(number);
     SetDrawn(number, true);
     return true;
@@ -74,7 +82,7 @@ bool Draw::Remove(int number) {
     const auto placed = std::ranges::find(raffledNumbers_, number);
     if (number == 0 || placed == raffledNumbers_.end()) return false;
     raffledNumbers_.erase(placed);
-    availableNumbers_.push_back(number);
+    availableNumbers_.push_back(static_cast<std::uint8_t>(number));
     SetDrawn(number, false);
     return true;
 }
@@ -98,10 +106,21 @@ std::vector<PrizeInCard> Draw::GetRaffledPrizes(bool removeInnerPrizes) const {
 
 std::vector<PrizeInCard> Draw::GetAlmostPrizes() const { return Collect(&Standing::almost, true); }
 
-int Draw::CountRaffledPrizes() const {
-    int count = 0;
-    for (const Card& card : cards_) count += StandingOf(card).complete.Size();
-    return count;
+bool Draw::WouldCompleteAPrize(const Card& card, CellSet cells) const {
+    const auto completes = [&](const Card& target, CellSet added) {
+        return !added.Empty() && std::ranges::any_of(patterns_, [&](CellSet pattern) {
+            return (target.drawn | added).ContainsAll(pattern) && pattern.ContainsAny(added);
+        });
+    };
+    if (completes(card, cells)) return true;
+    std::vector<CellSet> added(cards_.size());
+    for (const int cell : cells) {
+        for (const Place place : places_[card.numbers[cell]]) added[place.card].Add(place.cell);
+    }
+    for (std::size_t index = 0; index < cards_.size(); ++index) {
+        if (completes(cards_[index], added[index])) return true;
+    }
+    return false;
 }
 
 bool Draw::IsWonOnSomeCard(const Prize& prize) const {
@@ -114,33 +133,43 @@ bool Draw::LacksOneOnSomeCard(const Prize& prize) const {
 
 int Draw::GetNeutralNumber(const Prizes& prohibitedPrizes, Random& random) const {
     NumberSet precious;
+    int candidates = static_cast<int>(availableNumbers_.size());
+    // A precious number is undrawn, so it is among the available ones.
+    const auto withhold = [&](int number) {
+        if (!precious[number]) --candidates;
+        precious.set(number);
+    };
     int nearMisses = 0;
     for (const Card& card : cards_) {
         const Standing& standing = StandingOf(card);
-        nearMisses += standing.almost.Size();
-        for (const int cell : standing.preciousCells) precious.set(card.numbers[cell]);
+        nearMisses += standing.almostCount;
+        for (const int cell : standing.preciousCells) withhold(card.numbers[cell]);
         for (const Prize* prize : prohibitedPrizes) {
-            if (card.LacksOne(*prize)) precious.set(card.MissingNumber(*prize));
+            if (card.LacksOne(*prize)) withhold(card.MissingNumber(*prize));
         }
     }
-    // Precious numbers are undrawn, so all of them are among the available ones.
-    const int candidates = static_cast<int>(availableNumbers_.size() - precious.count());
     if (nearMisses >= std::ssize(availableNumbers_) || candidates <= 0) return kNoNumber;
 
-    int toSkip = random.Range(0, candidates);
-    return *std::ranges::find_if(availableNumbers_, [&](int number) { return !precious[number] && toSkip-- == 0; });
+    int number = GetRandom(availableNumbers_, random);
+    while (precious[number]) number = GetRandom(availableNumbers_, random);
+    return number;
 }
 
 const Draw::Standing& Draw::StandingOf(const Card& card) const {
     Standing& standing = static_cast<const DealtCard&>(card).standing;
     if (!standing.stale) return standing;
     standing = {.stale = false};
+    PrizeSet close;
     for (int index = 0; index < std::ssize(patterns_); ++index) {
+        close.AddIf(index, (patterns_[index] - card.drawn).AtMostOne());
+    }
+    for (const int index : close) {
         const CellSet missing = patterns_[index] - card.drawn;
         if (missing.Empty()) {
             standing.complete.Add(index);
-        } else if (missing.IsSingle()) {
+        } else {
             standing.almost.Add(index);
+            ++standing.almostCount;
             standing.preciousCells |= missing;
         }
     }
@@ -151,6 +180,8 @@ std::vector<PrizeInCard> Draw::Collect(PrizeSet Standing::*which, bool removeInn
     std::vector<PrizeInCard> found;
     for (const Card* card : served_) {
         const PrizeSet prizes = StandingOf(*card).*which;
+        if (prizes.Empty()) continue;
+        found.reserve(kUsualPrizeCount);
         PrizeSet hidden;
         if (removeInnerPrizes) {
             for (const int index : prizes) hidden |= innerPrizes_[index];

@@ -19,6 +19,7 @@ inline constexpr int kNoNumber = -1;
 class Draw {
 public:
     static constexpr int kNumberLimit = 128;  // card numbers lie from 1 to below this
+    using SmallNumbers = std::vector<std::uint8_t>;  // bytes, so that memchr can search them
 
     // Throws std::invalid_argument for a card that the prizes don't fit or a number out of range.
     void SetCards(const std::vector<std::vector<int>>& cards);
@@ -39,12 +40,13 @@ public:
     const std::vector<const Card*>& Cards() const { return served_; }
     const std::vector<int>& GameNumbers() const { return gameNumbers_; }
     const std::vector<int>& RaffledNumbers() const { return raffledNumbers_; }
-    const std::vector<int>& AvailableNumbers() const { return availableNumbers_; }
+    const SmallNumbers& AvailableNumbers() const { return availableNumbers_; }
 
     // Card by card. An inner prize is one whose cells all lie within another prize of the list on the same card.
     std::vector<PrizeInCard> GetRaffledPrizes(bool removeInnerPrizes) const;
     std::vector<PrizeInCard> GetAlmostPrizes() const;  // one number short, without inner prizes
-    int CountRaffledPrizes() const;                    // inner prizes included
+    // Whether drawing these cells of the card would complete a prize, there or on a card that shares their numbers.
+    bool WouldCompleteAPrize(const Card& card, CellSet cells) const;
     bool IsWonOnSomeCard(const Prize& prize) const;
     bool LacksOneOnSomeCard(const Prize& prize) const;
 
@@ -60,6 +62,7 @@ private:
         bool stale = true;
         PrizeSet complete;
         PrizeSet almost;
+        int almostCount = 0;
         CellSet preciousCells;  // those that would complete a prize
     };
 
@@ -84,7 +87,7 @@ private:
     std::array<std::vector<Place>, kNumberLimit> places_;  // by number
     std::vector<int> gameNumbers_;
     std::vector<int> raffledNumbers_;
-    std::vector<int> availableNumbers_;
+    SmallNumbers availableNumbers_;
 };
 
 }  // namespace vorandel::outcome

@@ -36,8 +36,8 @@ struct Card {
     // The number that the card lacks, for a prize that LacksOne.
     int MissingNumber(const Prize& prize) const { return numbers[Remainder(prize).First()]; }
     std::vector<int> GetRemainderNumbers(const Prize& prize) const {
-        std::vector<int> remainder;
-        for (const int cell : Remainder(prize)) remainder.push_back(numbers[cell]);
+        std::vector<int> remainder = Remainder(prize).ToVector();
+        for (int& cell : remainder) cell = numbers[cell];
         return remainder;
     }
 };

@@ -163,15 +163,12 @@ bool RaffleManager::TryToInsertExtraEnablerPrize() {
 
 // Places all but one of the prize's missing numbers, if some choice of that one completes no prize at all.
 bool RaffleManager::TryToLeaveOneShort(const Prize& prize, const Card& card) {
-    const int prizesBefore = draw_.CountRaffledPrizes();
-    const std::vector<int> missing = card.GetRemainderNumbers(prize);
-    for (std::vector<int> candidates = missing; !candidates.empty();) {
-        const int leftOut = outcome::TakeRandom(candidates, random_);
-        for (const int number : missing) {
-            if (number != leftOut) InsertNumber(number, FlagChangeTo::NotChange);
-        }
-        if (draw_.CountRaffledPrizes() == prizesBefore) return true;
-        for (const int number : missing) RemoveNumber(number, FlagChangeTo::NotChange);
+    const CellSet missing = card.Remainder(prize);
+    for (std::vector<int> candidates = missing.ToVector(); !candidates.empty();) {
+        const CellSet cells = missing - CellSet{outcome::TakeRandom(candidates, random_)};
+        if (draw_.WouldCompleteAPrize(card, cells)) continue;
+        for (const int cell : cells) InsertNumber(card.numbers[cell], FlagChangeTo::NotChange);
+        return true;
     }
     return false;
 }
@@ -210,8 +207,8 @@ int RaffleManager::InsertNumberInRaffleExtra() {
     }
 
     std::erase_if(near, [&](const PrizeInCard& entry) {
-        return Holds(prohibitedPrizes_, entry.prize) || !levelLimiter_.CanGain(GetLevelOfPrize(*entry.prize)) ||
-               draw_.IsWonOnSomeCard(*entry.prize);
+        return Holds(prohibitedPrizes_, entry.prize) || draw_.IsWonOnSomeCard(*entry.prize) ||
+               !levelLimiter_.CanGain(GetLevelOfPrize(*entry.prize));
     });
     const std::vector<PrizeInCard> oldPrizes = draw_.GetRaffledPrizes(true);
     while (!near.empty()) {
@@ -267,7 +264,7 @@ int RaffleManager::InsertNeutralOrLowerGainNumber() {
 int RaffleManager::GetLowerGainNumber() {
     int best = kNoNumber;
     float lowestRate = std::numeric_limits<float>::infinity();
-    const std::vector<int> candidates = draw_.AvailableNumbers();
+    const outcome::Draw::SmallNumbers candidates = draw_.AvailableNumbers();
     for (const int number : candidates) {
         InsertNumber(number, FlagChangeTo::True);
         const float rate = InstantGainRate();

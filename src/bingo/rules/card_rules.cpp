@@ -16,7 +16,10 @@ constexpr PatternSet kRefreshedAfterLines = {Mira, Almost, Perimetro, Full};
 
 bool CardRules::Check(int cell) {
     if (!Mark(cell)) return false;
-    for (const PatternId id : kAwardOrder) TryToMake(id);
+    if (game_.close.Empty()) return true;
+    for (const PatternId id : kAwardOrder) {
+        if (game_.close.Contains(id)) TryToMake(id);
+    }
     return true;
 }
 
@@ -31,6 +34,10 @@ bool CardRules::Mark(int cell) {
     if (fills) game_.wonJackpot = isAcumulado && game_.ballsChecked <= Table().jackpotBalls;
     game_.marked.Add(cell);
     game_.lastMarked = cell;
+    PatternSet close;
+    for (const PatternRule& rule : Table().rules) close.AddIf(rule.id, (rule.cells - game_.marked).AtMostOne());
+    close.AddIf(Dupla, close.ContainsAny(kLines));
+    game_.close = close;
     return true;
 }
 
@@ -63,13 +70,13 @@ bool CardRules::Test(PatternId id) {
 
 bool CardRules::RefreshNearMisses() {
     const int flaggedBefore = game_.nearMissesFlagged;
-    for (const PatternId id : kRefreshedBeforeLines) Test(id);
+    for (const PatternId id : kRefreshedBeforeLines & game_.close) Test(id);
     if (const PatternSet madeLines = game_.made & kLines; madeLines.IsSingle()) {
         PatternSet others = kLines - madeLines;
         if (IsMade(Linha2) && !Table().middleLineRefreshesTop) others.Remove(Linha1);
         for (const PatternId line : others) Test(line);
     }
-    for (const PatternId id : kRefreshedAfterLines) Test(id);
+    for (const PatternId id : kRefreshedAfterLines & game_.close) Test(id);
     return game_.nearMissesFlagged != flaggedBefore;
 }
 

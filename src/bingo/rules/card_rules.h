@@ -72,6 +72,7 @@ public:
 private:
     struct Game {
         CellSet marked;
+        PatternSet close;  // complete or one short: no other pattern is worth testing
         PatternSet made;
         std::array<int, kCells> nearMissValues{};
         int lastMarked = 0;

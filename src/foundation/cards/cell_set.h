@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 namespace vorandel {
 
@@ -35,15 +36,26 @@ public:
     }
 
     constexpr void Add(Element element) { bits_ |= Bit(element); }
+    // Without a branch, for conditions that no processor could predict.
+    constexpr void AddIf(Element element, bool condition) { bits_ |= Bits{condition} << static_cast<int>(element); }
     constexpr void Remove(Element element) { bits_ &= ~Bit(element); }
 
     constexpr bool Empty() const { return bits_ == 0; }
-    constexpr bool IsSingle() const { return std::has_single_bit(bits_); }
+    // Not std::has_single_bit, which counts the bits in a library call on a generic x86-64.
+    constexpr bool IsSingle() const { return AtMostOne() && !Empty(); }
+    constexpr bool AtMostOne() const { return (bits_ & (bits_ - 1)) == 0; }
     constexpr int Size() const { return std::popcount(bits_); }
     constexpr Element First() const { return *begin(); }
     constexpr bool Contains(Element element) const { return (bits_ & Bit(element)) != 0; }
     constexpr bool ContainsAll(BitSet other) const { return (other - *this).Empty(); }
     constexpr bool ContainsAny(BitSet other) const { return !(other & *this).Empty(); }
+
+    std::vector<Element> ToVector() const {
+        std::vector<Element> elements;
+        elements.reserve(kCapacity);
+        for (const Element element : *this) elements.push_back(element);
+        return elements;
+    }
 
     constexpr Iterator begin() const { return Iterator(bits_); }
     constexpr Iterator end() const { return Iterator(0); }

@@ -64,8 +64,7 @@ std::vector<Prize> ListEntries() {
     join(B, {"l1_l2_l3", "l1_l3_l4", "l1_l4_l5", "l1_l3_l5", "l2_l3_l4", "l2_l4_l5", "l3_l4_l5"});
     join(A, {"l1_l2_l3_l4", "l1_l2_l3_l5", "l1_l2_l4_l5", "l1_l3_l4_l5", "l2_l3_l4_l5"});
     for (const rect5x5::Letter& letter : rect5x5::kLetters) {
-        std::vector<int> cells;
-        for (const int cell : letter.cells) cells.push_back(cell);
+        std::vector<int> cells = letter.cells.ToVector();
         // The key of "a" was stored in this order, with cell 17 twice.
         if (letter.name == 'A') cells = {0, 5, 10, 15, 16, 17, 18, 19, 1, 2, 3, 4, 7, 17};
         add(std::string(1, static_cast<char>(letter.name - 'A' + 'a')), B, std::move(cells));
