@@ -1,0 +1,87 @@
+// The built-in tuning and the lab's bingo commands. docs/economy.md has the long measurements.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "bingo/outcome/stats_parameters.h"
+#include "lab/machine_rules.h"
+#include "support/bare_services.h"
+#include "support/temp_folder.h"
+
+namespace vorandel::lab {
+namespace {
+
+class EconomyTest : public testing::Test, public BareServices {
+protected:
+    static nlohmann::json Sim(std::string_view machine, const SimRequest& request) {
+        return nlohmann::json::parse(FindMachineRules(machine).sim(request));
+    }
+};
+
+TEST_F(EconomyTest, TheHouseKeepsItsEdgeAndTheTopPrizesCome) {
+    for (const char* machine : {"Lampora", "LamporaMobile"}) {
+        SCOPED_TRACE(machine);
+        const nlohmann::json allIn = Sim(machine, {.games = 15'000, .bet = 100, .cards = 4, .extras = 11, .balance = INT32_MAX});
+        EXPECT_GT(allIn["return"], 0.83);
+        EXPECT_LT(allIn["return"], 0.97);
+        EXPECT_GT(allIn["jackpots"], 0);
+        EXPECT_GT(allIn["full_cards"], allIn["jackpots"]);
+
+        const nlohmann::json frugal = Sim(machine, {.games = 10'000, .bet = 10, .cards = 1});
+        EXPECT_GT(frugal["return"], 0.8);
+        EXPECT_LT(frugal["return"], 1);
+    }
+}
+
+TEST_F(EconomyTest, ASeedGivesOneRunAndATuningFileReplacesTheRecord) {
+    SimRequest request = {.games = 500, .bet = 10, .extras = 3};
+    const double first = Sim("Lampora", request)["return"];
+    EXPECT_EQ(Sim("Lampora", request)["return"], first);
+
+    const TempFolder folder;
+    request.tuningFile = folder.PathOf("tuning.json");
+    StatsParameters mean = StatsParameters::Instance();
+    mean.MaxRate = 0.2;
+    std::ofstream(request.tuningFile) << ToJson(mean);
+    EXPECT_LT(Sim("Lampora", request)["return"], first / 2);
+
+    std::ofstream(request.tuningFile) << "{}";
+    EXPECT_THROW(Sim("Lampora", request), std::invalid_argument);
+    EXPECT_THROW(Sim("Lampora", {.games = 1, .cards = 5}), std::invalid_argument);
+}
+
+TEST_F(EconomyTest, PayMarksTheCellsInOrder) {
+    const auto pay = FindMachineRules("Lampora").pay;
+    EXPECT_EQ(pay({.bet = 2, .marks = {"0", "3", "6", "9", "12", "1", "4", "7", "10", "13"}}), 206);
+    for (const char* bad : {"15", "-1", "top"}) EXPECT_THROW(pay({.marks = {bad}}), std::invalid_argument);
+}
+
+TEST_F(EconomyTest, ARemoteRecordThatTheEngineCantRunOnIsRefused) {
+    using Damage = void (*)(StatsParameters&);
+    const Damage damages[] = {
+        [](StatsParameters& record) { record.FarvelumPrizesProbabilities.Weights = {0, 0, 0}; },
+        [](StatsParameters& record) { record.FarvelumPrizesProbabilities.Weights = {1, 1}; },
+        [](StatsParameters& record) { record.FarvelumPrizesProbabilities.Weights = {1, -1, 0}; },
+        [](StatsParameters& record) { record.FarvelumPrizesProbabilities.RaffleExtra.clear(); },
+        [](StatsParameters& record) { record.MaxPrizesRange = -1; },
+        [](StatsParameters& record) { record.LuckMode.GamesAmount = -1; },
+        [](StatsParameters& record) { record.ZelvarLimits.Level3 = 1e300; },
+    };
+    StatsParameters remote;
+    ConfigSource::SetRemote([&](const std::string&) { return ToJson(remote); });
+    for (const Damage damage : damages) {
+        remote = StatsParameters::DefaultInstance();
+        damage(remote);
+        log.clear();
+        EXPECT_EQ(&StatsParameters::Instance(), &StatsParameters::DefaultInstance());
+        EXPECT_EQ(log.size(), 1U);
+    }
+    remote = StatsParameters::DefaultInstance();
+    remote.MaxRate = 0.5;
+    EXPECT_EQ(StatsParameters::Instance().MaxRate, 0.5);
+}
+
+}  // namespace
+}  // namespace vorandel::lab
