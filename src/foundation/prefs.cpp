@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/random.h"
+#include "foundation/cards/json_data_bridge.h"
 #include "foundation/date_time_extensions.h"
 #include "foundation/legacy/prize.h"
 #include "foundation/localization_manager.h"
@@ -37,7 +38,6 @@ constexpr std::string_view kMusicOn = "music_on";
 constexpr std::string_view kTurbo = "turbo_on";
 constexpr std::string_view kAuto = "modo_auto";
 constexpr std::string_view kLetra = "letra";
-constexpr std::string_view kStatisticsBingoMath = "StatisticsBingoMath";
 constexpr std::string_view kDiaria = "diaria";
 constexpr std::string_view kDia = "dia";
 constexpr std::string_view kRoletaLastTime = "LAST_TIME";
@@ -162,8 +162,8 @@ void SetAuto(bool on) { BoolPrefs::SetBool(kAuto, on); }
 
 int GetLetra() { return Store().GetInt(kLetra); }
 void SetLetra(int letra) { Store().SetInt(kLetra, letra); }
-std::string GetStatisticsBingoMath() { return Store().GetString(kStatisticsBingoMath); }
-void SetStatisticsBingoMath(std::string json) { Store().SetString(kStatisticsBingoMath, std::move(json)); }
+std::string GetStatisticsBingoMath() { return Store().GetString(kStatisticsBingoMathKey); }
+void SetStatisticsBingoMath(std::string json) { Store().SetString(kStatisticsBingoMathKey, std::move(json)); }
 
 std::string GetDiaria() { return Store().GetString(kDiaria); }
 void SetDiaria(std::string date) { Store().SetString(kDiaria, std::move(date)); }

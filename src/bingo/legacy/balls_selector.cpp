@@ -96,8 +96,8 @@ int BallTable::GetPedraMelado(int ballIndex, const Card& card, int number, const
     return highest;
 }
 
-int BallsSelector::SelectBall(const BallTable& table, int ballIndex, PrizeGroup prizeGroup, const CataloguePrizes& prizes,
-                              bool belowMelado) {
+int BallsSelector::SelectBall(const BallTable& table, int ballIndex, PrizeGroup prizeGroup,
+                              const CataloguePrizes& prizes, bool belowMelado) {
     const std::vector<const BallTable::Card*> cards = table.GetOpenCartelas();
     const Balls shown = table.GetSortedBolas(ballIndex);
     for (int attempt = 0; attempt < kMostTries && !cards.empty(); ++attempt) {
@@ -111,8 +111,8 @@ int BallsSelector::SelectBall(const BallTable& table, int ballIndex, PrizeGroup 
     return 0;
 }
 
-Balls BallsSelector::GetBalls(const BallTable& table, int ballIndex, PrizeGroup prizeGroup, const CataloguePrizes& prizes,
-                              bool belowMelado) {
+Balls BallsSelector::GetBalls(const BallTable& table, int ballIndex, PrizeGroup prizeGroup,
+                              const CataloguePrizes& prizes, bool belowMelado) {
     Balls balls;
     for (const BallTable::Card* card : table.GetOpenCartelas()) {
         for (const int number : table.GetRemainNumbers(ballIndex, *card)) {
@@ -140,8 +140,11 @@ BallsInfo BallsInfo::GenerateBallsInfo(const BallTable& table, int ballIndex, co
 
     const CataloguePrizes allowed = Without(table.GetAllPrizes(), prizesToAvoid);
     for (const BallTable::Card* card : cards) {
-        const auto missing = [&](const Prize* prize) { return table.GetRemainBallsWithPattern(ballIndex, prize, *card); };
-        const auto closest = std::ranges::min_element(allowed, {}, [&](const Prize* prize) { return missing(prize).size(); });
+        const auto missing = [&](const Prize* prize) {
+            return table.GetRemainBallsWithPattern(ballIndex, prize, *card);
+        };
+        const auto closest =
+            std::ranges::min_element(allowed, {}, [&](const Prize* prize) { return missing(prize).size(); });
         if (closest != allowed.end()) AddNew(info.strongBalls, missing(*closest));
     }
 
@@ -154,7 +157,8 @@ int BallsInfo::GetHighMeladoBall(const BallTable& table, int ballIndex) {
     if (info.almostBalls.empty()) return SelectRandom(info.weakBalls);
 
     std::vector<BallTable::Card> cards = table.cards;
-    std::ranges::stable_sort(cards, {}, [&](const auto& card) { return table.GetRemainNumbers(ballIndex, card).size(); });
+    std::ranges::stable_sort(cards, {},
+                             [&](const auto& card) { return table.GetRemainNumbers(ballIndex, card).size(); });
     for (const BallTable::Card& card : cards) {
         if (const Balls held = Among(info.almostBalls, card.numeros); !held.empty()) return SelectRandom(held);
     }

@@ -47,8 +47,10 @@ struct BallTable {
 namespace BallsSelector {
 
 // 0 when a thousand tries find none.
-int SelectBall(const BallTable& table, int ballIndex, PrizeGroup prizeGroup, const CataloguePrizes& prizes, bool belowMelado);
-Balls GetBalls(const BallTable& table, int ballIndex, PrizeGroup prizeGroup, const CataloguePrizes& prizes, bool belowMelado);
+int SelectBall(const BallTable& table, int ballIndex, PrizeGroup prizeGroup, const CataloguePrizes& prizes,
+               bool belowMelado);
+Balls GetBalls(const BallTable& table, int ballIndex, PrizeGroup prizeGroup, const CataloguePrizes& prizes,
+               bool belowMelado);
 
 }  // namespace BallsSelector
 

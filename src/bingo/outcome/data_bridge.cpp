@@ -3,6 +3,7 @@
 #include "bingo/outcome/raffle_manager.h"
 #include "foundation/logg.h"
 #include "foundation/prefs_cache.h"
+#include "online/services/playfab_prefs.h"
 #include "platform/preference_store.h"
 
 namespace vorandel {
@@ -44,6 +45,7 @@ void PrefsDataBridge::CheckToUpload() {
     if (!PrefsCache::CheckExpireAndReset(kUploadStamp, kUploadMinutes)) return;
     Logg::Log(RaffleManager::Tag, "CheckToUpload expired cached StatisticsBingoMath -> uploading to playfab",
               LogLevel::Info);
+    PlayFabPrefs::UploadPrefs(kStatisticsBingoMathKey, Prefs::GetStatisticsBingoMath());
 }
 
 }  // namespace vorandel

@@ -18,7 +18,7 @@ inline constexpr int kNoNumber = -1;
 
 class Draw {
 public:
-    static constexpr int kNumberLimit = 128;  // card numbers lie from 1 to below this
+    static constexpr int kNumberLimit = 128;         // card numbers lie from 1 to below this
     using SmallNumbers = std::vector<std::uint8_t>;  // bytes, so that memchr can search them
 
     // Throws std::invalid_argument for a card that the prizes don't fit or a number out of range.

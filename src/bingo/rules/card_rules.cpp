@@ -70,13 +70,13 @@ bool CardRules::Test(PatternId id) {
 
 bool CardRules::RefreshNearMisses() {
     const int flaggedBefore = game_.nearMissesFlagged;
-    for (const PatternId id : kRefreshedBeforeLines & game_.close) Test(id);
+    for (const PatternId id : kRefreshedBeforeLines& game_.close) Test(id);
     if (const PatternSet madeLines = game_.made & kLines; madeLines.IsSingle()) {
         PatternSet others = kLines - madeLines;
         if (IsMade(Linha2) && !Table().middleLineRefreshesTop) others.Remove(Linha1);
         for (const PatternId line : others) Test(line);
     }
-    for (const PatternId id : kRefreshedAfterLines & game_.close) Test(id);
+    for (const PatternId id : kRefreshedAfterLines& game_.close) Test(id);
     return game_.nearMissesFlagged != flaggedBefore;
 }
 

@@ -22,6 +22,8 @@ struct DealRules {
 };
 
 inline constexpr DealRules kLamporaMobileDeal = {.cards = 8, .maxNumber = 99, .avoidIntersection = 0.3F};
+inline constexpr DealRules kFarvelum2Deal = {.maxNumber = 99, .avoidIntersection = 0.7F};
+inline constexpr DealRules kFarvelum3Deal = {.cardSize = 25, .maxNumber = 99, .avoidIntersection = 0.7F};
 
 // The numbers of each card in cell order, which is ascending. Throws std::invalid_argument if the numbers run out.
 std::vector<std::vector<int>> DealCards(const DealRules& rules, Random& random);

@@ -28,7 +28,8 @@ TEST_F(PrefsDataBridgeTest, TheNextMachineGoesOnFromTheStoredRecord) {
 }
 
 TEST_F(PrefsDataBridgeTest, ADamagedTextGivesANewRecord) {
-    for (const std::string& text : {GetDefaultJsonDataBridge(), {""}, {"{\"GameCount\": 4"}, {"[]"}, {R"({"GameCount": "x"})"}}) {
+    for (const std::string& text :
+         {GetDefaultJsonDataBridge(), {""}, {"{\"GameCount\": 4"}, {"[]"}, {R"({"GameCount": "x"})"}}) {
         Prefs::SetStatisticsBingoMath(text);
         EXPECT_EQ(PrefsDataBridge().Record(), JsonDataBridge{}) << text;
     }

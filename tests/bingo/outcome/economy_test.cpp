@@ -7,8 +7,8 @@
 
 #include "bingo/outcome/stats_parameters.h"
 #include "lab/machine_rules.h"
+#include "platform/temp_folder.h"
 #include "support/bare_services.h"
-#include "support/temp_folder.h"
 
 namespace vorandel::lab {
 namespace {
@@ -23,7 +23,8 @@ protected:
 TEST_F(EconomyTest, TheHouseKeepsItsEdgeAndTheTopPrizesCome) {
     for (const char* machine : {"Lampora", "LamporaMobile"}) {
         SCOPED_TRACE(machine);
-        const nlohmann::json allIn = Sim(machine, {.games = 15'000, .bet = 100, .cards = 4, .extras = 11, .balance = INT32_MAX});
+        const nlohmann::json allIn =
+            Sim(machine, {.games = 15'000, .bet = 100, .cards = 4, .extras = 11, .balance = INT32_MAX});
         EXPECT_GT(allIn["return"], 0.83);
         EXPECT_LT(allIn["return"], 0.97);
         EXPECT_GT(allIn["jackpots"], 0);
@@ -61,9 +62,15 @@ TEST_F(EconomyTest, PayMarksTheCellsInOrder) {
 TEST_F(EconomyTest, ARemoteRecordThatTheEngineCantRunOnIsRefused) {
     using Damage = void (*)(StatsParameters&);
     const Damage damages[] = {
-        [](StatsParameters& record) { record.FarvelumPrizesProbabilities.Weights = {0, 0, 0}; },
-        [](StatsParameters& record) { record.FarvelumPrizesProbabilities.Weights = {1, 1}; },
-        [](StatsParameters& record) { record.FarvelumPrizesProbabilities.Weights = {1, -1, 0}; },
+        [](StatsParameters& record) {
+            record.FarvelumPrizesProbabilities.Weights = {0, 0, 0};
+        },
+        [](StatsParameters& record) {
+            record.FarvelumPrizesProbabilities.Weights = {1, 1};
+        },
+        [](StatsParameters& record) {
+            record.FarvelumPrizesProbabilities.Weights = {1, -1, 0};
+        },
         [](StatsParameters& record) { record.FarvelumPrizesProbabilities.RaffleExtra.clear(); },
         [](StatsParameters& record) { record.MaxPrizesRange = -1; },
         [](StatsParameters& record) { record.LuckMode.GamesAmount = -1; },

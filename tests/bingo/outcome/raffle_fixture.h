@@ -13,8 +13,6 @@
 
 namespace vorandel {
 
-inline constexpr DealRules kFarvelum3Deal = {.cardSize = 25, .maxNumber = 99, .avoidIntersection = 0.7F};
-
 class RaffleTest : public testing::Test, public BareServices {
 protected:
     template <class Engine = LamporaRaffleManager>
@@ -36,7 +34,8 @@ protected:
     }
 
     void SetPrizesProbability(double probability) {
-        for (auto* mode : {&tuning.BadMode, &tuning.MediumMode, &tuning.NeutralMode, &tuning.LuckMode, &tuning.ModerateMode}) {
+        for (auto* mode :
+             {&tuning.BadMode, &tuning.MediumMode, &tuning.NeutralMode, &tuning.LuckMode, &tuning.ModerateMode}) {
             mode->PrizesProbability = probability;
         }
     }
@@ -50,7 +49,8 @@ protected:
 
     int Winnings() const {
         std::int64_t coins = 0;
-        for (const auto& won : engine->GetRaffledPrizes(true)) coins += won.prize->GetCurrentReward(engine->RewardMultiplier());
+        for (const auto& won : engine->GetRaffledPrizes(true))
+            coins += won.prize->GetCurrentReward(engine->RewardMultiplier());
         return static_cast<int>(coins);
     }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <bitset>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -81,7 +82,7 @@ TEST_F(AllEnginesTest, DrawDistinctCardNumbersAndKeepTheJackpotWithinThirtyBalls
     PlayMany<TessaronRaffleManager>({}, 33);
     PlayMany<CorimbaRaffleManager>({}, 33);
     PlayMany<OndessaRaffleManager>({}, 33);
-    PlayMany<Farvelum2RaffleManager>({.maxNumber = 99, .avoidIntersection = 0.7F}, 30);
+    PlayMany<Farvelum2RaffleManager>(kFarvelum2Deal, 30);
     PlayMany<Farvelum3RaffleManager>(kFarvelum3Deal, 44);
     PlayMany<SenquetRaffleManager>({}, 33);
     PlayMany<ZelvarRaffleManager>({}, 33);
@@ -253,7 +254,8 @@ TEST_F(RaffleTest, SpendingIsBookedByBidGroupLowersTheCapAndSaturates) {
     Open();
     for (const int bid : {201, 801, 200}) engine->StartRaffle(bid, 4);
     engine->RaffleExtra(2799);
-    EXPECT_THAT(record.StatisticsGroupTotalSpentPerLevel, ElementsAre(LevelValue{1, 2999}, LevelValue{2, 201}, LevelValue{3, 0}));
+    EXPECT_THAT(record.StatisticsGroupTotalSpentPerLevel,
+                ElementsAre(LevelValue{1, 2999}, LevelValue{2, 201}, LevelValue{3, 0}));
     EXPECT_EQ(record.StatisticsGlobalTotalSpent, 4001);
     EXPECT_NEAR(engine->LowMaxRate().Value(), tuning.MaxRate - 0.02, 1e-6);
 
@@ -331,7 +333,8 @@ TEST_F(Farvelum3RaffleTest, AnExtraBallThatPaysForTheLastLetterCompletesIt) {
         engine->StartRaffle(1, 4);
     } while (!LacksOne("Letra M"));
     engine->RaffleExtra(2'000'000);
-    EXPECT_THAT(Won(), Contains("Letra M"));
+    const auto isLetterM = [](const RaffleManager::PrizeInCard& won) { return won.prize->Name == "Letra M"; };
+    EXPECT_TRUE(std::ranges::any_of(engine->GetRaffledPrizes(false), isLetterM));
 }
 
 TEST_F(Farvelum3RaffleTest, TheLetterURestartsTheBalance) {

@@ -49,7 +49,8 @@ TEST(CardRules, PaysTheMadePatternsThatNothingBiggerVoids) {
         {"perimeter", {{0, 3, 6, 9, 12, 2, 5, 8, 11, 14, 1, 13}}, 750, 750, 750},
         {"two lines keep the first", {kLinha1, kLinha2}, 103, 103, 103},
         {"two lines, the other way", {kLinha3, kLinha1}, 103, 103, 103},
-        {"a voided line is not replaced by the second", {kCruz, kLinha1}, 108, 108, 108},
+        {"the cross voids its line", {kLinha2, kCruz}, 8, 8, 8},
+        {"cross, triangle and two lines", {kCruz, kLinha1}, 121, 118, 118},
         {"the three big ones", {kMira, kAlmost, kPerimetro}, 1450, 1450, 1250},
         {"the full card replaces all", {kMira, kAlmost, kFull}, 1500, 1500, 1500},
     };
@@ -73,7 +74,6 @@ TEST(CardRules, ReportsEachPatternOnceBiggestFirstAndNeverAVoidedOne) {
     Play(card, kTriangulo);  // its last cell also completes the V and the top line
     card.Check(12);
     Play(card, kLinha2 - CellSet{7});
-    made.resize(2);
     card.Check(7);
     EXPECT_THAT(made, ElementsAre(std::pair{Triangulo, kTriangulo}, std::pair{Linha1, kLinha1},
                                   std::pair{Dupla, kLinha1 | kLinha2}, std::pair{Cruz, kCruz}));

@@ -41,7 +41,8 @@ TEST(RoundRules, AnExtraBallCostsMoreWithEveryOneBought) {
     struct Case {
         int nearMissSum, extrasDrawn, price;
     };
-    for (const Case& test : {Case{0, 0, 1}, {28, 0, 1}, {58, 0, 2}, {200, 0, 7}, {300, 0, 10}, {300, 10, 14}, {150000, 9, 6903}}) {
+    for (const Case& test :
+         {Case{0, 0, 1}, {28, 0, 1}, {58, 0, 2}, {200, 0, 7}, {300, 0, 10}, {300, 10, 14}, {150000, 9, 6903}}) {
         EXPECT_EQ(CardExtraPrice(test.nearMissSum, test.extrasDrawn), test.price) << test.nearMissSum;
     }
 }
