@@ -23,8 +23,7 @@ protected:
 TEST_F(EconomyTest, TheHouseKeepsItsEdgeAndTheTopPrizesCome) {
     for (const char* machine : {"Lampora", "LamporaMobile"}) {
         SCOPED_TRACE(machine);
-        const nlohmann::json allIn =
-            Sim(machine, {.games = 15'000, .bet = 100, .cards = 4, .extras = 11, .balance = INT32_MAX});
+        const nlohmann::json allIn = Sim(machine, {.games = 15'000, .bet = 100, .extras = 11, .balance = INT32_MAX});
         EXPECT_GT(allIn["return"], 0.83);
         EXPECT_LT(allIn["return"], 0.97);
         EXPECT_GT(allIn["jackpots"], 0);
