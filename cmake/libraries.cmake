@@ -4,6 +4,7 @@ find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(GTest REQUIRED)
+find_package(OpenSSL REQUIRED)  # only to make a certificate for the HTTPS test
 find_package(benchmark REQUIRED)
 
 find_package(PkgConfig REQUIRED)
