@@ -8,6 +8,8 @@
 #include "engine/scene/world.h"
 #include "engine/ui/input.h"
 #include "foundation/time_manager.h"
+#include "online/services/online_services.h"
+#include "platform/backend/backend_client.h"
 #include "platform/data_folder.h"
 #include "platform/device.h"
 #include "platform/downloads/picture_downloads.h"
@@ -21,10 +23,13 @@ Application::Application(const Settings& settings, const Host& host) {
     services_.Lend(host.device);
     services_.Lend(host.downloads);
     auto& store = services_.Emplace<PreferenceStore>(host.folder.PathOf(PreferenceStore::kFileName));
+    InstallBackend(services_, settings.backend, host.folder.path(), settings.seed);
+    ConnectOnlineServices();
 
     World& world = World::Current();
     services_.Emplace<Input>();
     world.onStepBegin.Connect([&downloads = host.downloads] { downloads.Poll(); });
+    world.onStepBegin.Connect([] { Service<BackendClient>().Poll(); });
     world.onStepEnd.Connect([&store] { store.Commit(); });
 
     TimeManager::Init();

@@ -9,6 +9,16 @@ namespace vorandel {
 
 inline void AddSettingsOptions(CLI::App& command, Settings& settings) {
     command.add_option("--data-dir", settings.dataFolder, "The folder of the player's files");
+
+    BackendSettings& backend = settings.backend;
+    CLI::Option* live = command.add_option("--title-id", backend.titleId, "Play on the live service, as this title");
+    command.add_option("--backend-file", backend.backendFile, "The embedded backend's file; copies may share one")
+        ->excludes(live);
+    command.add_option("--title-data", backend.titleDataFile, "The embedded backend's remote configuration, as JSON")
+        ->excludes(live);
+    command.add_option("--starting-coins", backend.startingCoins, "What the embedded backend gives a new account")
+        ->capture_default_str()
+        ->excludes(live);
 }
 
 }  // namespace vorandel

@@ -4,11 +4,14 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/backend/backend_setup.h"
+
 namespace vorandel {
 
 struct Settings {
     std::string dataFolder;
     std::uint64_t seed = 1;
+    BackendSettings backend;
 };
 
 }  // namespace vorandel

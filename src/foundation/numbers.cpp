@@ -1,7 +1,8 @@
 #include "foundation/numbers.h"
 
+#include <fmt/core.h>
 #include <algorithm>
-#include <array>
+
 #include <charconv>
 #include <cmath>
 #include <type_traits>
@@ -25,12 +26,6 @@ std::optional<T> Parse(std::string_view text) {
     return value;
 }
 
-template <class T>
-std::string Shortest(T value) {
-    std::array<char, 32> buffer{};
-    return {buffer.data(), std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr};
-}
-
 }  // namespace
 
 int Truncate(double value) {
@@ -51,8 +46,9 @@ std::optional<bool> ParseBool(std::string_view text) {
 }
 
 std::string ToInvariant(int value) { return std::to_string(value); }
-std::string ToInvariant(float value) { return Shortest(value); }
-std::string ToInvariant(double value) { return Shortest(value); }
+// Not std::to_chars, which writes 100000 as "1e+05": a whole value must read back as a whole number too.
+std::string ToInvariant(float value) { return fmt::format("{}", value); }
+std::string ToInvariant(double value) { return fmt::format("{}", value); }
 std::string ToInvariant(bool value) { return value ? "True" : "False"; }
 
 }  // namespace vorandel

@@ -6,6 +6,7 @@
 
 #include "engine/draw/bitmap.h"
 #include "foundation/numbers.h"
+#include "lab/backend_commands.h"
 #include "platform/preference_store.h"
 
 namespace vorandel::lab {
@@ -76,6 +77,13 @@ std::vector<Command> AllCommands() {
          [](Line l) { l.driver.Restart(); }},
 
         // Backend
+        {"fault",
+         "fail|silence|lost-answer CALL [TIMES], delay|slow-answer CALL SECONDS [TIMES], offline or clear: trouble "
+         "with the backend, until cleared or restarted; * is every call",
+         AddFault},
+        {"clock", "both|backend|device HOURS: moves those clocks on, or back, without a step", MoveClock},
+        {"coins", "N: sets the balance, on the backend too", SetCoins},
+        {"agree", ": checks that the backend's coins and those not yet confirmed make the balance", ExpectCoinsAgree},
 
         // Accounts
 

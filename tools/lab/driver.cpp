@@ -14,6 +14,7 @@
 #include "foundation/prefs.h"
 #include "platform/data_folder.h"
 #include "platform/downloads/simulated_downloads.h"
+#include "platform/system_device.h"
 #include "platform/temp_folder.h"
 
 namespace vorandel::lab {
@@ -48,6 +49,8 @@ struct Driver::Parts {
 
 Driver::Driver(DriverOptions options)
     : options_(std::move(options)), parts_(std::make_unique<Parts>(options_.settings.dataFolder)) {
+    // Each data folder is a device of its own, the same one that the game would be there.
+    device_.identifier = InstallSecret(parts_->folder.PathOf(SystemDevice::kIdentifierFileName)).Value();
     Launch();
 }
 

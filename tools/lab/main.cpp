@@ -5,6 +5,7 @@
 
 #include "app/command_line.h"
 #include "engine/core/services.h"
+#include "lab/backend_commands.h"
 #include "lab/machine_rules.h"
 #include "lab/script.h"
 
@@ -15,17 +16,20 @@ void AddDrive(CLI::App& lab) {
     struct Arguments {
         DriverOptions options;
         std::string script;
+        std::string trace;
     };
     const auto arguments = std::make_shared<Arguments>();
     CLI::App& drive = *lab.add_subcommand("drive", "Play the real application from a script");
     drive.add_option("script", arguments->script, "A file, or - for standard input")->required();
     drive.add_option("--seed", arguments->options.settings.seed);
     drive.add_flag("--log", arguments->options.printLog, "Print the game's log to standard error");
+    drive.add_option("--trace", arguments->trace, "Write each exchange with the backend to this file, as JSON");
     AddSettingsOptions(drive, arguments->options.settings);
     drive.footer("Script lines (# starts a comment):\n" + ScriptHelp());
     drive.callback([arguments] {
         std::ifstream file(arguments->script);
         if (arguments->script != "-" && !file) throw std::invalid_argument("can't read " + arguments->script);
+        if (!arguments->trace.empty()) arguments->options.onLaunch = TraceTo(arguments->trace);
         Driver driver(arguments->options);
         RunScript(driver, arguments->script == "-" ? std::cin : file, std::cout);
     });

@@ -1,8 +1,12 @@
 #include "online/services/playfab_data_manager.h"
 
 #include <map>
+#include <utility>
 
 #include "engine/core/services.h"
+#include "engine/scene/world.h"
+#include "foundation/behaviour_extensions.h"
+#include "foundation/machine_list.h"
 #include "foundation/prefs.h"
 #include "online/services/account_batch.h"
 #include "online/services/playfab_manager.h"
@@ -11,6 +15,7 @@
 namespace vorandel {
 namespace {
 
+constexpr float kLongestFlushSeconds = 15;
 const std::string kPendingWinKey = "GanhoCache";
 
 void MoveKey(const std::string& from, const std::string& to) {
@@ -31,7 +36,15 @@ AccountBatch& Current() {
 
 }  // namespace
 
-void PlayFabDataManager::Init() {}
+void PlayFabDataManager::Init() {
+    if (std::exchange(AppState<Batches>().watchingScenes, true)) return;
+    World::Current().onSceneLoaded.Connect([](const std::string& scene, LoadMode) {
+        if (IsGameScene(scene)) InitSession();
+    });
+    World::Current().onSceneUnloaded.Connect([](const std::string& scene) {
+        if (IsGameScene(scene)) EndSession();
+    });
+}
 
 void PlayFabDataManager::InitSession() {
     Current().visitOpen = true;
@@ -74,6 +87,11 @@ void PlayFabDataManager::SendCoins(int change, IntAction onsucceed, TextAction o
 
 void PlayFabDataManager::FlushData() {
     if (!IsCleared()) Current().Flush();
+}
+
+Routine PlayFabDataManager::FlushingData() {
+    FlushData();
+    co_await ExecutingUntil(IsCleared, {}, kLongestFlushSeconds);
 }
 
 void PlayFabDataManager::OnLoginRequested() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/routine.h"
 #include "online/services/actions.h"
 #include "online/services/store_data.h"
 #include "platform/backend/protocol.h"
@@ -45,6 +46,8 @@ public:
 
     // Sends everything that isn't on its way already. What fails waits for the next flush.
     static void FlushData();
+    // Flushes, and waits until the batch is empty or 15 seconds have passed.
+    static Routine FlushingData();
 
     // For PlayFabManager, around every login.
     static void OnLoginRequested();

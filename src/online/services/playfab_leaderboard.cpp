@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/services.h"
+#include "foundation/image_downloader.h"
 #include "foundation/json_fields.h"
 #include "foundation/logg.h"
 #include "foundation/prefs_cache.h"
@@ -60,6 +61,7 @@ RankingCache ReadThisWeek(JsonView answer) {
 
 // So that the ranking screen finds every picture cached.
 void WarmAvatars(const std::vector<RankEntry>& entries) {
+    for (const RankEntry& entry : entries) ImageDownloader::GetPic(entry.AvatarUrl);
     for (const RankEntry& entry : entries) PlayFabPrefs::RetrieveCustomAvatarRemote(entry.PlayFabId);
 }
 

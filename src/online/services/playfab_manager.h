@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "foundation/singleton.h"
 #include "online/services/actions.h"
 #include "online/services/player_event.h"
 #include "platform/backend/issuer.h"
@@ -27,7 +28,8 @@ struct LoginData {
     std::map<std::string, int> statsData;
 };
 
-class PlayFabManager {
+// The instance holds nothing: it is there to run routines that outlive scenes.
+class PlayFabManager : public SingletonPersistanceAuto<PlayFabManager> {
 public:
     static void SetupTitleID();
     static bool IsLoggedIn();

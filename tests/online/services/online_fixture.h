@@ -14,8 +14,9 @@
 #include "platform/backend/backend_setup.h"
 #include "platform/backend/embedded/embedded_backend.h"
 #include "platform/backend/faults.h"
+#include "platform/downloads/simulated_downloads.h"
+#include "platform/temp_folder.h"
 #include "support/bare_services.h"
-#include "support/temp_folder.h"
 
 namespace vorandel {
 
@@ -40,9 +41,11 @@ protected:
         const TempFolder folder;
         std::ofstream(folder.PathOf("title.json")) << R"({"Catalog": [{"ItemId": "hat", "Price": 10}]})";
         InstallBackend(services, {.titleDataFile = folder.PathOf("title.json")}, "", 1);
+        services.Emplace<PictureDownloads, SimulatedDownloads>();
         ConnectOnlineServices();
         PlayFabManager::SetupTitleID();
-        Service<BackendClient>().onTrace.Connect([this](const std::string& line) { trace.push_back(Json::parse(line)); });
+        Service<BackendClient>().onTrace.Connect(
+            [this](const std::string& line) { trace.push_back(Json::parse(line)); });
     }
 
     static BackendFaults& faults() { return Service<BackendFaults>(); }

@@ -1,5 +1,6 @@
 #include "online/services/playfab_data_manager.h"
 
+#include "engine/scene/time.h"
 #include "online/services/coins.h"
 #include "online/services/online_fixture.h"
 #include "online/services/playfab_currency.h"
@@ -158,6 +159,44 @@ TEST_F(BatchTest, AConfirmationThatOvertakesALoginCorrectsItsBalance) {
     LogIn();
     Wait(5);
     EXPECT_EQ(Prefs::GetCreditos(), 2600);
+}
+
+TEST_F(BatchTest, MachineScenesOpenAndFlushVisitsAndOthersDoNot) {
+    for (const char* scene : {"Menu", "Lampora", "Grimsel", "Dados"}) AppState<Catalog>().AddScene(scene, [](Node&) {});
+    PlayFabDataManager::Init();
+    PlayFabDataManager::Init();
+    LogIn();
+    World& world = World::Current();
+    const auto thenBet = [&](const auto&, int bet) {
+        world.Step();
+        Wait();
+        Coins::Debit(bet);
+    };
+    thenBet(world.LoadScene("Lampora"), 1);
+    thenBet(world.LoadScene("Grimsel"), 10);
+    thenBet(world.LoadScene("Dados", LoadMode::Additive), 20);
+    thenBet(world.UnloadScene("Dados"), 30);
+    thenBet(world.LoadScene("Menu"), 500);
+    Wait();
+    EXPECT_THAT(SentCoins(), ElementsAre(-1, -60, -500));
+    EXPECT_EQ(Sent("UpdateUserData").size(), 4u);
+}
+
+TEST_F(BatchTest, TheLoginWaitsForTheFlushButNotForEver) {
+    const auto secondsToFlush = [] {
+        int steps = 0;
+        const RoutineHandle flushing = PlayFabManager::instance().StartRoutine(PlayFabDataManager::FlushingData());
+        for (; flushing.IsRunning(); ++steps) {
+            Service<BackendClient>().Poll();
+            World::Current().Step();
+        }
+        return static_cast<double>(steps) / kStepsPerSecond;
+    };
+    Coins::Credit(5);
+    EXPECT_NEAR(secondsToFlush(), 15, 0.1);
+    LogIn();
+    EXPECT_NEAR(secondsToFlush(), 0, 0.1);
+    EXPECT_EQ(BackendCoins(), 2005);
 }
 
 // The protocol has no request identifiers, so this can't be told from a request that never arrived.

@@ -33,15 +33,17 @@ TEST_F(PlayFabLeaderboardTest, ASnapshotServesForHalfAnHour) {
     EXPECT_EQ(Retrieve(), 2u);
     EXPECT_EQ(Sent("GetUserData").size(), 20u);
     const RankingCache fetched = Snapshot();
-    EXPECT_EQ(fetched.currentEntries[0], (RankEntry{"Ana", PlayFabManager::loginData()->playfabId, 0, "picture", 9'000'000}));
+    EXPECT_EQ(fetched.currentEntries[0],
+              (RankEntry{"Ana", PlayFabManager::loginData()->playfabId, 0, "picture", 9'000'000}));
     EXPECT_EQ(fetched.lastEntries.size(), 20u);
     EXPECT_EQ(ToWireDate(fetched.GetNextReset()), "2025-01-20T00:00:00.000Z");
 
     device.Advance(29min);
     EXPECT_EQ(Retrieve(), 0u);
     EXPECT_THAT(heard, ElementsAre("ready"));
-    EXPECT_EQ(std::tie(Snapshot().currentEntries, Snapshot().lastEntries, Snapshot().version, Snapshot().nextReset.value),
-              std::tie(fetched.currentEntries, fetched.lastEntries, fetched.version, fetched.nextReset.value));
+    EXPECT_EQ(
+        std::tie(Snapshot().currentEntries, Snapshot().lastEntries, Snapshot().version, Snapshot().nextReset.value),
+        std::tie(fetched.currentEntries, fetched.lastEntries, fetched.version, fetched.nextReset.value));
     EXPECT_EQ(Retrieve(/*forceFetch=*/true), 2u);
     device.Advance(31min);
     EXPECT_EQ(Retrieve(), 2u);

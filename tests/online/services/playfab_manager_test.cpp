@@ -54,8 +54,12 @@ TEST_F(PlayFabManagerTest, ALoginBringsBackWhatWasUploaded) {
     const LoginData& data = *PlayFabManager::loginData();
     EXPECT_EQ(std::tie(data.nickname, data.url), std::tuple("Ana", "https://example.com/ana.png"));
     EXPECT_EQ(std::tie(data.linked, data.justCreated, data.currency), std::tuple(true, false, 2005));
-    EXPECT_EQ(data.userData, (TextMap{{"dia", "3"}, {"snd_on", "True"}, {"SignUp", "yes"}, {"percent", "12.5"},
-                                      {"Jackpot", "100000"}, {"TotalDiaria", "350"}}));
+    EXPECT_EQ(data.userData, (TextMap{{"dia", "3"},
+                                      {"snd_on", "True"},
+                                      {"SignUp", "yes"},
+                                      {"percent", "12.5"},
+                                      {"Jackpot", "100000"},
+                                      {"TotalDiaria", "350"}}));
     EXPECT_EQ(data.statsData.at(kScoreKey), 40);
 }
 
@@ -83,7 +87,8 @@ TEST_F(PlayFabManagerTest, TheFirstLoginSetsTheClockAndTitleDataReachTheRecords)
 }
 
 TEST_F(PlayFabManagerTest, MalformedFieldsReadAsAbsent) {
-    LogInToCannedBackend(R"({"PlayerProfile": 3, "UserVirtualCurrency": {"GO": "many"}, "AccountInfo": {"FacebookInfo": null},
+    LogInToCannedBackend(
+        R"({"PlayerProfile": 3, "UserVirtualCurrency": {"GO": "many"}, "AccountInfo": {"FacebookInfo": null},
         "UserData": {"dia": {"Value": 3}, "Letra": {"Value": "2"}, "diaria": []}, "TitleData": {"a": "b", "c": {}},
         "PlayerStatistics": [7, {"StatisticName": "LeaderboardAdd", "Value": 1e30}]})");
     const LoginData& data = *PlayFabManager::loginData();
@@ -155,7 +160,8 @@ TEST_F(PlayFabManagerTest, EveryCallSucceedsAndItsTraceHoldsNoSecret) {
     if (const char* file = std::getenv("VORANDEL_TRACE")) std::ofstream(file) << written;
     for (const std::string& line : log) written += line;
     const std::string purchaseToken = Json::parse(receipt.json)["purchaseToken"];
-    for (const std::string& secret : {std::string("secret-device"), ticket, facebook, google, proof.signature, purchaseToken}) {
+    for (const std::string& secret :
+         {std::string("secret-device"), ticket, facebook, google, proof.signature, purchaseToken}) {
         EXPECT_THAT(written, Not(HasSubstr(secret)));
     }
 }
@@ -178,7 +184,8 @@ TEST_F(PlayFabPrefsTest, AnotherPlayersAvatarIsAskedForOnceADay) {
         const char* answer;
         std::size_t requests;
     };
-    for (const Case each : {Case{"5", "index 5", 1}, {nullptr, "none", 1}, {"-1", "index -1", 2}, {"five", "none", 2}}) {
+    for (const Case each :
+         {Case{"5", "index 5", 1}, {nullptr, "none", 1}, {"-1", "index -1", 2}, {"five", "none", 2}}) {
         LogIn(each.stored ? each.stored : "nothing stored");
         if (each.stored) PlayFabPrefs::UploadPrefs("customAvatar", each.stored);
         const std::string other = PlayFabManager::loginData()->playfabId;
@@ -201,7 +208,8 @@ TEST_F(PlayFabPrefsTest, AnotherPlayersAvatarIsAskedForOnceADay) {
 using PlayFabTitleDataTest = OnlineTest;
 
 TEST_F(PlayFabTitleDataTest, OnlyAValueThatIsPresentAndWrongIsLogged) {
-    PlayFabTitleData::titleData() = {{"word", "seven"}, {"list", "[4,5]"}, {"flags", R"({"a": "True", "b": true, "c": 2})"}};
+    PlayFabTitleData::titleData() = {
+        {"word", "seven"}, {"list", "[4,5]"}, {"flags", R"({"a": "True", "b": true, "c": 2})"}};
     log.clear();
     EXPECT_EQ(PlayFabTitleData::ReadInt("absent", 7), 7);
     EXPECT_THAT(PlayFabTitleData::ReadIntArray("absent", "[1,2,3]"), ElementsAre(1, 2, 3));
@@ -275,9 +283,11 @@ TEST_F(LegacyServicesTest, EmailStatesAreReportedInOrder) {
     LogInToCannedBackend();
     canned.data = {R"({"PlayerProfile": {"ContactEmailAddresses": [{"EmailAddress": "none"},
         {"EmailAddress": "u", "VerificationStatus": "Unverified"}, {"EmailAddress": "p", "VerificationStatus": "Pending"},
-        {"EmailAddress": "c", "VerificationStatus": "Confirmed"}]}})", "{}"};
+        {"EmailAddress": "c", "VerificationStatus": "Confirmed"}]}})",
+                   "{}"};
     for (int time = 0; time < 2; ++time) {
-        PlayFabAccount::CheckEmailVerification(Hear("yes"), Hear("no"), Hear("pending"), Hear("error"), Hear("unverified"));
+        PlayFabAccount::CheckEmailVerification(Hear("yes"), Hear("no"), Hear("pending"), Hear("error"),
+                                               Hear("unverified"));
     }
     Wait();
     EXPECT_THAT(heard, ElementsAre("yes", R"(pending "p")", R"(unverified "u")", "no"));

@@ -20,7 +20,7 @@
 namespace vorandel {
 namespace {
 
-constexpr int kVisits = 5000;
+constexpr int kVisits = 4000;
 constexpr int kStartingCoins = 2000;
 // A step lasts a second here.
 constexpr int kLongestDelay = 12;
@@ -32,7 +32,8 @@ struct Ledger {
     int pendingWin = 0;
 };
 
-class VisitsTest : public testing::Test {
+// The parameter: one visit in so many is left to settle. The others follow one another with requests on their way.
+class VisitsTest : public testing::TestWithParam<int> {
 protected:
     // Whatever was in memory is gone, requests on their way included.
     void Launch() {
@@ -63,7 +64,8 @@ protected:
     // As the login screen does it, trying again until the backend answers.
     void LogIn() {
         for (bool ended = false; !PlayFabManager::IsLoggedIn(); ended = false) {
-            PlayFabManager::LoginGuest("phone" + std::to_string(player_), [&] { ended = true; }, [&](auto) { ended = true; });
+            PlayFabManager::LoginGuest(
+                "phone" + std::to_string(player_), [&] { ended = true; }, [&](auto) { ended = true; });
             while (!ended) Step();
             ChangeWeather();
         }
@@ -158,8 +160,8 @@ protected:
     std::map<std::string, int> tally_;
 };
 
-TEST_F(VisitsTest, DeviceAndBackendAgreeOnEveryCoin) {
-    // From a Monday morning, so that all the scores fall in one week.
+TEST_P(VisitsTest, DeviceAndBackendAgreeOnEveryCoin) {
+    // From the start of a Monday, so that all the scores fall in one week.
     device_.Advance(std::chrono::hours(4 * 24 + 12));
     Launch();
     LogIn();
@@ -167,8 +169,7 @@ TEST_F(VisitsTest, DeviceAndBackendAgreeOnEveryCoin) {
         SCOPED_TRACE(visit);
         ASSERT_NO_FATAL_FAILURE(Visit());
         ASSERT_EQ(Prefs::GetCreditos(), ledger().coins);
-        // The other visits follow one another with requests still on their way.
-        if (OneIn(3)) {
+        if (OneIn(GetParam())) {
             ASSERT_NO_FATAL_FAILURE(ExpectAgreementOnceSettled());
         }
     }
@@ -182,6 +183,8 @@ TEST_F(VisitsTest, DeviceAndBackendAgreeOnEveryCoin) {
     }
     for (const auto& [name, count] : tally_) std::cout << name << ": " << count << '\n';
 }
+
+INSTANTIATE_TEST_SUITE_P(Settling, VisitsTest, testing::Values(1, 4));
 
 }  // namespace
 }  // namespace vorandel

@@ -10,8 +10,8 @@
 #include "platform/backend/embedded/embedded_backend.h"
 #include "platform/backend/faults.h"
 #include "platform/backend/issuer.h"
+#include "platform/temp_folder.h"
 #include "support/bare_services.h"
-#include "support/temp_folder.h"
 
 namespace vorandel {
 namespace {
@@ -60,7 +60,8 @@ TEST(BackendClient, EachFaultDoesWhatItSays) {
         Service<BackendFaults>().Add({each.kind, "AddUserVirtualCurrency", 5, 1});
         game.LogIn();
         std::optional<bool> succeeded;
-        game.client().Call("AddUserVirtualCurrency", kOneCoin, [&](auto) { succeeded = true; }, [&](auto) { succeeded = false; });
+        game.client().Call(
+            "AddUserVirtualCurrency", kOneCoin, [&](auto) { succeeded = true; }, [&](auto) { succeeded = false; });
         EXPECT_FALSE(succeeded);
         game.client().Poll();
         EXPECT_EQ(game.Coins(), 2000 + each.appliedAtOnce);
@@ -111,7 +112,8 @@ TEST(BackendSetup, AnUnusableFileIsNamedAndLeftAlone) {
     const TempFolder folder;
     const std::string file = folder.PathOf("notes.txt");
     std::ofstream(file) << "neither a database nor JSON";
-    for (const BackendSettings& settings : {BackendSettings{.backendFile = file}, BackendSettings{.titleDataFile = file}}) {
+    for (const BackendSettings& settings :
+         {BackendSettings{.backendFile = file}, BackendSettings{.titleDataFile = file}}) {
         EXPECT_THAT([&] { Game game(settings); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(file)));
     }
     EXPECT_EQ(ReadFile(file), "neither a database nor JSON");

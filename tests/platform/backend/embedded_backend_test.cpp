@@ -7,7 +7,7 @@
 #include "platform/backend/issuer.h"
 #include "platform/backend/requests.h"
 #include "platform/simulated_device.h"
-#include "support/temp_folder.h"
+#include "platform/temp_folder.h"
 
 namespace vorandel {
 namespace {
@@ -97,8 +97,12 @@ TEST_F(EmbeddedBackendTest, RefusedRequestsChangeNothing) {
         {"PurchaseItem", purchase, WrongPrice},
         {"PurchaseItem", {{"ItemId", "cape"}, {"Price", 1}, {"VirtualCurrency", "GO"}}, ItemNotFound},
         {"UpdatePlayerStatistics", halfValid, StatisticNotFound},
-        {"GetLeaderboard", {{"StatisticName", kScoreKey}, {"StartPosition", 0}, {"Version", -1}}, StatisticVersionInvalid},
-        {"GetLeaderboard", {{"StatisticName", kScoreKey}, {"StartPosition", 0}, {"Version", 2}}, LeaderboardVersionNotAvailable},
+        {"GetLeaderboard",
+         {{"StatisticName", kScoreKey}, {"StartPosition", 0}, {"Version", -1}},
+         StatisticVersionInvalid},
+        {"GetLeaderboard",
+         {{"StatisticName", kScoreKey}, {"StartPosition", 0}, {"Version", 2}},
+         LeaderboardVersionNotAvailable},
         {"WritePlayerEvent", {{"EventName", "e"}, {"Body", 3}}, InvalidEventField},
     };
     const Json board = ana.Board();
@@ -162,7 +166,8 @@ TEST_F(EmbeddedBackendTest, AnAccountHasOneDeviceSlot) {
 TEST_F(EmbeddedBackendTest, AForcedLinkMovesASocialIdentity) {
     const std::string token = issuer.IssueToken(Facebook, "Ana");
     ana.Data("LinkFacebookAccount", {{"AccessToken", token}});
-    EXPECT_EQ(ana.Error("LinkFacebookAccount", {{"AccessToken", issuer.IssueToken(Facebook, "Eva")}}), AccountAlreadyLinked);
+    EXPECT_EQ(ana.Error("LinkFacebookAccount", {{"AccessToken", issuer.IssueToken(Facebook, "Eva")}}),
+              AccountAlreadyLinked);
     EXPECT_EQ(bob.Error("LinkFacebookAccount", {{"AccessToken", token}}), LinkedAccountAlreadyClaimed);
 
     bob.Data("LinkFacebookAccount", {{"AccessToken", token}, {"ForceLink", true}});
@@ -187,7 +192,10 @@ TEST_F(EmbeddedBackendTest, ForgedIdentitiesAreRefused) {
               InvalidGooglePlayGamesServerAuthCode);
 
     const GameCenterProof proof = issuer.IssueGameCenterProof("Ana", device.now);
-    Json link = {{"GameCenterId", "someone else"}, {"Salt", proof.salt}, {"Timestamp", proof.timestamp}, {"Signature", proof.signature}};
+    Json link = {{"GameCenterId", "someone else"},
+                 {"Salt", proof.salt},
+                 {"Timestamp", proof.timestamp},
+                 {"Signature", proof.signature}};
     EXPECT_EQ(ana.Error("LinkGameCenterAccount", link), GameCenterAuthenticationFailed);
     link["GameCenterId"] = proof.playerId;
     ana.Data("LinkGameCenterAccount", link);

@@ -10,7 +10,7 @@
 #include "platform/backend/backend_client.h"
 #include "platform/backend/embedded/embedded_backend.h"
 #include "platform/simulated_device.h"
-#include "support/temp_folder.h"
+#include "platform/temp_folder.h"
 
 namespace vorandel {
 namespace {
@@ -23,7 +23,8 @@ struct Certificate {
         X509_gmtime_adj(X509_getm_notBefore(x509.get()), -3600);
         X509_gmtime_adj(X509_getm_notAfter(x509.get()), 3600);
         X509_NAME* name = X509_get_subject_name(x509.get());
-        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
+                                   -1, 0);
         X509_set_issuer_name(x509.get(), name);
         X509_set_pubkey(x509.get(), key.get());
         X509_sign(x509.get(), key.get(), EVP_sha256());
@@ -67,7 +68,8 @@ protected:
         std::string outcome;
         const auto onAnswer = [&](JsonView data) { outcome = data.Dump(); };
         const auto onError = [&](const BackendError& error) { outcome = std::to_string(static_cast<int>(error.code)); };
-        IsLoginCall(call) ? client.Login(call, request, onAnswer, onError) : client.Call(call, request, onAnswer, onError);
+        IsLoginCall(call) ? client.Login(call, request, onAnswer, onError)
+                          : client.Call(call, request, onAnswer, onError);
         const auto deadline = std::chrono::steady_clock::now() + 60s;
         while (outcome.empty() && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(1ms);
@@ -97,7 +99,8 @@ TEST_F(HttpsTransportTest, CarriesASessionItsAnswersAndItsErrors) {
     LogIn(client);
     ASSERT_TRUE(client.IsLoggedIn());
 
-    const Json answer = Json::parse(Exchange(client, "AddUserVirtualCurrency", {{"Amount", 7}, {"VirtualCurrency", "GO"}}));
+    const Json answer =
+        Json::parse(Exchange(client, "AddUserVirtualCurrency", {{"Amount", 7}, {"VirtualCurrency", "GO"}}));
     EXPECT_EQ(answer["Balance"], 57);
     EXPECT_EQ(Exchange(client, "SetProfileLanguage", {{"Language", "pt"}}), R"({"OperationResult":"Updated"})");
     EXPECT_EQ(Exchange(client, "LinkAndroidDeviceID", {{"AndroidDeviceId", "phone"}}), "1119");

@@ -121,6 +121,10 @@ EmbeddedBackend::EmbeddedBackend(const std::string& file, TitleSettings title, s
     transaction.Commit();
 }
 
+bool EmbeddedBackend::Serves(const std::string& call) {
+    return std::ranges::count(embedded::kRoutes, call, &embedded::Route::name) > 0;
+}
+
 std::string EmbeddedBackend::Answer(const BackendRequest& request) {
     using namespace embedded;
     try {

@@ -25,6 +25,7 @@ public:
     // A new file takes its player ids and its rivals from the seed. Throws when the file can't be used.
     EmbeddedBackend(const std::string& file, TitleSettings title, std::uint64_t seed, const Device& device);
 
+    static bool Serves(const std::string& call);
     // Carries the request out, wholly or not at all, and returns the answer in its envelope.
     std::string Answer(const BackendRequest& request);
 
