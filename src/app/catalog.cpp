@@ -8,6 +8,18 @@
 #include "foundation/popups/yes_no_menu.h"
 
 // Lobby
+#include "lobby/levels/max_aposta_unlocked.h"
+#include "lobby/levels/pop_up_game_unlock.h"
+#include "lobby/levels/pop_up_level_manager.h"
+#include "lobby/loading/load_spin_manager.h"
+#include "lobby/loading/loading_panel.h"
+#include "lobby/menu/main_menu.h"
+#include "lobby/rewards/ganho_cache_popup.h"
+#include "lobby/settings/config_menu.h"
+#include "lobby/settings/drop_settings.h"
+#include "lobby/settings/more_games_panel.h"
+#include "lobby/settings/support_panel.h"
+#include "lobby/top_bar/top_hud.h"
 
 // Daily rewards
 
@@ -37,7 +49,7 @@ void AddManager(Catalog& catalog, Builder builder) {
 
 void FillCatalog(Catalog& catalog) {
     // The first scene is the one that the game starts in.
-    catalog.AddScene("Menu", [](Node&) {});
+    catalog.AddScene("Menu", BuildMenuScene);
 
     // Foundation
     AddManager<GamePopup>(catalog, BuildGamePopup);
@@ -45,6 +57,17 @@ void FillCatalog(Catalog& catalog) {
     AddManager<YesNoMenu>(catalog, BuildYesNoMenu);
 
     // Lobby
+    AddManager<ConfigMenu>(catalog, BuildConfigMenu);
+    AddManager<DropSettings>(catalog, BuildDropSettings);
+    AddManager<GanhoCachePopup>(catalog, BuildGanhoCachePopup);
+    AddManager<LoadSpinManager>(catalog, BuildLoadSpinManager);
+    AddManager<LoadingPanel>(catalog, BuildLoadingPanel);
+    AddManager<MaxApostaUnlocked>(catalog, BuildMaxApostaUnlocked);
+    AddManager<MoreGamesPanel>(catalog, BuildMoreGamesPanel);
+    AddManager<PopUpGameUnlock>(catalog, BuildPopUpGameUnlock);
+    AddManager<PopUpLevelManager>(catalog, BuildPopUpLevelManager);
+    AddManager<SupportPanel>(catalog, BuildSupportPanel);
+    AddManager<TopHUD>(catalog, BuildTopHUD);
 
     // Daily rewards
 

@@ -37,6 +37,7 @@ float Eased(Ease ease, float t) {
         case Ease::OutQuad: return 1 - left * left;
         case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * left * left;
         case Ease::OutCubic: return 1 - left * left * left;
+        case Ease::InOutCubic: return t < 0.5f ? 4 * t * t * t : 1 - 4 * left * left * left;
         case Ease::OutExpo: return 1 - std::exp2(-10 * t);
         case Ease::InOutSine: return (1 - std::cos(kPi * t)) / 2;
         case Ease::InBack: return Back(t);

@@ -9,6 +9,7 @@ enum class Ease {
     OutQuad,
     InOutQuad,
     OutCubic,
+    InOutCubic,
     OutExpo,
     InOutSine,
     InBack,

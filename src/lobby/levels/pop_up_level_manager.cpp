@@ -1,0 +1,147 @@
+#include "lobby/levels/pop_up_level_manager.h"
+
+#include "engine/core/debug_log.h"
+#include "engine/motion/tween.h"
+#include "engine/ui/layout.h"
+#include "foundation/bingo_config.h"
+#include "foundation/kit/dialog.h"
+#include "foundation/kit/effects.h"
+#include "foundation/localization_manager.h"
+#include "foundation/numbers.h"
+#include "foundation/popups/yes_no_menu.h"
+#include "foundation/prefs.h"
+#include "foundation/resources_helper.h"
+#include "foundation/sound_manager.h"
+#include "lobby/levels/max_aposta_unlocked.h"
+#include "lobby/levels/pop_up_game_unlock.h"
+#include "lobby/shop_hooks.h"
+#include "lobby/top_bar/top_hud.h"
+#include "online/services/analytics_manager.h"
+
+namespace vorandel {
+namespace {
+
+constexpr Vec2 kTitleStart{0, 300};
+constexpr float kTitleSeconds = 2;
+constexpr int kMedalFrames = 8;
+
+}  // namespace
+
+int PopUpLevelManager::RewardLevelUp() { return BingoConfig::Instance().RewardLevelUp; }
+
+void PopUpLevelManager::StartShowLevelUp() {
+    ResourcesHelper::LoadManagerAsync<PopUpLevelManager>([] { instance().ShowLevelUp(); });
+}
+
+void PopUpLevelManager::OnStart() {
+    collectLevelUp->onClick.Connect(this, &PopUpLevelManager::ClickCollectLevelUp);
+    buttonVideoAd->onClick.Connect(this, &PopUpLevelManager::OnClickDouble);
+    SoundManager::ConfigAudios(node());
+}
+
+void PopUpLevelManager::ShowLevelUp() {
+    const int level = Prefs::GetLevel();
+    txtCoins->text = std::to_string(RewardLevelUp());
+    txtLvl->text = std::to_string(level);
+    AnalyticsManager::Raise("on_level_up", "level", level);
+    AnalyticsManager::CheckOnReachLevel(level);
+    if (IsShowing()) return;
+    figures->SetActive(false);
+    Show();
+    StartRoutine(Animating());
+}
+
+Routine PopUpLevelManager::Animating() {
+    tween::MoveFrom(*levelUpTitle, kTitleStart, {.time = kTitleSeconds, .ease = Ease::InOutCubic});
+    DebugPrint("playing popup level");
+    levelUpSound->Play();
+    Invoke("Reveal", kTitleSeconds, [this] {
+        figures->SetActive(true);
+        bigWinSound->Play();
+    });
+    for (std::size_t frame = 0; frame < animationYouWin.size(); ++frame) {
+        youWin->sprite = animationYouWin[frame];
+        co_await RealSeconds(animationYouWinDeltaTime);
+    }
+}
+
+void PopUpLevelManager::RemoveOddFrames() {
+    std::vector<Sprite> kept;
+    for (std::size_t frame = 0; frame < animationYouWin.size(); frame += 2) kept.push_back(animationYouWin[frame]);
+    animationYouWin = std::move(kept);
+}
+
+void PopUpLevelManager::ClickCollectLevelUp() {
+    SoundManager::PlayClick();
+    DoCollect(RewardLevelUp());
+}
+
+// Only the video's reward is listened to, so one that is missing or abandoned leaves this pop-up as it was.
+void PopUpLevelManager::OnClickDouble() {
+    SoundManager::PlayClick();
+    ShopHooks::Get().requestRewardedVideo.Emit();
+    YesNoMenu::instance().Show("", Localized("Assistir Anúncio para dobrar os ganhos?"), Guard([this] {
+                                   ShopHooks::Get().showRewardedVideo.Emit(Guard([this] { OnVideoAdCompleted(); }));
+                               }));
+}
+
+void PopUpLevelManager::OnVideoAdCompleted() {
+    if (collected_) return;
+    AnalyticsManager::Raise("on_level_up_double", "level", Prefs::GetLevel());
+    DoCollect(SaturatingMultiply(RewardLevelUp(), 2));
+}
+
+void PopUpLevelManager::DoCollect(int ganho) {
+    if (!std::exchange(collected_, true)) StartRoutine(Collecting(ganho));
+}
+
+Routine PopUpLevelManager::Collecting(int ganho) {
+    collectLevelUp->interactable = buttonVideoAd->interactable = false;
+    co_await TopHUD::instance().Pagando(ganho);
+    TopHUD::SetGanhoText(Prefs::GetGanhoCache());
+    Hide();
+}
+
+void PopUpLevelManager::Hide() {
+    if (!IsShowing()) return;
+    GameScreen::Hide();
+    // On the top bar, which outlives both this pop-up and its scene.
+    TopHUD::instance().StartRoutine(ProcessingAfterLevelUp());
+}
+
+Routine PopUpLevelManager::ProcessingAfterLevelUp() {
+    co_await PopUpGameUnlock::Processing();
+    co_await MaxApostaUnlocked::Processing();
+    if (ShopHooks::Get().reviewPrompt) co_await ShopHooks::Get().reviewPrompt();
+}
+
+void BuildPopUpLevelManager(Node& root) {
+    constexpr Vec2 kMedal{0, 36};
+    auto& popup = root.Add<PopUpLevelManager>();
+    popup.levelUpSound = &root.Add<AudioSource>("lobby/level_up");
+    popup.bigWinSound = &root.Add<AudioSource>("lobby/level_reveal");
+    Node& ui = popup.BuildRoot(ScreenLayer::PopUp);
+    kit::Scrim(ui).color.a = 0.86f;
+    kit::Rays(ui, kMedal, 680);
+    for (int frame = 0; frame < kMedalFrames; ++frame) {
+        popup.animationYouWin.emplace_back("lobby/medal/frame_" + std::to_string(frame));
+    }
+    popup.youWin = &AddImage(ui, popup.animationYouWin.front(), kMedal);
+    kit::PopIn(popup.youWin->node());
+    kit::Sparkles(ui, kMedal, {620, 300}, 14);
+    popup.levelUpTitle = kit::Ribbon(ui, "NOVO NÍVEL!", {0, 214}, 600).node().parent();
+
+    Node& figures = *(popup.figures = &ui.AddChild("figures"));
+    kit::PopIn(figures);
+    popup.txtLvl = &AddText(figures, "", kit::Heading(84), kMedal, {116, 0});
+    Node& reward = AddImage(figures, "lobby/meter", {0, -152}, {300, 78}).node();
+    reward.Get<Image>()->borderScale = 1.5f;
+    popup.txtCoins = &kit::CoinAmount(reward, {}, {250, 60});
+    kit::ButtonOptions button{.at = {-150, -258}, .size = {276, 84}};
+    popup.collectLevelUp = &kit::Button(figures, "collectLevelUp", "Coletar", button);
+    button = {.at = {150, -258}, .size = button.size, .tone = kit::Tone::Blue, .icon = "kit/icon_video"};
+    popup.buttonVideoAd = &kit::Button(figures, "buttonVideoAd", "Em dobro", button);
+    kit::Confetti(figures).style.playOnEnable = true;
+}
+
+}  // namespace vorandel

@@ -1,0 +1,66 @@
+#include "lobby/rewards/timer_presente.h"
+
+#include "engine/motion/tween.h"
+#include "foundation/bingo_config.h"
+#include "foundation/prefs.h"
+#include "foundation/sound_manager.h"
+#include "foundation/time_manager.h"
+#include "lobby/shop_hooks.h"
+
+namespace vorandel {
+namespace {
+
+constexpr double kPulseDelay = 0.5;
+constexpr float kPulseScale = 1.2f;
+constexpr float kPulseSeconds = 0.4f;
+
+}  // namespace
+
+void TimerPresente::OnStart() { button->onClick.Connect(this, &TimerPresente::btClick); }
+
+void TimerPresente::Check() {
+    StopPulse();
+    CheckLastVideo(Prefs::GetLastTimeWatchedVideo(kZeroDate));
+}
+
+void TimerPresente::CheckLastVideo(DateTime lastTime) {
+    const auto passed = std::chrono::duration_cast<std::chrono::minutes>(TimeManager::GetTimePassedSince(lastTime));
+    allowedVideo = passed.count() > BingoConfig::Instance().TimeUnlockVideo;
+    CheckAnim();
+}
+
+void TimerPresente::CheckAnim() {
+    button->interactable = allowedVideo;
+    if (allowedVideo) {
+        Invoke("Animate", kPulseDelay, [this] { Animate(); });
+    } else {
+        StopPulse();
+    }
+}
+
+void TimerPresente::Animate() {
+    if (tween::Count(node()) > 0) return;
+    tween::ScaleTo(node(), Uniform(kPulseScale),
+                   {.time = kPulseSeconds, .ease = Ease::InOutSine, .loop = tween::Loop::PingPong});
+}
+
+void TimerPresente::StopPulse() {
+    CancelInvoke();
+    tween::Stop(node());
+    node().scale = Uniform(1);
+}
+
+void TimerPresente::btClick() {
+    SoundManager::PlayClick();
+    ShopHooks::Get().openVideoOffer.Emit();
+}
+
+void TimerPresente::LoadNewVideo() {
+    const ShopHooks& shop = ShopHooks::Get();
+    if (shop.isVideoLoaded && shop.isVideoLoaded()) return CheckAnim();
+    button->interactable = false;
+    StopPulse();
+    shop.requestRewardedVideo.Emit();
+}
+
+}  // namespace vorandel

@@ -1,0 +1,25 @@
+#include "lobby/settings/publisher.h"
+
+#include "engine/core/assets.h"
+#include "engine/core/services.h"
+#include "foundation/json_fields.h"
+
+namespace vorandel {
+
+void GameLink::Fields(JsonFields& json) {
+    json("title", title);
+    json("sprite", sprite);
+    json("link", link);
+}
+
+void Publisher::Fields(JsonFields& json) {
+    json("productName", productName);
+    json("supportEmail", supportEmail);
+    json("games", games);
+}
+
+Publisher Publisher::Load() {
+    return FromJson<Publisher>(AppState<Assets>().ReadText("config/Publisher.json").value_or("")).value_or(Publisher{});
+}
+
+}  // namespace vorandel
