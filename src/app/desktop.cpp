@@ -33,7 +33,7 @@ void SetIcon(Window& window) {
 
 void RunFrames(Application& application, Window& window) {
     World& world = World::Current();
-    Renderer renderer(world, window);
+    Renderer renderer(world, window, Renderer::Pace::Moving);
     Speakers speakers;
     bool paused = false;
     Clock::time_point due = Clock::now();

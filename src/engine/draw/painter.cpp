@@ -28,6 +28,7 @@ void Painter::Fill(const TextureRegion& region, const Rect& rect, const Rect& uv
 }
 
 void Painter::Fill(const TextureRegion& region, const Quad& quad, Blend blend) {
+    if (region.texture < 0) return;
     polygon_.assign(quad.begin(), quad.end());
     for (Corner& corner : polygon_) corner.position = transform().Apply(corner.position);
     for (const ClipArea* area = placement_->clip.get(); area; area = area->outer.get()) CutTo(*area);

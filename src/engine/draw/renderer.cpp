@@ -9,18 +9,25 @@ namespace {
 
 // Far more than one screen needs; only a long stay without a change of scene can gather this much.
 constexpr std::size_t kMostTextureBytes = 384 << 20;
+constexpr std::chrono::microseconds kLoadingPerFrame{3000};
 
 }  // namespace
 
-Renderer::Renderer(World& world, RenderTarget& target) : world_(world), target_(target), textures_(target) {
+Renderer::Renderer(World& world, RenderTarget& target, Pace pace)
+    : world_(world), target_(target), textures_(target), pace_(pace) {
     textures_.Clear();
     world.onSceneLoaded.Connect(*this, [this](const std::string&, LoadMode mode) {
         if (mode == LoadMode::Single) textures_.Clear();
+        sceneIsNew_ = true;
     });
 }
 
 void Renderer::DrawFrame() {
-    if (textures_.bytes() > kMostTextureBytes) textures_.Clear();
+    const bool overfull = textures_.bytes() > kMostTextureBytes;
+    if (overfull) textures_.Clear();
+    // A new scene appears whole, not piece by piece.
+    const bool loadsAll = std::exchange(sceneIsNew_, false) || overfull || pace_ == Pace::Still;
+    textures_.BeginFrame(loadsAll ? std::nullopt : std::optional(kLoadingPerFrame));
     list_.vertices.clear();
     list_.indices.clear();
     list_.batches.clear();

@@ -10,7 +10,10 @@ class World;
 
 class Renderer : public Object {
 public:
-    Renderer(World& world, RenderTarget& target);
+    // A still shows everything, however long loading takes; a moving picture keeps its pace instead.
+    enum class Pace { Still, Moving };
+
+    Renderer(World& world, RenderTarget& target, Pace pace = Pace::Still);
 
     void DrawFrame();
 
@@ -22,6 +25,8 @@ private:
     RenderTarget& target_;
     TextureCache textures_;
     DrawList list_;
+    Pace pace_;
+    bool sceneIsNew_ = true;
 };
 
 }  // namespace vorandel

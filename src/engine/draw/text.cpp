@@ -149,7 +149,6 @@ void Text::Paint(Painter& painter) {
         for (const Letter& letter : layout.letters) {
             const auto& glyph =
                 painter.textures().Letter(style.font, letter.code, layout.size * painter.zoom(), outline);
-            if (glyph.region.texture < 0) continue;
             const Rect box{glyph.box.min * layout.size, glyph.box.max * layout.size};
             const auto shade = [&](float y) { return Lerp(bottom, top, Clamp01(y / layout.capHeight)); };
             painter.Fill(glyph.region, {box.min + letter.pen + offset, box.max + letter.pen + offset}, kWholeRegion,

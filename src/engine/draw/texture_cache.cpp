@@ -1,5 +1,6 @@
 #include "engine/draw/texture_cache.h"
 
+#include <ranges>
 #include <stdexcept>
 
 #include "engine/core/services.h"
@@ -10,7 +11,9 @@ namespace {
 constexpr int kPageSide = 1024;
 constexpr int kLargestOnPage = 400;
 constexpr int kMostHalvings = 4;
-constexpr int kLargestGlyph = 256;
+constexpr float kLargestDecodedInFrame = 160 * 160;
+// Sizes go up in steps, so that a text that swells or shrinks doesn't render every size on the way.
+constexpr std::array kGlyphSizes = {16, 22, 32, 45, 64, 90, 128, 180, 256};
 
 Bitmap Premultiplied(Bitmap bitmap) {
     for (std::uint32_t& pixel : bitmap.pixels) {
@@ -69,15 +72,16 @@ int HalvingsFor(const Sprite& sprite, float zoom) {
     return halvings;
 }
 
-Bitmap LoadPixels(const Sprite& sprite, int halvings) {
+// Touches nothing of the application's, so any thread may run it.
+Bitmap LoadPixels(const Sprite& sprite, const std::string& artFolder, int halvings) {
     Bitmap pixels;
     if (sprite.bitmap()) {
         pixels = *sprite.bitmap();
     } else {
         const bool useHalf = halvings > 0 && sprite.info().hasHalf;
-        const std::string file = "art/" + std::string(sprite.name()) + (useHalf ? ".half.png" : ".png");
-        auto decoded = Bitmap::Decode(AppState<Assets>().ReadText(file).value_or(""));
-        if (!decoded) throw std::runtime_error("can't read the picture " + file);
+        const std::string path = artFolder + std::string(sprite.name()) + (useHalf ? ".half.png" : ".png");
+        auto decoded = Bitmap::Decode(ReadFile(path).value_or(""));
+        if (!decoded) throw std::runtime_error("can't read the picture " + path);
         pixels = std::move(*decoded);
         halvings -= useHalf;
     }
@@ -86,39 +90,79 @@ Bitmap LoadPixels(const Sprite& sprite, int halvings) {
     return pixels;
 }
 
-// Sizes go up in steps, so that a text that swells or shrinks doesn't render every size on the way.
 int GlyphPixelSize(float size) {
-    constexpr int kSteps[] = {16, 22, 32, 45, 64, 90, 128, 180};
     constexpr float kOversampling = 1.35f;
-    for (const int step : kSteps) {
+    for (const int step : kGlyphSizes) {
         if (step >= size * (step < 90 ? kOversampling : 1)) return step;
     }
-    return kLargestGlyph;
+    return kGlyphSizes.back();
+}
+
+int StrokeFor(float outline, int pixelSize) {
+    return outline > 0 ? std::clamp(static_cast<int>(std::lround(outline * pixelSize)), 1, 255) : 0;
 }
 
 }  // namespace
+
+// Charges the time of its scope to the frame's limit.
+class TextureCache::Timed {
+public:
+    explicit Timed(TextureCache& cache) : timeLeft_(cache.timeLeft_) {}
+    ~Timed() {
+        if (timeLeft_) *timeLeft_ -= std::chrono::ceil<std::chrono::microseconds>(Clock::now() - start_);
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    std::optional<std::chrono::microseconds>& timeLeft_;
+    Clock::time_point start_ = Clock::now();
+};
 
 TextureRegion TextureCache::Picture(const Sprite& sprite, float zoom) {
     CachedPicture& cached = pictures_[sprite.identity()];
     const int halvings = HalvingsFor(sprite, zoom);
     if (const auto found = cached.byHalvings.find(halvings); found != cached.byHalvings.end()) return found->second;
     cached.sprite = sprite;
-    return cached.byHalvings[halvings] = Store(LoadPixels(sprite, halvings));
+    const Timed timed(*this);
+    if (const auto pixels = TryLoad(cached, halvings)) return cached.byHalvings[halvings] = Store(*pixels);
+    return cached.byHalvings.empty() ? TextureRegion{} : cached.byHalvings.begin()->second;
 }
 
-const TextureCache::Glyph& TextureCache::Letter(Font font, char32_t code, float size, float outline) {
-    const int pixelSize = GlyphPixelSize(size);
-    const int stroke = outline > 0 ? std::clamp(static_cast<int>(std::lround(outline * pixelSize)), 1, 255) : 0;
-    const std::uint64_t key = std::uint64_t{code} << 32 | pixelSize << 16 | stroke << 8 | static_cast<int>(font);
-    const auto [entry, isNew] = glyphs_.try_emplace(key);
-    if (!isNew) return entry->second;
+std::optional<Bitmap> TextureCache::TryLoad(CachedPicture& picture, int halvings) {
+    const std::string artFolder = AppState<Assets>().PathOf("art/");
+    const Vec2 size = picture.sprite.size();
+    if (!timeLeft_ || size.x * size.y <= kLargestDecodedInFrame) {
+        return HasTime() ? std::optional(LoadPixels(picture.sprite, artFolder, halvings)) : std::nullopt;
+    }
+    std::future<Bitmap>& job = picture.decoding[halvings];
+    if (!job.valid()) job = std::async(std::launch::async, LoadPixels, picture.sprite, artFolder, halvings);
+    if (!HasTime() || job.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return std::nullopt;
+    return job.get();
+}
 
-    const Fonts::Glyph glyph = AppState<Fonts>().Render(font, code, pixelSize, stroke);
-    if (glyph.pixels.width == 0) return entry->second;
+TextureCache::Glyph TextureCache::Letter(Font font, char32_t code, float size, float outline) {
+    const auto keyAt = [&](int pixelSize) {
+        return std::uint64_t{code} << 32 | pixelSize << 16 | StrokeFor(outline, pixelSize) << 8 |
+               static_cast<int>(font);
+    };
+    const int pixelSize = GlyphPixelSize(size);
+    if (const auto found = glyphs_.find(keyAt(pixelSize)); found != glyphs_.end()) return found->second;
+    if (!HasTime()) {
+        for (const int other : std::views::reverse(kGlyphSizes)) {
+            if (const auto found = glyphs_.find(keyAt(other)); found != glyphs_.end()) return found->second;
+        }
+        return {};
+    }
+
+    const Timed timed(*this);
+    Glyph& stored = glyphs_[keyAt(pixelSize)];
+    const Fonts::Glyph glyph = AppState<Fonts>().Render(font, code, pixelSize, StrokeFor(outline, pixelSize));
+    if (glyph.pixels.width == 0) return stored;
     const Vec2 bottomLeft = glyph.topLeft - Vec2{1, glyph.pixels.height + 1.0f};
     const Vec2 topRight = glyph.topLeft + Vec2{glyph.pixels.width + 1.0f, 1};
-    return entry->second = {Store(WithMargin(Premultiplied(glyph.pixels))),
-                            {bottomLeft / static_cast<float>(pixelSize), topRight / static_cast<float>(pixelSize)}};
+    return stored = {Store(WithMargin(Premultiplied(glyph.pixels))),
+                     {bottomLeft / static_cast<float>(pixelSize), topRight / static_cast<float>(pixelSize)}};
 }
 
 void TextureCache::Clear() {

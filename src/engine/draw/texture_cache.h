@@ -2,7 +2,10 @@
 // Small ones share pages, so that most of a frame is a handful of batches.
 #pragma once
 
+#include <chrono>
+#include <future>
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/draw/fonts.h"
@@ -12,8 +15,8 @@
 namespace vorandel {
 
 struct TextureRegion {
-    int texture = -1;
-    Rect uv;  // `min` is the top left corner
+    int texture = -1;  // none: there is nothing to draw, or not yet
+    Rect uv;           // `min` is the top left corner
     bool opaque = false;
 };
 
@@ -26,10 +29,15 @@ public:
 
     explicit TextureCache(RenderTarget& target) : target_(target) {}
 
+    // With a limit, loading stops for this frame once it has taken that long, and large pictures are decoded on another
+    // thread. What isn't ready is drawn at another resolution or joins a frame or two later, instead of causing a
+    // hitch.
+    void BeginFrame(std::optional<std::chrono::microseconds> loadingLimit) { timeLeft_ = loadingLimit; }
+
     // `zoom` is pixels of the target for each pixel of the sprite's own size.
     TextureRegion Picture(const Sprite& sprite, float zoom);
     // `size` is in pixels of the target and `outline` a fraction of it.
-    const Glyph& Letter(Font font, char32_t code, float size, float outline);
+    Glyph Letter(Font font, char32_t code, float size, float outline);
 
     // What is still needed comes back as it is drawn.
     void Clear();
@@ -39,12 +47,17 @@ private:
     struct CachedPicture {
         Sprite sprite;  // keeps a run-time picture's address from being used again
         std::map<int, TextureRegion> byHalvings;
+        std::map<int, std::future<Bitmap>> decoding;
     };
 
     struct Shelf {
         int page, top, height, used;
     };
 
+    class Timed;
+
+    bool HasTime() const { return !timeLeft_ || timeLeft_->count() > 0; }
+    std::optional<Bitmap> TryLoad(CachedPicture& picture, int halvings);
     TextureRegion Store(const Bitmap& pixels);
     Shelf& ShelfFor(int width, int height);
     int AddTexture(int width, int height);
@@ -54,6 +67,7 @@ private:
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     std::vector<Shelf> shelves_;
     std::size_t bytes_ = 0;
+    std::optional<std::chrono::microseconds> timeLeft_;
 };
 
 }  // namespace vorandel
