@@ -38,6 +38,7 @@ protected:
             jackpots += engine->AccumulatedRaffled();
         }
         EXPECT_GT(jackpots, 0);
+        EXPECT_LT(jackpots, Games() / 4);
         RecordProperty(SimpleTypeName(typeid(Engine)) + "Jackpots", jackpots);
     }
 
@@ -65,7 +66,7 @@ protected:
             balls.push_back(engine->RaffleExtra(10 * bet));
             ASSERT_TRUE(takes(balls.back()));
         }
-        const int gain = Winnings();
+        const int gain = engine->AccumulatedRaffled() ? memory->jackpot : Winnings();
         const std::vector<int> all = engine->GetAllRaffledNumbers();
         ASSERT_TRUE(std::equal(balls.begin(), balls.end(), all.begin()));
         ASSERT_TRUE(std::all_of(all.begin() + std::ssize(balls), all.end(), takes));
@@ -74,9 +75,9 @@ protected:
 };
 
 TEST_F(AllEnginesTest, DrawDistinctCardNumbersAndKeepTheJackpotWithinThirtyBalls) {
-    tuning.MinBalanceForBingoPerBid = tuning.MinBalanceForAccumulatedPerBid = 20;
+    tuning.MinBalanceForBingoPerBid = tuning.MinBalanceForAccumulatedPerBid = 200;
     tuning.MinBalanceForFarvelumLetterMPerBid = 20;
-    tuning.MaxPrizesRange = 1;
+    tuning.MaxPrizesRange = 2;
     PlayMany<LamporaRaffleManager>({}, 30);
     PlayMany<LamporaMobileRaffleManager>(kLamporaMobileDeal, 30);
     PlayMany<TessaronRaffleManager>({}, 33);
