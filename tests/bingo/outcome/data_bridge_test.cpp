@@ -1,11 +1,13 @@
 #include <nlohmann/json.hpp>
 
 #include "bingo/outcome/raffle_fixture.h"
+#include "online/services/online_fixture.h"
 
 namespace vorandel {
 namespace {
 
-class PrefsDataBridgeTest : public testing::Test, public BareServices {};
+using namespace std::chrono_literals;
+using PrefsDataBridgeTest = OnlineTest;
 
 TEST_F(PrefsDataBridgeTest, TheNextMachineGoesOnFromTheStoredRecord) {
     Prefs::SetLetra(7);
@@ -25,6 +27,20 @@ TEST_F(PrefsDataBridgeTest, TheNextMachineGoesOnFromTheStoredRecord) {
     EXPECT_EQ(second.GameCount(), 0);
     EXPECT_EQ(second.GlobalTotalSpent(), 10);
     EXPECT_EQ(PrefsDataBridge().Record().MaxPrizeControllerPrizeStack, stored["MaxPrizeControllerPrizeStack"]);
+}
+
+TEST_F(PrefsDataBridgeTest, UploadsTheRecordAtMostEveryHalfHour) {
+    LogIn();
+    PrefsDataBridge bridge;
+    for (const auto pause : {0min, 10min, 21min, 10min}) {
+        device.Advance(pause);
+        ++bridge.Record().GameCount;
+        bridge.Save();
+        Wait();
+    }
+    const std::vector<Json> uploads = Sent("UpdateUserData");
+    ASSERT_EQ(uploads.size(), 1U);
+    EXPECT_EQ(JsonDataBridge::Parse(uploads[0]["Data"]["StatisticsBingoMath"].get<std::string>()).GameCount, 2);
 }
 
 TEST_F(PrefsDataBridgeTest, ADamagedTextGivesANewRecord) {
