@@ -28,6 +28,8 @@
 // Shop
 
 // Bingo
+#include "bingo/shell/auto_config_screen.h"
+#include "bingo/shell/no_funds_screen.h"
 
 // Lampora's celebrations
 
@@ -76,6 +78,8 @@ void FillCatalog(Catalog& catalog) {
     // Shop
 
     // Bingo
+    AddManager<AutoConfigScreen>(catalog, BuildAutoConfigScreen);
+    AddManager<NoFundsScreen>(catalog, BuildNoFundsScreen);
 
     // Lampora's celebrations
 

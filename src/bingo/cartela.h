@@ -1,0 +1,71 @@
+// The base of every bingo card ("cartela"): its numbers, its near misses ("melado"), and the two queues with which it
+// holds the draw while a prize is celebrated. A derived card decides what it pays and how that looks.
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "foundation/cards/cartela_type.h"
+#include "foundation/cards/cell_set.h"
+
+namespace vorandel {
+
+class Cartela : public Component {
+public:
+    explicit Cartela(CartelaType type = CartelaType::Rect3x5);
+
+    bool temExtra = false;  // it lacks one number for a prize, and asks for the extra-ball offer
+
+    virtual void setNum(int index, int number) { numeros.at(index) = number; }
+    // Marks the ball if the card holds it. A ball checked twice changes nothing.
+    virtual void check(int ball) = 0;
+    // Clears the card for a new game. An override calls this first: it ends whatever the last game left running.
+    virtual void Reset();
+    int GetPremio() const { return getPremio(); }
+    // It has earned an extra ball that is uncovered slowly.
+    virtual bool IsFilar() const { return melada; }
+
+    virtual void setAposta(int bet) = 0;
+    // Acumulado: the jackpot, which a full card pays between these two calls.
+    virtual void setJackpot(int amount) = 0;
+    virtual void ativaAcumulado() = 0;
+    virtual void desativaAcumulado() = 0;
+
+    const std::vector<int>& GetNumbers() const { return numeros; }
+    std::vector<int> GetPatternNumbers(CellSet pattern) const;
+    int GetAllMelado() const;
+    // This card's share of the price of an extra ball.
+    int extraPrice(int extrasDrawn) const;
+
+    // Pauses hold the draw, one after another.
+    bool inPause() const { return !pausas_.empty(); }
+    void AddPause(float seconds);
+    void UnPause();
+
+    virtual bool IsPlayingPremioAnimation() const;
+    virtual void StopPremioAnimation();
+
+protected:
+    // The card's prize so far, in coins.
+    virtual int getPremio() const = 0;
+
+    // Shows a big prize. Asked while the card is paused, it should pass the prize to `QueuePremio`.
+    virtual void ShowPremio(int) {}
+    // `ShowPremio` gets the prize again at the first check, one every `period` seconds, that finds the card free.
+    void QueuePremio(int prize, float period);
+
+    std::vector<int> numeros;      // by cell
+    std::vector<int> ValorMelado;  // by cell: what its number would win
+    bool melada = false;           // one number short of the full card
+    Handle<Node> Premio;           // the celebration on show
+
+private:
+    void removePausa();
+    void verificaLista();
+
+    std::deque<float> pausas_;  // the first one is running
+    std::deque<int> filaPremios_;
+};
+
+}  // namespace vorandel

@@ -1,0 +1,25 @@
+// Ways to rearrange a game's balls, from before the outcome engine chose them.
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include "foundation/collections.h"
+
+namespace vorandel {
+
+// The two numbers change places; nothing happens when either is missing.
+inline void ReplaceBall(std::vector<int>& bolas, int a, int b) {
+    const auto first = std::ranges::find(bolas, a);
+    const auto second = std::ranges::find(bolas, b);
+    if (first != bolas.end() && second != bolas.end()) std::iter_swap(first, second);
+}
+
+inline void SetNextBall(std::vector<int>& bolas, int index, int ball) { ReplaceBall(bolas, bolas.at(index), ball); }
+
+// Shuffles the draw, and leaves the extra balls.
+inline void ShuffleInitialBolas(std::vector<int>& bolas, int drawnBalls) {
+    ArrayExtensions::ShuffleRange(bolas, 0, drawnBalls);
+}
+
+}  // namespace vorandel

@@ -1,0 +1,54 @@
+#include "bingo/pedra_color.h"
+
+#include "engine/draw/image.h"
+#include "engine/draw/text.h"
+#include "engine/scene/node.h"
+
+namespace vorandel {
+namespace {
+
+constexpr float kBlinkSeconds = 0.5f;
+
+}  // namespace
+
+void PedraColor::OnCreate() {
+    origin_ = txtNumero->node().position;
+    normaliza();
+}
+
+void PedraColor::setNum(int number) { txtNumero->text = std::to_string(number); }
+
+void PedraColor::marca() {
+    if (!IsState(PedraState::Premiado)) Settle(PedraState::Marcado);
+}
+
+void PedraColor::setMelado(std::string value) {
+    txtMelado->text = std::move(value);
+    txtNumero->node().position = origin_ + meladoLift;
+    SetColor(PedraState::Melado);
+    if (pisca_.IsRunning()) return;
+    pisca_ = InvokeRepeating("pisca", kBlinkSeconds, kBlinkSeconds, [this] {
+        SetColor(IsState(PedraState::Melado) ? PedraState::Normal : PedraState::Melado);
+    });
+}
+
+void PedraColor::sync() {
+    if (!pisca_.IsRunning()) return;
+    pisca_.Stop();
+    setMelado(txtMelado->text);
+}
+
+void PedraColor::Settle(PedraState state) {
+    pisca_.Stop();
+    txtMelado->text.clear();
+    txtNumero->node().position = origin_;
+    SetColor(state);
+}
+
+void PedraColor::SetColor(PedraState state) {
+    state_ = state;
+    fundo->color = fundoColors[static_cast<std::size_t>(state)];
+    txtNumero->SetColor(numberColors[static_cast<std::size_t>(state)]);
+}
+
+}  // namespace vorandel

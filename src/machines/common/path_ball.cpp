@@ -1,0 +1,69 @@
+#include "machines/common/path_ball.h"
+
+#include <array>
+
+#include "engine/scene/node.h"
+#include "engine/scene/time.h"
+#include "engine/ui/layout.h"
+
+namespace vorandel {
+namespace {
+
+// 1 to 10, 11 to 20, and so on.
+constexpr std::array kColourOfTens = {Rgb(0xffd21f), Rgb(0x22d3ff), Rgb(0xff3b4e), Rgb(0x3be05a), Rgb(0xff8a1f),
+                                      Rgb(0x3f74ff), Rgb(0xff4fc6), Rgb(0xa35bff), Rgb(0x19e3b1), Rgb(0xc9ced9)};
+constexpr Color kUnboughtBody = Rgb(0x303030);
+constexpr Color kUnboughtFace = Rgb(0x8a8a96);
+
+}  // namespace
+
+void PathBall::setNum(int number) {
+    txtNumero->text = std::to_string(number);
+    body->color = kColourOfTens[std::clamp((number - 1) / 10, 0, static_cast<int>(kColourOfTens.size()) - 1)];
+    face->color = kWhite;
+    Rest();
+}
+
+void PathBall::Launch() {
+    curPath_ = 0;
+    rolling_ = !myPath.empty();
+    SetEnabled(rolling_);
+}
+
+void PathBall::Dim() {
+    body->color = kUnboughtBody;
+    face->color = kUnboughtFace;
+}
+
+void PathBall::Rest() {
+    rolling_ = false;
+    txtNumero->node().rotation = restAngle;
+    SetEnabled(false);
+}
+
+void PathBall::OnUpdate() {
+    if (!rolling_) return Rest();
+    // What is left of a step at one waypoint goes toward the next, so that a curve of many doesn't make it stutter.
+    for (float step = speed * unit * Time::DeltaTime(); step > 0;) {
+        const Vec2 target = myPath[curPath_];
+        const float rolled = std::min(step, Distance(node().position, target));
+        node().position = MoveTowards(node().position, target, step);
+        txtNumero->node().rotation += rolled * (curPath_ == 0 ? spinSpeed : -spinSpeed);
+        step -= rolled;
+        if (node().position == target && ++curPath_ == myPath.size()) return Rest();
+    }
+}
+
+PathBall& AddBall(Node& parent, BallSize size, Vec2 position) {
+    const bool big = size == BallSize::Big;
+    Image& body = AddImage(parent, big ? "machines/ball_big" : "machines/ball", position);
+    Node& node = body.node();
+    auto& ball = node.Add<PathBall>();
+    ball.body = &body;
+    ball.face = &AddImage(node, big ? "machines/ball_big_face" : "machines/ball_face");
+    ball.txtNumero = &AddText(node, "", {.font = Font::Counter, .size = big ? 60.0f : 23.0f, .color = Rgb(0x120a38)});
+    node.SetActive(false);
+    return ball;
+}
+
+}  // namespace vorandel

@@ -1,0 +1,47 @@
+// A numbered ball that rolls along a path into its resting place. Its colour tells the tens of its number.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/geometry.h"
+#include "engine/scene/component.h"
+
+namespace vorandel {
+
+class Image;
+class Text;
+
+class PathBall : public Component {
+public:
+    Image* body = nullptr;  // a white picture, to tint
+    Image* face = nullptr;
+    Text* txtNumero = nullptr;  // the only part that turns, so that the light stays where it is
+
+    std::vector<Vec2> myPath;  // in the parent's space
+    float speed = 3;           // units a second
+    float unit = kUnit;        // the pixels in one of them
+    float spinSpeed = 0;       // degrees for each pixel that it rolls: anticlockwise to the first waypoint, then back
+    float restAngle = 0;
+
+    // Leaves the ball at rest where it is.
+    void setNum(int number);
+    // Sets off along the path. A ball without one stays at rest.
+    void Launch();
+    // Greys it out, as a ball that wasn't bought, until it gets its next number.
+    void Dim();
+    bool terminou() const { return !rolling_; }
+
+private:
+    void OnUpdate() override;
+    void Rest();
+
+    std::size_t curPath_ = 0;
+    bool rolling_ = false;
+};
+
+enum class BallSize { Small, Big };  // 36 and 100 pixels
+
+// A hidden ball, in the look that the machines share.
+PathBall& AddBall(Node& parent, BallSize size, Vec2 position = {});
+
+}  // namespace vorandel
