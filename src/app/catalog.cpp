@@ -24,6 +24,14 @@
 // Daily rewards
 
 // Login and profile
+#include "lobby/profile/avatar_selector.h"
+#include "lobby/profile/player_perfil_popup.h"
+#include "lobby/ranking/leaderboard_panel.h"
+#include "lobby/ranking/leaderboard_winners.h"
+#include "online/accounts/guest_panel.h"
+#include "online/accounts/sign_in_sheet.h"
+#include "online/accounts/unique_device_linking_panel.h"
+#include "online/login/sign_up_manager.h"
 
 // Shop
 
@@ -74,6 +82,14 @@ void FillCatalog(Catalog& catalog) {
     // Daily rewards
 
     // Login and profile
+    AddManager<AvatarSelector>(catalog, BuildAvatarSelector);
+    AddManager<GuestPanel>(catalog, BuildGuestPanel);
+    AddManager<LeaderboardPanel>(catalog, BuildLeaderboardPanel);
+    AddManager<LeaderboardWinners>(catalog, BuildLeaderboardWinners);
+    AddManager<PlayerPerfilPopup>(catalog, BuildPlayerPerfilPopup);
+    AddManager<SignInSheet>(catalog, BuildSignInSheet);
+    AddManager<SignUpManager>(catalog, BuildSignUpManager);
+    AddManager<UniqueDeviceLinkingPanel>(catalog, BuildUniqueDeviceLinkingPanel);
 
     // Shop
 

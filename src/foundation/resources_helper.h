@@ -26,7 +26,7 @@ public:
         return Loading(SimpleTypeName(typeid(T)), std::move(onLoaded));
     }
 
-private:
+    // By the name of its class.
     static Routine Loading(std::string className, Action onLoaded);
 };
 

@@ -5,7 +5,12 @@
 #include "foundation/popups/yes_no_menu.h"
 #include "foundation/prefs.h"
 #include "foundation/sound_manager.h"
+#include "lobby/profile/avatar_selector.h"
+#include "lobby/profile/player_perfil_popup.h"
+#include "lobby/ranking/leaderboard_panel.h"
 #include "lobby/top_bar/top_hud.h"
+#include "online/accounts/guest_panel.h"
+#include "online/login/login_manager.h"
 #include "online/services/analytics_manager.h"
 #include "online/services/playfab_manager.h"
 
@@ -19,7 +24,7 @@ void MainMenu::OnStart() {
 }
 
 void MainMenu::OnUpdate() {
-    if (!Input::KeyDown(kBackKey)) return;
+    if (!Input::KeyDown(kBackKey) || LoginManager::IsOpen()) return;
     YesNoMenu::instance().Show(Localized("Deseja realmente sair?"), "", [] { World::Current().Quit(); });
 }
 
@@ -44,17 +49,27 @@ void MainMenu::UpdateUI() {
     timerPresente->Check();
 }
 
-void MainMenu::UpdatePlayerUI() { UpdateNicknameUI(); }
+void MainMenu::UpdatePlayerUI() {
+    AvatarSelector::ShowMyAvatar(*picture);
+    UpdateNicknameUI();
+}
 
 void MainMenu::UpdateNicknameUI() { nickname->text = Prefs::GetNickname(); }
 
-void MainMenu::OnClickRanking() { SoundManager::PlayClick(); }
+void MainMenu::OnClickRanking() {
+    SoundManager::PlayClick();
+    LeaderboardPanel::instance().Show();
+}
 
 void MainMenu::OnClickAvatar() {
     SoundManager::PlayClick();
+    PlayerPerfilPopup::instance().Show();
     AnalyticsManager::Raise("on_show_player_perfil");
 }
 
-void MainMenu::OnClickGuest() { SoundManager::PlayClick(); }
+void MainMenu::OnClickGuest() {
+    SoundManager::PlayClick();
+    GuestPanel::instance().Show();
+}
 
 }  // namespace vorandel

@@ -5,7 +5,9 @@
 #include "foundation/sound_manager.h"
 #include "lobby/menu/game_selector.h"
 #include "lobby/menu/main_menu.h"
+#include "lobby/profile/avatar_view.h"
 #include "lobby/settings/config_popup.h"
+#include "online/login/login_manager.h"
 
 namespace vorandel {
 namespace {
@@ -45,10 +47,7 @@ void BuildPlayer(MainMenu& menu, Node& counter) {
     Node& node = menu.avatar->node();
     Node& plate = AddImage(node, "lobby/meter", {28, -4}, {260, 52}).node();
     menu.nickname = &AddText(plate, "", kit::Strong(26), {16, 0}, {190, 40});
-    Node& portrait = node.AddChild("picture", {-106, 6}, Uniform(94));
-    portrait.Add<Mask>(47.0f);
-    menu.picture = &portrait.Add<Image>("avatars/default");
-    AddImage(node, "avatars/frame", portrait.position, Uniform(106));
+    menu.picture = &AddAvatar(node, {-106, 6}, 94);
 }
 
 }  // namespace
@@ -74,6 +73,9 @@ void BuildMainMenu(Node& root) {
     more.onClick.Connect(&BuildConfigPopup(ui), &ConfigPopup::OnClickToShowPopupMenu);
 }
 
-void BuildMenuScene(Node& scene) { BuildMainMenu(scene.AddChild("MainMenu")); }
+void BuildMenuScene(Node& scene) {
+    BuildMainMenu(scene.AddChild("MainMenu"));
+    BuildLoginManager(scene.AddChild("LoginManager"));
+}
 
 }  // namespace vorandel

@@ -5,6 +5,9 @@
 #include "foundation/prefs.h"
 #include "foundation/sound_manager.h"
 #include "lobby/loading/loading_panel.h"
+#include "lobby/profile/player_perfil_popup.h"
+#include "online/accounts/guest_linking.h"
+#include "online/login/login_manager.h"
 #include "online/services/playfab_manager.h"
 
 namespace vorandel {
@@ -104,12 +107,24 @@ void ConfigMenu::OnClickClose() {
     Hide();
 }
 
-void ConfigMenu::OnClickPlayerPerfil() { OnClickClose(); }
+void ConfigMenu::OnClickPlayerPerfil() {
+    OnClickClose();
+    PlayerPerfilPopup::instance().Show();
+}
 
-void ConfigMenu::OnClickLogout() { OnClickClose(); }
+void ConfigMenu::OnClickLogout() {
+    OnClickClose();
+    LoginManager::LogOut();
+}
 
-void ConfigMenu::OnClickGoogle() { OnClickClose(); }
+void ConfigMenu::OnClickGoogle() {
+    OnClickClose();
+    GuestLinking::DoLinkGoogle();
+}
 
-void ConfigMenu::OnClickFacebook() { OnClickClose(); }
+void ConfigMenu::OnClickFacebook() {
+    OnClickClose();
+    GuestLinking::DoLinkFacebook();
+}
 
 }  // namespace vorandel

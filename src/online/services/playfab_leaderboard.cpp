@@ -174,7 +174,7 @@ void PlayFabLeaderboard::UploadScoreRank(int score) {
 
 void PlayFabLeaderboard::UploadRankLastVersion() {
     if (const RankingCache* snapshot = rankingCache()) {
-        PlayFabPrefs::UploadPrefs("LeaderboardAddLastVersion", snapshot->version);
+        PlayFabPrefs::UploadPrefs(kLastVersionKey, snapshot->version);
     }
 }
 

@@ -10,6 +10,9 @@
 
 namespace vorandel {
 
+// The user data that holds the last week whose winners the player has seen.
+inline const std::string kLastVersionKey = "LeaderboardAddLastVersion";
+
 struct RankEntry {
     std::string DisplayName;
     std::string PlayFabId;

@@ -5,6 +5,7 @@
 #include "engine/core/services.h"
 #include "foundation/time_manager.h"
 #include "online/services/playfab_data_manager.h"
+#include "online/services/unsent_user_data.h"
 #include "platform/backend/backend_client.h"
 #include "platform/backend/backend_setup.h"
 #include "platform/backend/requests.h"
@@ -57,6 +58,7 @@ void Login(const std::string& call, Json request, Action onsucceed, TextAction o
     const auto open = [onsucceed = std::move(onsucceed)](JsonView answer) {
         LoginData& loginData = AppState<Session>().loginData.emplace(PlayFabManager::ConvertLoginData(answer));
         PlayFabDataManager::OnLoggedIn(loginData);
+        UnsentUserData::OnLoggedIn(loginData);
         TimeManager::OnLoggedIn([](const auto& receive) { PlayFabManager::RetrieveTime(receive); });
         Notify(onsucceed);
     };

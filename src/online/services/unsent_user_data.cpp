@@ -1,0 +1,66 @@
+#include "online/services/unsent_user_data.h"
+
+#include <algorithm>
+
+#include "foundation/dictionary_reader.h"
+#include "foundation/json_fields.h"
+#include "online/services/playfab_manager.h"
+#include "online/services/playfab_prefs.h"
+#include "platform/preference_store.h"
+
+namespace vorandel {
+namespace {
+
+struct UnsentValue {
+    std::string value;
+    // What the backend may hold in its place. Anything else was written since, by another device, and is newer.
+    std::vector<std::string> replaces;
+
+    void Fields(JsonFields& json) {
+        json("value", value);
+        json("replaces", replaces);
+    }
+};
+
+PreferenceStore& Store() { return Service<PreferenceStore>(); }
+
+std::string KeyPrefix(const LoginData& account) { return "UnsentUserData/" + account.playfabId + "/"; }
+
+UnsentValue Load(const std::string& storeKey) {
+    return FromJson<UnsentValue>(Store().GetString(storeKey)).value_or(UnsentValue());
+}
+
+void Send(LoginData& account, const std::string& key, const std::string& value) {
+    account.userData[key] = value;
+    PlayFabPrefs::UploadPrefs(key, value, [storeKey = KeyPrefix(account) + key, value] {
+        if (Load(storeKey).value == value) Store().DeleteKey(storeKey);
+    });
+}
+
+}  // namespace
+
+void UnsentUserData::Upload(const std::string& key, const std::string& value) {
+    LoginData* account = PlayFabManager::loginData();
+    if (!account) return;
+    const std::string storeKey = KeyPrefix(*account) + key;
+    UnsentValue unsent = Load(storeKey);
+    unsent.value = value;
+    unsent.replaces.push_back(DictionaryReader::Read(account->userData, key));
+    Store().SetString(storeKey, ToJson(unsent));
+    Send(*account, key, value);
+}
+
+void UnsentUserData::OnLoggedIn(LoginData& loginData) {
+    const std::string prefix = KeyPrefix(loginData);
+    for (const std::string& storeKey : Store().KeysStartingWith(prefix)) {
+        const std::string key = storeKey.substr(prefix.size());
+        const UnsentValue unsent = Load(storeKey);
+        if (std::ranges::count(unsent.replaces, DictionaryReader::Read(loginData.userData, key)) > 0) {
+            Send(loginData, key, unsent.value);
+        } else {
+            Store().DeleteKey(storeKey);
+        }
+    }
+}
+
+}  // namespace vorandel
