@@ -1,8 +1,7 @@
 #include "lobby/settings/config_popup.h"
 
 #include "engine/core/debug_log.h"
-#include "engine/ui/layout.h"
-#include "foundation/kit/style.h"
+#include "foundation/kit/controls.h"
 #include "foundation/prefs.h"
 #include "foundation/sound_manager.h"
 #include "lobby/settings/config_menu.h"
@@ -13,13 +12,10 @@
 namespace vorandel {
 namespace {
 
-// The whole row flips it. Its switch is lit while the sound is heard, as in the other settings.
+// Its switch is lit while the sound is heard, as in the other settings.
 Toggle* AddMute(RowList& rows, std::string name, const Sprite& icon, std::string key) {
-    Node& row = rows.Row(icon, std::move(key));
-    row.name = std::move(name);
-    auto& toggle = row.Add<Toggle>();
-    toggle.onGraphic = &AddImage(row, "lobby/switch_off", rows.SwitchPosition()).node();
-    toggle.offGraphic = &AddImage(row, "lobby/switch_on", rows.SwitchPosition()).node();
+    Toggle& toggle = kit::Switch(rows.Row(icon, std::move(key)), std::move(name), rows.SwitchPosition());
+    std::swap(toggle.onGraphic, toggle.offGraphic);
     return &toggle;
 }
 

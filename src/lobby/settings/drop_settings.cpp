@@ -42,9 +42,15 @@ void DropSettings::Hide() {
 void DropSettings::UpdateUI() {
     quit->node().SetActive(LoadingPanel::IsMenuScene());
     help->node().SetActive(!LoadingPanel::IsMenuScene());
-    sound->image->sprite = Prefs::GetSoundOn() ? toggleOn : toggleOff;
-    music->image->sprite = Prefs::GetMusicOn() ? toggleOn : toggleOff;
-    turbo->image->sprite = Prefs::GetTurbo() ? toggleOn : toggleOff;
+    ShowSwitch(*sound->image, Prefs::GetSoundOn());
+    ShowSwitch(*music->image, Prefs::GetMusicOn());
+    ShowSwitch(*turbo->image, Prefs::GetTurbo());
+}
+
+void DropSettings::ShowSwitch(Image& track, bool on) const {
+    constexpr float kKnobTravel = 28;
+    track.sprite = on ? toggleOn : toggleOff;
+    track.node().Child(0).position.x = on ? kKnobTravel : -kKnobTravel;
 }
 
 void DropSettings::OnClickSound() {
@@ -98,13 +104,14 @@ void BuildDropSettings(Node& root) {
     auto& drop = root.Add<DropSettings>();
     Node& ui = drop.BuildRoot(ScreenLayer::PopUp);
     drop.background = &BuildDropDownBackground(ui);
-    drop.toggleOn = "lobby/switch_on";
-    drop.toggleOff = "lobby/switch_off";
+    drop.toggleOn = "kit/switch_on";
+    drop.toggleOff = "kit/switch_off";
 
     RowList rows = BuildDropDown(ui, {634, 290}, {1, 1}, 6);
     const auto addSwitch = [&](const char* name, const char* icon, const char* key) {
         Button* button = rows.Entry(name, icon, key);
         button->image = &AddImage(button->node(), drop.toggleOn, rows.SwitchPosition());
+        AddImage(button->image->node(), "kit/knob", {}, Uniform(54));
         return button;
     };
     drop.sound = addSwitch("sound", "kit/icon_sound", "Som");

@@ -10,7 +10,7 @@ namespace vorandel {
 class DropSettings final : public GameScreen<DropSettings> {
 public:
     Sprite toggleOn, toggleOff;
-    // The `image` of each of these three is its switch.
+    // The `image` of each of these three is the track of its switch.
     Button* sound = nullptr;
     Button* music = nullptr;
     Button* turbo = nullptr;
@@ -27,6 +27,7 @@ public:
 private:
     void OnStart() override;
     void UpdateUI();
+    void ShowSwitch(Image& track, bool on) const;
     void OnClickSound();
     void OnClickMusic();
     void OnClickTurbo();
