@@ -121,7 +121,10 @@ void BuildPopUpLevelManager(Node& root) {
     popup.levelUpSound = &root.Add<AudioSource>("lobby/level_up");
     popup.bigWinSound = &root.Add<AudioSource>("lobby/level_reveal");
     Node& ui = popup.BuildRoot(ScreenLayer::PopUp);
-    kit::Scrim(ui).color.a = 0.86f;
+    // The top bar stays lit, since the reward is counted there.
+    Image& scrim = kit::Scrim(ui);
+    scrim.color.a = 0.86f;
+    scrim.node().position.y = -TopHUD::kHeight;
     kit::Rays(ui, kMedal, 680);
     for (int frame = 0; frame < kMedalFrames; ++frame) {
         popup.animationYouWin.emplace_back("lobby/medal/frame_" + std::to_string(frame));

@@ -91,14 +91,14 @@ GameButton& BuildGameButton(Node& parent, std::string_view scene, Vec2 at) {
     tile.clickedbg = "lobby/tile_pressed";
     tile.GameImage = TilePicture(scene);
     tile.gameImageContainer = &AddImage(node, tile.GameImage);
-    tile.padlock = &AddImage(node, "lobby/padlock", {0, 56}).node();
-    AddImage(node, MachineLogo(scene), {0, -84}, {256, 96});
+    tile.padlock = &AddImage(node, "lobby/padlock", {0, 24}, {72, 84}).node();
+    AddImage(node, MachineLogo(scene), {0, -100}, {248, 93});
     tile.twinkles = &kit::Sparkles(node, {0, 30}, {220, 280}, 2.5f).node();
 
-    tile.playButton = &kit::Button(node, "play" + tile.gameScene, "", {.at = {0, -166}, .size = {200, 62}});
+    tile.playButton = &kit::Button(node, "play" + tile.gameScene, "", {.at = {0, -184}, .size = {200, 62}});
     tile.playButton->disabledTint = kWhite;
     tile.playBtCaption = &kit::Caption(*tile.playButton);
-    tile.comingSoon = &AddImage(node, "lobby/meter", {0, -166}, {200, 52}).node();
+    tile.comingSoon = &AddImage(node, "lobby/meter", {0, -184}, {200, 52}).node();
     kit::Label(*tile.comingSoon, "Em breve", kit::Heading(24), {}, {164, 0});
     return tile;
 }

@@ -69,7 +69,7 @@ void GameSelector::MarkInteraction() {
 GameSelector& BuildGameSelector(Node& parent, Vec2 at) {
     // Four tiles are in view, and a page moves them by three.
     constexpr float kPitch = 276;
-    constexpr Vec2 kView{4 * kPitch, 440};
+    constexpr Vec2 kView{4 * kPitch, 480};
     constexpr float kRange = 3 * kPitch / GameSelector::kPageStep;
 
     Node& node = parent.AddChild("carousel", at);
@@ -91,8 +91,8 @@ GameSelector& BuildGameSelector(Node& parent, Vec2 at) {
     arrow.at = -arrow.at;
     selector.buttonRight = &kit::IconButton(node, "buttonRight", "kit/icon_right", arrow);
     for (int page = 0; page < GameSelector::kPageCount; ++page) {
-        const Vec2 dot{static_cast<float>(page - 1) * 34, -228};
-        AddImage(node, "kit/disc", dot, Uniform(18), kit::kNight.WithAlpha(0.8f));
+        const Vec2 dot{static_cast<float>(page - 1) * 34, -248};
+        AddImage(node, "kit/disc", dot, Uniform(14), kit::kLilac.WithAlpha(0.6f));
         selector.pages[page] = &AddImage(node, "kit/star", dot, Uniform(30));
     }
     return selector;

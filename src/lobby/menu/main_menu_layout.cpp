@@ -37,8 +37,8 @@ Button& AddCounterButton(Node& counter, std::string name, const Sprite& picture,
     Button& button = AddButton(counter, std::move(name), Sprite(), {x, 4}, {112, 104});
     button.hoverScale = 1.06f;
     AddGlow(button.node(), "kit/glow", {0, 8}, Uniform(150), kit::kLightPlum);
-    AddImage(button.node(), picture, {0, 16}, Uniform(88));
-    kit::Label(button.node(), std::move(key), kit::Strong(20), {0, -37}, {116, 0});
+    AddImage(button.node(), picture, {0, 18}, Uniform(86));
+    kit::Label(button.node(), std::move(key), kit::Strong(20), {0, -35}, {116, 0});
     return button;
 }
 
@@ -58,7 +58,7 @@ void BuildMainMenu(Node& root) {
     SoundManager::RegisterMusic(*menu.bgm);
     Node& ui = menu.BuildRoot(ScreenLayer::Scene);
     BuildHall(ui);
-    menu.gameButtons = BuildGameSelector(ui, {0, 10}).node().GetAllInChildren<GameButton>(true);
+    menu.gameButtons = BuildGameSelector(ui, {0, 24}).node().GetAllInChildren<GameButton>(true);
 
     Node& counter = ui.AddChild("counter", {0, kCounterY});
     BuildPlayer(menu, counter);

@@ -11,6 +11,8 @@ namespace vorandel {
 
 class TopHUD final : public GameScreen<TopHUD> {
 public:
+    static constexpr float kHeight = 72;
+
     Button* buyCoins = nullptr;
     Button* plusCoins = nullptr;
     Button* menu = nullptr;

@@ -54,7 +54,7 @@ void BuildTopHUD(Node& root) {
     auto& hud = root.Add<TopHUD>();
     Node& ui = hud.BuildRoot(ScreenLayer::TopBar);
     AddImage(ui, "lobby/top_bar", {0, 318});
-    Node& row = ui.AddChild("row", {0, kRowY}, {kPictureSize.x, 72});
+    Node& row = ui.AddChild("row", {0, kRowY}, {kPictureSize.x, TopHUD::kHeight});
     row.Add<PointerTarget>();
 
     kit::ButtonOptions corner{.at = {-558, -1}, .size = {148, 56}, .tone = kit::Tone::Gold, .icon = "kit/icon_cart"};
