@@ -48,9 +48,9 @@ TEST_F(LevelUp, EachLevelAnnouncesWhatItBringsInOrder) {
         std::string machine, bet;
         Language language;
     };
-    const Case cases[] = {{3, "Tessaron", "", Language::English},       {4, "", "20", Language::English},
-                          {5, "", "", Language::Portuguese},            {6, "Corimba", "25", Language::Portuguese},
-                          {10, "Farvelum2", "100", Language::Spanish},  {12, "", "200", Language::Spanish}};
+    const Case cases[] = {{3, "Tessaron", "", Language::English},      {4, "", "20", Language::English},
+                          {5, "", "", Language::Portuguese},           {6, "Corimba", "25", Language::Portuguese},
+                          {10, "Farvelum2", "100", Language::Spanish}, {12, "", "200", Language::Spanish}};
     for (const Case& expected : cases) {
         SCOPED_TRACE(expected.level);
         LocalizationManager::SwitchLanguage(expected.language);

@@ -28,6 +28,13 @@ TEST_F(LobbySettings, OnlyWhatChangedIsUploadedAndOnlyOnClosing) {
     EXPECT_EQ(Sent(R"("turbo_on":"False")"), 1);
 }
 
+TEST_F(LobbySettings, QuittingFromADropDownKeepsWhatWasSwitchedThere) {
+    Press({"config", "music"});
+    Play("fault offline\npress quit");
+    EXPECT_TRUE(World::Current().quitRequested());
+    Play("restart\nenter Menu\nexpect music_on 0");
+}
+
 TEST_F(LobbySettings, TheDropDownsMuteWhatTheyNameAndNothingElse) {
     Press({"more", "toggleMusic"});
     EXPECT_EQ(MainMenu::instance().bgm->volume, 0);

@@ -1,14 +1,16 @@
 #include "lobby/settings/settings_snapshot.h"
 
+#include "foundation/numbers.h"
 #include "foundation/prefs.h"
-#include "online/services/playfab_prefs.h"
+#include "online/services/unsent_user_data.h"
 
 namespace vorandel {
 namespace {
 
+// Kept until it is confirmed, because closing a drop-down may also end the game.
 template <class Value>
 void UploadIfChanged(const char* key, Value before, Value now) {
-    if (now != before) PlayFabPrefs::UploadPrefs(key, now);
+    if (now != before) UnsentUserData::Upload(key, ToInvariant(now));
 }
 
 }  // namespace

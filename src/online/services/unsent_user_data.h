@@ -1,4 +1,4 @@
-// User data that must not be lost, because it says that a reward has been paid. Each value stays on the device, with
+// User data that must not be lost, such as the mark of a reward that was paid. Each value stays on the device, with
 // its account, until the backend has confirmed it. A login that finds one takes it over the fetched value and sends it
 // again.
 #pragma once
