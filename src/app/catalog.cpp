@@ -44,6 +44,8 @@
 // LamporaMobile
 
 // Slot
+#include "slot/grimsel_game.h"
+#include "slot/tabela_panel.h"
 
 // Slot bonus games
 
@@ -102,6 +104,8 @@ void FillCatalog(Catalog& catalog) {
     // LamporaMobile
 
     // Slot
+    catalog.AddScene("Grimsel", BuildGrimselScene);
+    AddManager<TabelaPanel>(catalog, BuildTabelaPanel);
 
     // Slot bonus games
 }

@@ -7,6 +7,7 @@
 #include "engine/draw/bitmap.h"
 #include "foundation/numbers.h"
 #include "lab/backend_commands.h"
+#include "lab/slot_commands.h"
 #include "platform/preference_store.h"
 
 namespace vorandel::lab {
@@ -92,6 +93,7 @@ std::vector<Command> AllCommands() {
         // Bingo
 
         // Slot
+        {"reels", "TOP/MIDDLE/BOTTOM: the symbols that the slot's next spin ends on", ForceReels},
     };
 }
 

@@ -31,6 +31,7 @@ public:
 
     // True during the step in which it happened.
     static bool KeyDown(std::string_view key);
+    static bool AnyKeyDown() { return !AppState<Input>().keys_.empty(); }
     static bool PointerDown() { return AppState<Input>().wentDown_; }
     static bool PointerUp() { return AppState<Input>().wentUp_; }
     // What was typed during this step.

@@ -1,6 +1,7 @@
 #include "lobby/top_bar/top_hud.h"
 
 #include "foundation/anim_utils.h"
+#include "foundation/counting_step.h"
 #include "foundation/formatter_utils.h"
 #include "foundation/localization_manager.h"
 #include "foundation/numbers.h"
@@ -18,16 +19,9 @@ namespace vorandel {
 namespace {
 
 constexpr double kCountInterval = 0.07;
+constexpr int kLargestCountStep = 1000;
 constexpr int kXpSteps = 10;
 constexpr double kXpInterval = 0.05;
-
-// A count slows down as it nears its end.
-int CountStep(int rest) {
-    for (const int step : {1000, 500, 100, 50, 10}) {
-        if (rest > step) return step;
-    }
-    return 1;
-}
 
 }  // namespace
 
@@ -90,8 +84,8 @@ RoutineHandle TopHUD::CreditAndCount(int ganho) {
     AnalyticsManager::CheckOnReachCoins(coinsBefore, ganho);
     Coins::Credit(ganho);
     return StartRoutine(Counting(coinsBefore, ganho, [ganho] {
-        if (const auto onFinishPaying = CurrentMachine::Get().onFinishPaying) onFinishPaying(ganho);
         SetGanhoText(0);
+        if (const auto onFinishPaying = CurrentMachine::Get().onFinishPaying) onFinishPaying(ganho);
     }));
 }
 
@@ -102,7 +96,7 @@ Routine TopHUD::Counting(int initialCoins, int ganho, Action onCounted) {
         ShowWinOrLogo();
     }
     for (int rest = ganho; rest > 0;) {
-        rest -= CountStep(rest);
+        rest -= CountingStep(rest, kLargestCountStep);
         SetCreditosText(SaturatingAdd(initialCoins, ganho - rest));
         SetGanhoText(rest);
         co_await Seconds(kCountInterval);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "slot/rules/coins.h"
+#include "foundation/numbers.h"
 
 namespace vorandel {
 namespace {
@@ -19,7 +19,7 @@ std::array<T, kSize> Shuffled(std::array<T, kSize> values, Random& random) {
 
 namespace cauldron_game {
 
-int Base(int betPerLine, int count) { return MultiplyCoins(betPerLine, count); }
+int Base(int betPerLine, int count) { return SaturatingMultiply(betPerLine, count); }
 
 int Draw(const Values& stage, Random& random) { return stage[random.Range(0, kPots)]; }
 
@@ -31,7 +31,7 @@ std::array<int, kPots - 1> Others(const Values& stage, int drawn, Random& random
     return Shuffled(others, random);
 }
 
-int Prize(int value, int base) { return value == kBonusMark ? 0 : MultiplyCoins(base, value); }
+int Prize(int value, int base) { return value == kBonusMark ? 0 : SaturatingMultiply(base, value); }
 
 }  // namespace cauldron_game
 
@@ -39,7 +39,7 @@ namespace strawberry_game {
 
 Bed Deal(Random& random) { return Shuffled(kFactors, random); }
 
-int Prize(int factor, int betPerLine, int count) { return MultiplyCoins(betPerLine, factor * count); }
+int Prize(int factor, int betPerLine, int count) { return SaturatingMultiply(betPerLine, factor * count); }
 
 }  // namespace strawberry_game
 
@@ -47,7 +47,7 @@ namespace double_game {
 
 Bed Deal(Random& random) { return Shuffled(Bed{true, true, false, false, false}, random); }
 
-int WinAfter(bool doubles, int pendingWin) { return doubles ? MultiplyCoins(pendingWin, 2) : 0; }
+int WinAfter(bool doubles, int pendingWin) { return doubles ? SaturatingMultiply(pendingWin, 2) : 0; }
 
 }  // namespace double_game
 
@@ -58,7 +58,7 @@ int DrawFace(Random& random) {
     return random.Range(0, kFaces * kDrawsPerFace) / kDrawsPerFace + 1;
 }
 
-int Gain(int face, int pendingWin) { return MultiplyCoins(pendingWin, face - 1); }
+int Gain(int face, int pendingWin) { return SaturatingMultiply(pendingWin, face - 1); }
 
 }  // namespace dice_game
 
@@ -66,7 +66,7 @@ namespace wheel_game {
 
 int DrawSector(Random& random) { return random.Range(0, kSectors); }
 
-int Gain(int sector, int pendingWin) { return MultiplyCoins(pendingWin, sector + 1); }
+int Gain(int sector, int pendingWin) { return SaturatingMultiply(pendingWin, sector + 1); }
 
 }  // namespace wheel_game
 

@@ -2,7 +2,7 @@
 
 #include <bit>
 
-#include "slot/rules/coins.h"
+#include "foundation/numbers.h"
 
 namespace vorandel {
 namespace {
@@ -150,7 +150,7 @@ std::span<const SlotCell> CellsOfLine(int line) {
 
 std::span<const SlotPay> SlotPayTable() { return kPays; }
 
-int LineWin::Coins(int betPerLine) const { return MultiplyCoins(betPerLine, pay->multiplier); }
+int LineWin::Coins(int betPerLine) const { return SaturatingMultiply(betPerLine, pay->multiplier); }
 
 std::vector<LineWin> FindLineWins(const SlotGrid& grid, int lines) {
     std::vector<LineWin> wins;

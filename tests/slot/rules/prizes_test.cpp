@@ -2,8 +2,8 @@
 
 #include <set>
 
+#include "foundation/counting_step.h"
 #include "slot/rules/bonus_games.h"
-#include "slot/rules/coins.h"
 #include "slot/rules/jackpots.h"
 
 namespace vorandel {

@@ -1,16 +1,9 @@
-// Arithmetic on the slot's wins, which stop at the largest whole number instead of wrapping round.
+// How a payment is counted out on screen: quickly at first, and slower towards its end.
 #pragma once
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
+#include <initializer_list>
 
 namespace vorandel {
-
-// Neither may be negative.
-constexpr int MultiplyCoins(int coins, int factor) {
-    return static_cast<int>(std::min<std::int64_t>(std::int64_t{coins} * factor, std::numeric_limits<int>::max()));
-}
 
 // The next step of a count that has `rest` coins to go: the largest round step below `rest`, and at last single coins.
 constexpr int CountingStep(int rest, int largestStep = 500) {

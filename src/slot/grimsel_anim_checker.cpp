@@ -1,0 +1,59 @@
+#include "slot/grimsel_anim_checker.h"
+
+#include "engine/motion/tween.h"
+#include "slot/grimsel_game.h"
+
+namespace vorandel {
+namespace {
+
+constexpr const char* kSymbolPictures[kSlotSymbols] = {
+    "slot/symbol_lantern",  "slot/symbol_wheel", "slot/symbol_dice", "slot/symbol_acorn", "slot/symbol_strawberry",
+    "slot/symbol_mushroom", "slot/symbol_gnome", "slot/symbol_owl",  "slot/symbol_frog",  "slot/symbol_cauldron",
+};
+
+constexpr Color kBlinkColors[] = {Rgb(0xffd83a), Rgb(0x3dc8ff)};
+constexpr float kBlinkSeconds = 0.4f;
+constexpr float kWinnerSwell = 1.06f;
+
+}  // namespace
+
+Sprite SpriteOfSymbol(SlotSymbol symbol) { return kSymbolPictures[static_cast<int>(symbol)]; }
+
+void GrimselAnimChecker::OnStart() { StartRoutine(Blinking()); }
+
+void GrimselAnimChecker::SetSlot(int reel, const std::array<SlotSymbol, kReelRows>& symbols) {
+    for (int row = 0; row < kReelRows; ++row) game_.GetSlot(row, reel).sprite = SpriteOfSymbol(symbols[row]);
+}
+
+void GrimselAnimChecker::ShowAnimSlotWin(const LineWin& win) {
+    for (const auto [reel, row] : win.cells) {
+        Node& highlight = highlights[reel][row]->node();
+        if (highlight.activeSelf()) continue;
+        highlight.SetActive(true);
+        tween::ScaleTo(game_.GetSlot(row, reel).node(), Uniform(kWinnerSwell),
+                       {.time = kBlinkSeconds, .ease = Ease::InOutSine, .loop = tween::Loop::PingPong});
+    }
+    game_.ativaDobra();
+}
+
+void GrimselAnimChecker::RemoveAnimSlot() {
+    for (int reel = 0; reel < kReels; ++reel) {
+        for (int row = 0; row < kReelRows; ++row) {
+            highlights[reel][row]->node().SetActive(false);
+            Node& symbol = game_.GetSlot(row, reel).node();
+            tween::Stop(symbol);
+            symbol.scale = Uniform(1);
+        }
+    }
+}
+
+Routine GrimselAnimChecker::Blinking() {
+    for (int phase = 0;; phase = 1 - phase) {
+        for (const auto& reel : highlights) {
+            for (Image* highlight : reel) highlight->color = kBlinkColors[phase];
+        }
+        co_await Seconds(kBlinkSeconds);
+    }
+}
+
+}  // namespace vorandel

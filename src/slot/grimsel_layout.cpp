@@ -1,0 +1,199 @@
+#include "bingo/shell/button_hud.h"
+#include "engine/draw/line.h"
+#include "engine/motion/tween.h"
+#include "foundation/kit/kit.h"
+#include "foundation/sound_manager.h"
+#include "slot/acumulado_controller.h"
+#include "slot/bonus/bonus_controller.h"
+#include "slot/grimsel_anim_checker.h"
+#include "slot/grimsel_game.h"
+#include "slot/grimsel_sounds.h"
+#include "slot/line_controller.h"
+#include "slot/prize_checker.h"
+#include "slot/reel_geometry.h"
+#include "slot/rolos_controller.h"
+#include "slot/slot_effects.h"
+
+namespace vorandel {
+namespace {
+
+constexpr Vec2 kReelsCentre{0, 6};
+constexpr float kLineWidth = kPictureSize.y / 120;
+
+void BuildSounds(Node& node) {
+    auto& sounds = node.Add<GrimselSounds>();
+    const auto source = [&node](AudioClip clip) { return &node.Add<AudioSource>(clip); };
+    sounds.coin = source("slot/coin");
+    sounds.acumulado = source("slot/acumulado");
+    sounds.bonus = source("slot/bonus");
+    sounds.premioNormal = source("slot/premio_normal");
+    sounds.premioBaixo = source("slot/premio_baixo");
+    sounds.premioMedio = source("slot/premio_medio");
+    sounds.premioAlto = source("slot/premio_alto");
+    sounds.slot = source("slot/spin");
+    sounds.line = source("slot/line");
+    sounds.win = source("slot/win");
+    sounds.error = source("slot/error");
+    sounds.reelStop = source("slot/reel_stop");
+    sounds.music = source("slot/music");
+    sounds.music->loop = true;
+    SoundManager::RegisterMusic(*sounds.music);
+}
+
+void BuildFireflies(Node& root, Vec2 at) {
+    root.AddChild("fireflies", at)
+        .Add<ParticleSystem>(ParticleStyle{.sprites = {"kit/glow"},
+                                           .colors = {Rgb(0xfff08a), Rgb(0xc8ff7a), Rgb(0x8ff3ff)},
+                                           .additive = true,
+                                           .burst = 5,
+                                           .rate = 2.5f,
+                                           .area = {180, 460},
+                                           .life = {3, 5},
+                                           .size = {12, 26},
+                                           .speed = {6, 22},
+                                           .fadeIn = 0.3f,
+                                           .fadeOut = 0.4f,
+                                           .playOnEnable = true});
+}
+
+void BuildGnome(Node& root, SlotEffects& effects) {
+    effects.gnome = &root.AddChild("grimsel", {-536, -252});
+    Node& figure = AddImage(*effects.gnome, "slot/gnome", {0, 165}).node();
+    const Vec2 orb{-81, 88};
+    kit::Pulse(AddGlow(figure, "kit/glow", orb, Uniform(84), Rgb(0x5cc8ff, 0.8f)).node(), 1.35f);
+    kit::Sparkles(figure, orb, Uniform(50), 2);
+}
+
+Text* BuildSign(Node& root, Vec2 at, std::string caption) {
+    Node& sign = AddImage(root, "slot/sign", at).node();
+    kit::Label(sign, std::move(caption), kit::Strong(18, Rgb(0x2e140c)), {4, 9}, {146, 30});
+    return &AddText(sign, "0", kit::Counter(36), {0, -33}, {132, 42});
+}
+
+void BuildReels(Node& reels, GrimselGame& game) {
+    Node& window = reels.AddChild("window", {}, kReelsSize);
+    window.Add<Mask>();
+    for (int reel = 0; reel < kReels; ++reel) {
+        Node& cells = window.AddChild("cells");
+        for (int row = 0; row < kReelRows; ++row) {
+            Node& cell = cells.AddChild("cell", CentreOfCell({reel, row}));
+            Image& highlight = AddImage(cell, "slot/win_frame");
+            highlight.node().SetActive(false);
+            game.grimselAnimChecker->highlights[reel][row] = &highlight;
+            game.slots[reel][row] = &AddImage(cell, SpriteOfSymbol(SlotSymbol::Acorn));
+        }
+        Node& strip = AddImage(window, "slot/roll_strip", CentreOfCell({reel, 1})).node();
+        strip.SetActive(false);
+        game.rolosController->rolos[reel] = {.strip = &strip, .cells = &cells};
+    }
+}
+
+void AddStroke(Node& parent, int line, float width, Color color) {
+    auto& stroke = parent.Add<Line>();
+    stroke.points = PathOfLine(line);
+    stroke.width = width;
+    stroke.color = color;
+}
+
+void BuildLines(Node& reels, LineController& lines) {
+    lines.strokesParent = &reels.AddChild("lines");
+    for (int line = 0; line < kSlotLines; ++line) {
+        Node& stroke = lines.strokesParent->AddChild("line");
+        AddStroke(stroke, line, kLineWidth + 2, kit::kNight);
+        AddStroke(stroke, line, kLineWidth - 1, ColorOfLine(line));
+        lines.strokes[line] = &stroke;
+
+        const std::string number = std::to_string(line + 1);
+        Node& socket = AddImage(reels, "slot/line_socket", HeadOfLine(line)).node();
+        Node& head = socket.AddChild("lineHead");
+        AddText(socket, number, {.font = Font::Heavy, .size = 14, .color = Rgb(0xb98a54)});
+        head.BringToFront();
+        AddImage(head, "slot/line_head", {}, {}, ColorOfLine(line));
+        AddText(head, number, {.font = Font::Heavy, .size = 17, .color = kit::kNight});
+        lines.lineHeads[line] = &head;
+    }
+}
+
+void BuildJackpots(Node& root, GrimselGame& game) {
+    struct Plaque {
+        SlotJackpot jackpot;
+        const char* picture;
+        float x;
+    };
+    constexpr Plaque kPlaques[] = {{SlotJackpot::Min, "slot/jackpot_min", -274},
+                                   {SlotJackpot::Med, "slot/jackpot_med", 274},
+                                   {SlotJackpot::Max, "slot/jackpot_max", 0}};
+    Node& row = root.AddChild("jackpots", {0, 251});
+    Node& glow = row.AddChild("live");
+    for (const auto& [jackpot, picture, x] : kPlaques) {
+        kit::Pulse(AddGlow(glow, "kit/glow", {x, 0}, {400, 150}, kit::kAmber).node(), 1.12f);
+        Node& plaque = AddImage(row, picture, {x, 0}).node();
+        kit::Label(plaque, NameOfJackpot(jackpot), kit::Strong(14), {0, 17}, {196, 22});
+        game.acumuladoController->textAcumulado[static_cast<int>(jackpot)] =
+            &AddText(plaque, "", kit::Counter(30), {0, -9}, {168, 36});
+    }
+    game.effects->jackpotGlow = &glow;
+}
+
+void BuildEffects(Node& reels, SlotEffects& effects) {
+    effects.sparks = &reels.AddChild("sparks").Add<ParticleSystem>(ParticleStyle{.sprites = {"kit/sparkle"},
+                                                                                 .colors = {kit::kCream, kit::kGold},
+                                                                                 .additive = true,
+                                                                                 .area = Uniform(70),
+                                                                                 .life = {0.4f, 0.8f},
+                                                                                 .size = {20, 42},
+                                                                                 .speed = {60, 190},
+                                                                                 .spin = {-180, 180},
+                                                                                 .endScale = 0.3f,
+                                                                                 .worldSpace = true});
+    effects.risingAmounts = &reels.AddChild("amounts");
+    effects.coins = &kit::CoinBurst(reels, {0, -120});
+
+    Node& banner = reels.AddChild("banner");
+    kit::Rays(banner, {}, 640);
+    AddImage(banner, "kit/card", {0, -34}, {440, 150});
+    effects.bannerTitle = &kit::Ribbon(banner, "", {0, 52}, 620);
+    effects.bannerAmount = &kit::CoinAmount(banner, {0, -48}, {380, 84});
+    kit::PopIn(banner);
+    banner.SetActive(false);
+    effects.banner = &banner;
+    effects.confetti = &kit::Confetti(reels, 2.5f);
+}
+
+}  // namespace
+
+void BuildGrimselScene(Node& root) {
+    BuildSounds(root.AddChild("GrimselSounds"));
+
+    Node& machine = root.AddChild("GrimselGame");
+    auto& game = machine.Add<GrimselGame>();
+    game.lineController = &machine.Add<LineController>(game);
+    game.bonusController = &machine.Add<BonusController>(game);
+    game.acumuladoController = &machine.Add<AcumuladoController>(game);
+    game.grimselAnimChecker = &machine.Add<GrimselAnimChecker>(game);
+    game.prizeChecker = &machine.Add<PrizeChecker>(game);
+    game.rolosController = &machine.Add<RolosController>(game);
+    game.effects = &machine.Add<SlotEffects>();
+
+    AddImage(root, "slot/garden");
+    BuildFireflies(root, {-545, 0});
+    BuildFireflies(root, {545, 0});
+    AddImage(root, "slot/cabinet", kReelsCentre);
+    kit::Bob(AddImage(root, "logos/grimsel", {-538, 150}, {208, 78}).node(), 4);
+    BuildGnome(root, *game.effects);
+    game.pagoText = BuildSign(root, {544, -51}, "ÚLTIMO PRÊMIO");
+    game.batBetApostaText = BuildSign(root, {544, 82}, "APOSTA POR LINHA");
+    BuildJackpots(root, game);
+
+    Node& status = AddImage(root, "slot/status_plate", {0, -240}).node();
+    game.automaticoText = &AddText(status, "", kit::Heading(22), {}, {350, 32});
+
+    Node& reels = root.AddChild("reels", kReelsCentre);
+    BuildReels(reels, game);
+    BuildLines(reels, *game.lineController);
+    BuildEffects(reels, *game.effects);
+
+    BuildButtonHUD(root, ButtonBar::Slot);
+}
+
+}  // namespace vorandel

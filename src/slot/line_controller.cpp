@@ -1,0 +1,39 @@
+#include "slot/line_controller.h"
+
+#include "foundation/screens/game_screen_manager.h"
+#include "slot/bonus/bonus_controller.h"
+#include "slot/grimsel_game.h"
+#include "slot/grimsel_sounds.h"
+#include "slot/params.h"
+
+namespace vorandel {
+
+void LineController::OnCreate() {
+    GameScreenManager::HandleGrimselLines().Connect(*this, [this](bool show) { showing = show; });
+}
+
+void LineController::OnUpdate() { strokesParent->SetActive(showing && Params::ReelsInFront()); }
+
+void LineController::SetLines(int lineIndex) {
+    if (game_.canDouble && !game_.jogaAuto) return game_.bonusController->ShowDobra();
+    game_.lineBet = kLineChoices.at(lineIndex);
+    if (game_.jogaAuto) return;
+    for (int line = 0; line < kSlotLines; ++line) SetShown(line, line < game_.lineBet);
+    GrimselSounds::PlayLine();
+}
+
+void LineController::ShowLine(int line) {
+    SetShown(line, true);
+    game_.bonusController->CheckBonus();
+}
+
+void LineController::HideAll() {
+    for (int line = 0; line < kSlotLines; ++line) SetShown(line, false);
+}
+
+void LineController::SetShown(int line, bool shown) {
+    strokes[line]->SetActive(shown);
+    lineHeads[line]->SetActive(shown);
+}
+
+}  // namespace vorandel
