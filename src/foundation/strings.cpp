@@ -32,6 +32,13 @@ std::string ToUpperInvariant(std::string_view text) {
     return upper;
 }
 
+std::string ToLowerAscii(std::string text) {
+    for (char& letter : text) {
+        if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
+    }
+    return text;
+}
+
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return a == b || ToUpperInvariant(a) == ToUpperInvariant(b);
 }

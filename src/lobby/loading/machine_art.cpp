@@ -1,12 +1,12 @@
 #include "lobby/loading/machine_art.h"
 
-#include <cctype>
+#include "foundation/strings.h"
 
 namespace vorandel {
 namespace {
 
 Sprite Find(std::string name, std::string_view scene, std::string_view suffix = {}) {
-    for (const unsigned char letter : scene) name += static_cast<char>(std::tolower(letter));
+    name += ToLowerAscii(std::string(scene));
     name += suffix;
     return Sprite::Exists(name) ? Sprite(name) : Sprite();
 }

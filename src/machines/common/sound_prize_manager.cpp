@@ -7,7 +7,7 @@
 namespace vorandel {
 
 AudioClip SoundPrizeManager::LoadPrizeSound(std::string_view name) {
-    const std::string path = ToLower(World::Current().ActiveSceneName()) + "/prize/" + std::string(name);
+    const std::string path = ToLowerAscii(World::Current().ActiveSceneName()) + "/prize/" + std::string(name);
     return AudioClip::Exists(path) ? AudioClip(path) : AudioClip();
 }
 

@@ -1,0 +1,74 @@
+#include "machines/lampora/celebrations/motions.h"
+
+#include "engine/motion/collider.h"
+
+namespace vorandel {
+namespace {
+
+constexpr float kSlideSpeed = 1.5f;
+constexpr float kBurstSeconds = 14 * kStepSeconds;
+
+}  // namespace
+
+void StepToward(Node& mover, Vec2 target, float speed) {
+    mover.position = MoveTowards(mover.position, target, speed * kUnit * Time::DeltaTime());
+}
+
+Routine PivotSlide(Node& mover, Vec2 pivot) {
+    while (!HasArrived(mover.position, pivot)) {
+        StepToward(mover, pivot, kSlideSpeed);
+        co_await NextFrame();
+    }
+}
+
+Routine SlideOutAndDestroy(Node& panel, Vec2 home, Node& root) {
+    co_await PivotSlide(panel, home);
+    root.Destroy();
+}
+
+Routine Resize(Node& node, std::span<const Size> sizes) {
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        co_await Grow(node, sizes[i].scale, sizes[std::min(i + 1, sizes.size() - 1)].scale, sizes[i].seconds);
+    }
+}
+
+Routine Grow(Node& node, float from, float to, float seconds) {
+    for (float elapsed = 0; elapsed < seconds - kStepSeconds / 2; elapsed += Time::DeltaTime()) {
+        node.scale = Uniform(Lerp(from, to, elapsed / seconds));
+        co_await NextFrame();
+    }
+    node.scale = Uniform(to);
+}
+
+Routine OpenBurst(Node& node) { return Grow(node, 0.1f, 1.4f, kBurstSeconds); }
+
+void SetAllActive(std::span<Node* const> nodes, bool active) {
+    for (Node* node : nodes) node->SetActive(active);
+}
+
+void MarkerRun::OnUpdate() {
+    if (terminou) return;
+    if (curPath_ == Marca.size()) {
+        terminou = true;
+        if (!std::exchange(moveu_, true)) OnRunEnd();
+        return;
+    }
+    if (!std::exchange(iniciou_, true)) OnTarget(0);
+
+    const Vec2 target = Marca[curPath_]->position;
+    if (!std::exchange(moveNext, false) && !HasArrived(node().position, target)) {
+        OnApproach(curPath_);
+        return StepToward(node(), target, speed);
+    }
+    OnMarker(curPath_++);
+    if (curPath_ < Marca.size()) OnTarget(curPath_);
+}
+
+void PinballRun::OnCreate() { node().Get<Collider>()->onEnter.Connect(this, &PinballRun::OnCollisionEnter); }
+
+void PinballRun::OnCollisionEnter(Collider& other) {
+    if (curPath() >= Marca.size()) return;
+    if (other.node().name.find(std::to_string(curPath())) != std::string::npos) moveNext = true;
+}
+
+}  // namespace vorandel
