@@ -6,6 +6,7 @@
 
 #include "engine/draw/bitmap.h"
 #include "foundation/numbers.h"
+#include "lab/account_commands.h"
 #include "lab/backend_commands.h"
 #include "lab/slot_commands.h"
 #include "platform/preference_store.h"
@@ -87,6 +88,10 @@ std::vector<Command> AllCommands() {
         {"agree", ": checks that the backend's coins and those not yet confirmed make the balance", ExpectCoinsAgree},
 
         // Accounts
+        {"other", "LINE: runs the line on a second device, which shares the backend", RunOnOtherDevice},
+        {"score", "N: earns N points in this week's ranking", EarnScore},
+        {"sign-in-fault", "refuse|silence start|sign-in|profile, or clear: trouble with the sign-in providers",
+         AddSignInFault},
 
         // Shop
 

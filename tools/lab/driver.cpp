@@ -79,6 +79,19 @@ void Driver::Restart() {
     Launch();
 }
 
+Driver& Driver::OtherDevice() {
+    if (!otherDevice_) {
+        DriverOptions options = options_;
+        options.settings.dataFolder.clear();
+        ++options.settings.seed;
+        std::string& backendFile = options.settings.backend.backendFile;
+        if (backendFile.empty()) backendFile = parts_->folder.PathOf(kBackendFileName);
+        otherDevice_ = std::make_unique<Driver>(std::move(options));
+        otherDevice_->device_.now = device_.now;
+    }
+    return *otherDevice_;
+}
+
 void Driver::Step() {
     device_.Advance(FromSeconds(1.0 / kStepsPerSecond));
     parts_->application->Step();

@@ -59,6 +59,8 @@ public:
     void Enter(std::string_view scene);
     // Drops the application without warning and starts it on the same data.
     void Restart();
+    // A second device on the same backend, launched at the first call. Time passes on each only as it is stepped.
+    Driver& OtherDevice();
 
     // One line of JSON: scene, coins, pending win, texts and pressable controls.
     std::string State() const;
@@ -84,6 +86,7 @@ private:
     std::vector<std::string> log_;  // the latest lines
     int launches_ = 0;
     std::unique_ptr<Parts> parts_;
+    std::unique_ptr<Driver> otherDevice_;
 };
 
 }  // namespace vorandel::lab

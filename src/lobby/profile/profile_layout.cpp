@@ -10,8 +10,8 @@ namespace vorandel {
 namespace {
 
 constexpr float kRingScale = 180.0f / 160;
-constexpr float kChoiceDiameter = 118;
-constexpr Vec2 kChoicePitch{146, 152};
+constexpr float kChoiceDiameter = 124;
+constexpr Vec2 kChoicePitch{148, 160};
 
 // A round badge on the lower right of a picture.
 void AddBadge(Node& parent, const Sprite& face, const Sprite& icon, float pictureDiameter) {

@@ -57,7 +57,7 @@ void LeaderboardPanel::UpdateRemainTime() {
     const auto wholeHours = duration_cast<hours>(span % days(1)).count();
     Logg::Log(Tag, fmt::format("remainTime d={} h={} m={}", wholeDays, wholeHours,
                                duration_cast<minutes>(span % hours(1)).count()));
-    remainTimeText->text = fmt::format("{}: {} {} {} {}", Localized("Tempo Restante"), wholeDays, Localized("dias e"),
+    remainTimeText->text = fmt::format("{}:\n{} {} {} {}", Localized("Tempo Restante"), wholeDays, Localized("dias e"),
                                        wholeHours, Localized("horas"));
 }
 

@@ -98,7 +98,7 @@ void BuildLeaderboardPanel(Node& root) {
     kit::Bob(AddImage(panel, "ranking/trophy", {kSideX, 140}).node(), 4);
     kit::Label(panel, "Jogue para somar pontos. Os três primeiros da semana ganham moedas!",
                kit::Wrapped(kit::Body(22)), {kSideX, -6}, {280, 84});
-    screen.remainTimeText = &AddText(panel, "", kit::Wrapped(kit::Body(22, kit::kGold)), {kSideX, -86}, {200, 56});
+    screen.remainTimeText = &AddText(panel, "", kit::Wrapped(kit::Body(22, kit::kGold)), {kSideX, -86}, {280, 56});
     screen.lastCurrentWeek = &kit::Button(panel, "lastCurrentWeek", "Semana Passada",
                                           {.at = {kSideX, -164}, .size = {280, 68}, .tone = kit::Tone::Blue});
     screen.lastWeekShowButtonText = &kit::Caption(*screen.lastCurrentWeek);

@@ -62,7 +62,6 @@ void LoginManager::OnStart() {
     if (Prefs::CurrentLoginMode() != LoginMode::None) AutoLogin();
 }
 
-// A stored mode that this version doesn't know fails like any other login, which brings the buttons back.
 void LoginManager::AutoLogin() {
     loginFirstScreen->node().SetActive(false);
     StartLogging(Prefs::CurrentLoginMode());

@@ -15,7 +15,6 @@
 namespace vorandel {
 namespace {
 
-constexpr const char* kBackendFileName = "/backend.db";
 constexpr const char* kIssuerFileName = "/issuer-key";
 
 TextMap ReadTitleData(const std::string& path) {
@@ -35,7 +34,7 @@ std::unique_ptr<BackendTransport> OpenEmbedded(Services& services, const Backend
                                                const std::string& dataFolder, std::uint64_t seed) {
     if (settings.startingCoins < 0) throw std::runtime_error("the starting coins can't be negative");
     std::string file = settings.backendFile;
-    if (file.empty()) file = dataFolder.empty() ? sql::Database::kInMemory : dataFolder + kBackendFileName;
+    if (file.empty()) file = dataFolder.empty() ? sql::Database::kInMemory : dataFolder + "/" + kBackendFileName;
     const TitleSettings title{settings.startingCoins, ReadTitleData(settings.titleDataFile)};
     try {
         auto& backend = services.Emplace<EmbeddedBackend>(file, title, seed, Service<Device>());

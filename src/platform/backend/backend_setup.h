@@ -8,6 +8,9 @@
 
 namespace vorandel {
 
+// In the data folder.
+inline constexpr const char* kBackendFileName = "backend.db";
+
 struct BackendSettings {
     // With a title identifier the game plays on the live service, and the other settings mean nothing.
     std::string titleId;

@@ -18,13 +18,19 @@ constexpr DateTime kFirstMonday = std::chrono::sys_days{std::chrono::year{1970} 
 constexpr int kDefaultRows = 10;
 constexpr int kMostRows = 100;
 
-constexpr const char* kRivals[] = {
-    "DonaCida",   "ZecaSortudo",   "LuckyMarge", "PacoBingo", "TiaNeide",   "Lupita77", "BigWinBen",    "Marisol",
-    "SeuAmaro",   "RainhaDoGlobo", "Nico22",     "GrannyJo",  "ElTrebol",   "Bia2010",  "CartelaCheia", "Valentina",
-    "JackpotJim", "Dudu",          "Rosario",    "PeQuente",  "Candelaria", "MrDauber", "Jurema",       "Tonho55",
-    "Estrellita", "PennyWins",     "Vovozinha",  "ChicoBala", "Ximena",     "NightOwl",
+struct Rival {
+    const char* name;
+    int avatar;
 };
-constexpr int kBuiltInAvatars = 12;
+
+constexpr Rival kRivals[] = {
+    {"DonaCida", 1},   {"ZecaSortudo", 5}, {"LuckyMarge", 9}, {"PacoBingo", 7}, {"TiaNeide", 3},
+    {"Lupita77", 8},   {"BigWinBen", 2},   {"Marisol", 3},    {"SeuAmaro", 5},  {"RainhaDoGlobo", 9},
+    {"Nico22", 11},    {"GrannyJo", 1},    {"ElTrebol", 10},  {"Bia2010", 4},   {"CartelaCheia", 0},
+    {"Valentina", 8},  {"JackpotJim", 7},  {"Dudu", 11},      {"Rosario", 9},   {"PeQuente", 0},
+    {"Candelaria", 3}, {"MrDauber", 5},    {"Jurema", 8},     {"Tonho55", 2},   {"Estrellita", 4},
+    {"PennyWins", 0},  {"Vovozinha", 1},   {"ChicoBala", 10}, {"Ximena", 9},    {"NightOwl", 6},
+};
 
 // A rival's usual week falls geometrically from the keenest's to the idlest's; each week it is off by up to the swing.
 constexpr double kKeenestWeek = 1'200'000;
@@ -118,9 +124,9 @@ void StartRanking(sql::Database& database, DateTime now) {
     database.Run("INSERT INTO settings VALUES ('firstWeek', ?)", WeekOf(now) - 1);
     for (int rival = 0; rival < std::ssize(kRivals); ++rival) {
         const std::string player = CreateAccount(database, 0, now);
-        database.Run("UPDATE accounts SET name = ?, rival = ? WHERE id = ?", kRivals[rival], rival, player);
+        database.Run("UPDATE accounts SET name = ?, rival = ? WHERE id = ?", kRivals[rival].name, rival, player);
         database.Run("INSERT INTO user_data VALUES (?, 'customAvatar', ?, TRUE, ?)", player,
-                     std::to_string(rival % kBuiltInAvatars), ToWireDate(now));
+                     std::to_string(kRivals[rival].avatar), ToWireDate(now));
     }
 }
 

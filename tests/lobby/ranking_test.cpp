@@ -1,0 +1,115 @@
+#include "engine/draw/bitmap.h"
+#include "engine/draw/image.h"
+#include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
+#include "lobby/profile/avatar_selector.h"
+#include "lobby/ranking/leaderboard_panel.h"
+#include "lobby/ranking/leaderboard_winners.h"
+#include "lobby/ranking/ui_leaderboard_item.h"
+#include "online/services/playfab_prefs.h"
+#include "platform/downloads/simulated_downloads.h"
+#include "support/accounts.h"
+
+namespace vorandel {
+namespace {
+
+class Ranking : public testing::Test, public Player {
+protected:
+    void SetUp() override { Play("enter Menu"); }
+
+    // Ends the week just behind the rival who ends it in that place, and starts the game in the next one.
+    void FinishBehind(int place) {
+        const double secondsLeft =
+            TotalSeconds(PlayFabLeaderboard::rankingCache()->GetNextReset() - driver.device().now);
+        driver.device().Advance(FromSeconds(secondsLeft - 10));
+        PlayFabLeaderboard::RetrieveRankingData({}, {}, true);
+        Play("wait 0.5");
+        const int rival = PlayFabLeaderboard::rankingCache()->currentEntries.at(place - 1).StatValue;
+        Play("score " + std::to_string(rival - 1) + "\nclock both 1\nrestart");
+    }
+
+    LeaderboardPanel& Open() {
+        Play("await ranking\npress ranking\nawait findMe");
+        return LeaderboardPanel::instance();
+    }
+};
+
+TEST_F(Ranking, TheSecondPlaceCollectsItsPrizeOnce) {
+    FinishBehind(1);
+    Play("await buttonCollect");
+    const int before = Coins();
+    LeaderboardWinners::instance().buttonCollect->onClick.Emit();
+    LeaderboardWinners::instance().buttonCollect->onClick.Emit();
+    Play("enter Menu\nagree\nexpect score 0\nexpect rank -1\nexpect rankLastWeek 1");
+    EXPECT_EQ(Coins(), before + 10000);
+}
+
+TEST_F(Ranking, TheFourthPlaceOnlyLooksOn) {
+    const int before = Coins();
+    FinishBehind(3);
+    Play("await buttonContinue\nlacks Coletar\nenter Menu\nexpect rankLastWeek 3");
+    EXPECT_EQ(Coins(), before);
+}
+
+TEST_F(Ranking, APrizeOutlastsAFailedFetchAndACrashAtAnyStep) {
+    for (int steps = 0; steps < 4; ++steps) {
+        SCOPED_TRACE(steps);
+        const int before = Coins();
+        Play("score 9000000\nclock both 168\nrestart\nfault fail GetLeaderboard\nenter Menu");
+        EXPECT_EQ(Coins(), before);
+        Play("restart\nawait buttonCollect\npress buttonCollect");
+        for (int step = 0; step < steps; ++step) driver.Step();
+        Play("restart\nenter Menu\nagree");
+        EXPECT_EQ(Coins(), before + 20000);
+    }
+}
+
+TEST_F(Ranking, AnOlderWeekIsNeitherShownNorRecorded) {
+    PlayFabPrefs::UploadPrefs(kLastVersionKey, 50);
+    Play("wait 0.1\nrestart\nawait ranking\nrestart\nawait ranking\nexpect RankingLastVersion 50");
+}
+
+TEST_F(Ranking, FindMeBringsThePlayersRowIntoView) {
+    const auto isInView = [](const LeaderboardPanel& panel, const UILeaderboardItem& row) {
+        const Node& view = panel.scrollRect->node();
+        return std::abs(view.ToLocal(row.node().WorldPosition()).y) + row.node().size.y / 2 < view.size.y / 2;
+    };
+    Play("set score 5");
+    for (int place = 0; place <= 25; ++place) {
+        SCOPED_TRACE(place);
+        Prefs::SetRank(place);
+        LeaderboardPanel& panel = Open();
+        Play("press findMe\nwait 0.5");
+        const bool isListed = place < LeaderboardPanel::DisplayCount;
+        EXPECT_EQ(panel.outsidePlayerRank->node().activeSelf(), !isListed);
+        EXPECT_TRUE(isInView(panel, isListed ? *panel.listPlayers[place] : *panel.outsidePlayerRank));
+        Play("press close");
+    }
+    EXPECT_EQ(Open().outsidePlayerRank->txtRank->text, "26");
+}
+
+TEST_F(Ranking, ALatePictureNeverLandsOnAnotherPlayersRow) {
+    const std::string url = "https://example.com/face.jpg";
+    driver.downloads().files[url] = Bitmap(8, 6, 0xff0000ff).EncodeJpeg();
+    UILeaderboardItem& row = *Open().listPlayers[5];
+    // Dropped while the avatar is looked up, and then while the picture downloads.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        row.UpdateUI(6, "Stranger", 10, url, "NOBODY");
+        row.PopulateEmpty(6);
+        Play("wait 0.2");
+        EXPECT_EQ(row.picImg->sprite, AvatarSelector::defaultAvatar());
+    }
+    row.UpdateUI(6, "Stranger", 10, url, "NOBODY");
+    Play("wait 0.2");
+    EXPECT_EQ(row.picImg->sprite.size(), Uniform(6));
+}
+
+TEST_F(Ranking, AStrangersNameIsOneShortLine) {
+    UILeaderboardItem& row = *Open().listPlayers[0];
+    row.UpdateUI(1, "a\nb\xff" + std::string(5000, 'W'), 2'000'000'000, "", "NOBODY");
+    EXPECT_EQ(row.txtName->text, "a b\uFFFD" + std::string(21, 'W'));
+    driver.CheckTexts();
+}
+
+}  // namespace
+}  // namespace vorandel
