@@ -48,6 +48,11 @@
 #include "slot/tabela_panel.h"
 
 // Slot bonus games
+#include "slot/bonus/cauldron/caldeira_manager.h"
+#include "slot/bonus/dice/dados_manager.h"
+#include "slot/bonus/double/dobra_manager.h"
+#include "slot/bonus/strawberry/morango_manager.h"
+#include "slot/bonus/wheel/roleta_manager.h"
 
 namespace vorandel {
 namespace {
@@ -108,6 +113,11 @@ void FillCatalog(Catalog& catalog) {
     AddManager<TabelaPanel>(catalog, BuildTabelaPanel);
 
     // Slot bonus games
+    catalog.AddScene("Caldeirao", BuildCaldeiraoScene);
+    catalog.AddScene("Dados", BuildDadosScene);
+    catalog.AddScene("Dobra", BuildDobraScene);
+    catalog.AddScene("Morango", BuildMorangoScene);
+    catalog.AddScene("RoletaBonus", BuildRoletaBonusScene);
 }
 
 }  // namespace vorandel

@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "engine/core/random.h"
 #include "engine/draw/bitmap.h"
 #include "foundation/numbers.h"
 #include "lab/account_commands.h"
@@ -73,6 +74,8 @@ std::vector<Command> AllCommands() {
         {"enter", "SCENE: logs in, answers the pop-ups and opens it", [](Line l) { l.driver.Enter(l.Word()); }},
         {"set", "KEY VALUE: writes a stored preference", SetPreference},
         {"expect", "KEY VALUE: checks a stored preference, or that it is absent", ExpectPreference},
+        {"seed", "N: starts the game's luck afresh, so that what follows doesn't depend on the draws before it",
+         [](Line l) { SharedRandom() = Random(static_cast<std::int64_t>(l.Number())); }},
         {"state", ": prints what is on screen as JSON", [](Line l) { l.out << l.driver.State() << std::endl; }},
         {"shot", "FILE: saves the picture as PNG", [](Line l) { l.driver.Picture().SavePng(l.Rest()); }},
         {"restart", ": drops the application as a crash would, and starts it again",
