@@ -9,6 +9,7 @@
 #include "foundation/numbers.h"
 #include "lab/account_commands.h"
 #include "lab/backend_commands.h"
+#include "lab/prize_command.h"
 #include "lab/slot_commands.h"
 #include "platform/preference_store.h"
 
@@ -99,6 +100,7 @@ std::vector<Command> AllCommands() {
         // Shop
 
         // Bingo
+        {"prize", "NAME|any: puts that prize in every game of the open bingo machine", ForcePrize},
 
         // Slot
         {"reels", "TOP/MIDDLE/BOTTOM: the symbols that the slot's next spin ends on", ForceReels},
