@@ -150,7 +150,7 @@ TEST_F(Celebrations, TheBallBouncesOffThePartsOfTheBumperTable) {
         shedCoins |= Part<Liga>().coin->IsEmitting();
         return false;
     });
-    EXPECT_GT(nearest, 12) << "it went through a bumper";
+    EXPECT_GT(nearest, 20) << "it went through a bumper";
     for (const auto* bumper : bumpers) EXPECT_EQ(bumper->node().scale, Uniform(1));
     EXPECT_LE(kick, -49);
     EXPECT_TRUE(glowed && shedCoins);
@@ -192,11 +192,12 @@ TEST_F(Celebrations, AFullCardSweepsToThePinballAndAgainToTheSign) {
         Start(level);
         const LigaTilesBingo& sweep = Part<LigaTilesBingo>();
         const MascaraBingo& mascara = Part<MascaraBingo>();
+        EXPECT_NEAR(AgeWhenShown(*sweep.Banner), 3.1, 0.1);
+        EXPECT_EQ(mascara.gritoAcumulado->IsPlaying(), level == kJackpot);
+        EXPECT_EQ(mascara.gritoBingo->IsPlaying(), level == kBingo);
         EXPECT_NEAR(AgeWhenShown(*sweep.pinball), 4.1, 0.1);
         EXPECT_EQ(sweep.placaAcumulado->activeSelf(), level == kJackpot);
         EXPECT_EQ(sweep.placaBingo->activeSelf(), level == kBingo);
-        EXPECT_EQ(mascara.gritoAcumulado->IsPlaying(), level == kJackpot);
-        EXPECT_EQ(mascara.gritoBingo->IsPlaying(), level == kBingo);
         EXPECT_NEAR(AgeWhenShown(sweep.node()), 10.5, 0.1);
         EXPECT_FALSE(sweep.pinball->activeSelf());
         EXPECT_NEAR(AgeWhenShown(*sweep.Banner2), 14.6, 0.1);

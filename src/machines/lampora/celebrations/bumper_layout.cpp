@@ -12,7 +12,7 @@ namespace {
 
 using namespace props;
 
-constexpr float kBallSpeed = 4;  // the burst falls on the first note of the tune
+constexpr float kBallSpeed = 4.3f;  // the burst falls on the first note of the tune
 constexpr float kRollSeconds = 0.6f;
 constexpr float kTileWaveSeconds = 1;
 
@@ -45,12 +45,11 @@ BolaBumper& AddPlayfield(Node& root, Node& table) {
     Node &left = AddStarBumper(bumpers, {-66, 40}, 1), &right = AddStarBumper(bumpers, {66, 40}, 1.5f);
     Node& middle = AddStarBumper(bumpers, {0, -6}, 1.25f);
 
-    const std::vector<Node*> markers =
-        Route(table, {Vec2{173, 70}, Vec2{145, 96}, Vec2{-125, 96}, leftRoller, left,       leftSling, middle,
-                      right,         rightRoller,   rightFlipper,   right,      left,       middle,    rightSling,
-                      right,         middle,        leftFlipper,    left,       leftRoller, middle,    rightFlipper,
-                      rightRoller,   right,         left,           leftSling,  rightSling, middle,    left,
-                      right,         middle,        left,           leftRoller, leftFlipper});
+    const std::vector<Node*> markers = Route(
+        table, {Vec2{173, 70}, Vec2{145, 96}, Vec2{-125, 96}, leftRoller,  left,         leftSling,  left,
+                leftFlipper,   left,          middle,         leftSling,   rightFlipper, middle,     rightSling,
+                right,         rightRoller,   leftFlipper,    rightRoller, right,        rightSling, middle,
+                right,         rightFlipper,  leftRoller,     left,        leftSling,    middle,     leftFlipper});
     // The first marker is shown as the ball sets off, and brings the bumpers up with it.
     bumpers.SetParent(Hidden(*markers.front()));
 

@@ -17,7 +17,7 @@ constexpr std::string_view kLetters = "BINGO";
 constexpr int kCells = 15;
 constexpr Vec2 kWallPitch{218, 174};
 constexpr float kTableScale = 2.2f;
-constexpr float kBallSpeed = 3;  // the second sweep falls on the music's second climb
+constexpr float kBallSpeed = 3.1f;  // the second sweep falls on the music's second climb
 
 std::string Letter(int index) { return std::string(kLetters.substr(index, 1)); }
 

@@ -12,7 +12,7 @@ namespace {
 using namespace props;
 
 constexpr float kSweepDegreesPerSecond = 225;  // half a turn between two pings of the music
-constexpr float kSightSpeed = 4.2f;            // the lock falls on the music's
+constexpr float kSightSpeed = 5.7f;            // the lock falls on the music's
 
 std::vector<Node*> AddTargets(Node& panel) {
     std::vector<Node*> targets;

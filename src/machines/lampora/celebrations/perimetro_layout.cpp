@@ -17,7 +17,7 @@ constexpr int kLap[] = {0, 3, 6, 9, 12, 13, 14, 11, 8, 5, 2, 1};  // cells, cloc
 constexpr Vec2 kLabel = kTrackCentre + Vec2{0, 24};
 constexpr Vec2 kHole = kTrackCentre + Vec2{0, -28};
 constexpr float kLaneX = -167;
-constexpr float kBallSpeed = 3.3f;  // the burst falls on the first note of the anthem
+constexpr float kBallSpeed = 3.85f;  // the burst falls on the first note of the anthem
 constexpr float kShineSpeed = 6;
 constexpr float kScrollSpeed = 3;
 
