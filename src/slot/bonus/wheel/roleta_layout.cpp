@@ -14,7 +14,7 @@ void BuildFace(Node& roleta, float angleOffset) {
     face.rotation = -angleOffset;
     float angle = 0;
     for (const int sector : kPaintedSectors) {
-        Text& label = AddText(face, RoletaManager::LabelOfSector(sector), kit::Strong(40), Direction(90 + angle) * 222);
+        Text& label = AddText(face, RoletaManager::LabelOfSector(sector), kit::Strong(38), Direction(90 + angle) * 222);
         label.node().rotation = angle;
         angle -= RoletaManager::kSectorDegrees;
     }
@@ -36,7 +36,7 @@ void BuildWheel(Node& wheel, RoletaManager& game) {
     game.roleta = &wheel.AddChild("roleta");
     BuildFace(*game.roleta, game.angleOffset);
     game.winningLight = &wheel.AddChild("winningLight");
-    AddImage(*game.winningLight, Sprite::Disc(), {}, Uniform(544), kit::kNight.WithAlpha(0.3f));
+    AddImage(*game.winningLight, "slot/bonus/wheel_shade");
     Node& light = AddGlow(*game.winningLight, "slot/bonus/wheel_light", {0, 136}).node();
     tween::FadeTo(light, 0.45f, {.time = 0.25f, .loop = tween::Loop::PingPong});
     game.winningLight->SetActive(false);
