@@ -47,6 +47,7 @@ void BuildPlayer(MainMenu& menu, Node& counter) {
     Node& node = menu.avatar->node();
     Node& plate = AddImage(node, "lobby/meter", {28, -4}, {260, 52}).node();
     menu.nickname = &AddText(plate, "", kit::Strong(26), {16, 0}, {190, 40});
+    menu.nickname->mayBeCut = true;
     menu.picture = &AddAvatar(node, {-106, 6}, 94);
 }
 

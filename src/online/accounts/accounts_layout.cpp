@@ -34,7 +34,7 @@ void BuildUniqueDeviceLinkingPanel(Node& root) {
     kit::Label(dialog.panel(),
                "Esta conta só pode ser usada em um aparelho por vez. Quer jogar neste? O outro será desconectado.",
                kit::Wrapped(kit::Body()), {0, -62}, {660, 120});
-    screen.no = dialog.Button("no", "Não", kit::Tone::Red);
+    screen.no = dialog.Button("no", "Cancelar", kit::Tone::Red);
     screen.confirm = dialog.Button("confirm", "Jogar aqui");
     screen.close = dialog.CloseButton("close");
 }

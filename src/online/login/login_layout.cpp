@@ -16,7 +16,8 @@ LoginFirstScreen& BuildFirstScreen(Node& parent) {
     auto& first = node.Add<LoginFirstScreen>();
     first.guest = &kit::Button(node, "guest", "Jogar como convidado",
                                {.at = {0, -128}, .size = {470, 92}, .icon = "kit/icon_play", .textSize = 34});
-    kit::Label(node, "ou entre com", kit::Strong(22), {0, -198}, {440, 30});
+    Node& plate = AddImage(node, "kit/plate", {0, -197}, {190, 32}, kit::kDarkPlum).node();
+    kit::Label(plate, "ou entre com", kit::Body(22, kit::kCream), {}, {170, 30});
     first.facebook =
         &kit::Button(node, "facebook", "Facebook",
                      {.at = {-118, -254}, .size = {228, 68}, .tone = kit::Tone::Blue, .icon = "login/friends"});

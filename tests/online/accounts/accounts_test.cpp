@@ -2,6 +2,7 @@
 #include "online/accounts/guest_linking.h"
 #include "online/accounts/legacy/check_linking.h"
 #include "online/accounts/playfab_link.h"
+#include "online/services/coins.h"
 #include "platform/backend/backend_client.h"
 #include "platform/sign_in.h"
 
@@ -184,6 +185,18 @@ TEST(OneDevice, AMoveThatFailsLeavesTheAccountWhereItWas) {
     PlayFabLink::Link("another device");
     player.Play("until Novo dispositivo\nawait continueButton\npress continueButton\nawait google\npress google");
     player.Play("await confirm\nwait 45\nsees Conta em outro aparelho");
+}
+
+TEST(OneDevice, LosingTheAccountInAMachineLosesNoCoins) {
+    Player player;
+    LogInAs(player, Google, "Ana");
+    player.Play("enter Grimsel");
+    Coins::Credit(450);
+    Prefs::SetGanhoCache(50);
+    PlayFabLink::Link("another device");
+    EXPECT_LT(player.SecondsUntil("Novo dispositivo"), 20);
+    player.Play("await continueButton\npress continueButton\nawait google\npress google\nenter Menu\nagree");
+    EXPECT_EQ(Player::Coins(), kRewardedCoins + 500);
 }
 
 TEST(OneDevice, ASilentQueryCountsAsNoDeviceAndHoldsNobodyUp) {
