@@ -66,7 +66,7 @@ void BuildGnome(Node& root, SlotEffects& effects) {
 
 Text* BuildSign(Node& root, Vec2 at, std::string caption) {
     Node& sign = AddImage(root, "slot/sign", at).node();
-    kit::Label(sign, std::move(caption), kit::Strong(18, Rgb(0x2e140c)), {4, 9}, {146, 30});
+    kit::Label(sign, std::move(caption), kit::Strong(16, Rgb(0x2e140c)), {1, 9}, {140, 30});
     return &AddText(sign, "0", kit::Counter(36), {0, -33}, {132, 42});
 }
 
@@ -179,7 +179,7 @@ void BuildGrimselScene(Node& root) {
     BuildFireflies(root, {-545, 0});
     BuildFireflies(root, {545, 0});
     AddImage(root, "slot/cabinet", kReelsCentre);
-    kit::Bob(AddImage(root, "logos/grimsel", {-538, 150}, {208, 78}).node(), 4);
+    kit::Bob(AddImage(root, "logos/grimsel", {-542, 156}, {192, 72}).node(), 4);
     BuildGnome(root, *game.effects);
     game.pagoText = BuildSign(root, {544, -51}, "ÚLTIMO PRÊMIO");
     game.batBetApostaText = BuildSign(root, {544, 82}, "APOSTA POR LINHA");
