@@ -13,7 +13,9 @@ constexpr const char* kSymbolPictures[kSlotSymbols] = {
 
 constexpr Color kBlinkColors[] = {Rgb(0xffd83a), Rgb(0x3dc8ff)};
 constexpr float kBlinkSeconds = 0.4f;
-constexpr float kWinnerSwell = 1.06f;
+// A winning symbol throbs within these scales, small enough to leave its light in view.
+constexpr float kSmallestThrob = 0.84f;
+constexpr float kLargestThrob = 0.95f;
 
 }  // namespace
 
@@ -30,7 +32,9 @@ void GrimselAnimChecker::ShowAnimSlotWin(const LineWin& win) {
         Node& highlight = highlights[reel][row]->node();
         if (highlight.activeSelf()) continue;
         highlight.SetActive(true);
-        tween::ScaleTo(game_.GetSlot(row, reel).node(), Uniform(kWinnerSwell),
+        Node& symbol = game_.GetSlot(row, reel).node();
+        symbol.scale = Uniform(kLargestThrob);
+        tween::ScaleTo(symbol, Uniform(kSmallestThrob),
                        {.time = kBlinkSeconds, .ease = Ease::InOutSine, .loop = tween::Loop::PingPong});
     }
     game_.ativaDobra();

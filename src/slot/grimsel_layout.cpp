@@ -146,8 +146,8 @@ void BuildEffects(Node& reels, SlotEffects& effects) {
                                                                                  .spin = {-180, 180},
                                                                                  .endScale = 0.3f,
                                                                                  .worldSpace = true});
+    effects.coins = &kit::CoinBurst(reels, {0, -200}, 20);
     effects.risingAmounts = &reels.AddChild("amounts");
-    effects.coins = &kit::CoinBurst(reels, {0, -120});
 
     Node& banner = reels.AddChild("banner");
     kit::Rays(banner, {}, 640);
