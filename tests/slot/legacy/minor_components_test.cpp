@@ -1,0 +1,54 @@
+#include "slot/legacy/minor_components.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/draw/bitmap.h"
+#include "engine/motion/animator.h"
+#include "foundation/screens/game_screen.h"
+#include "lab/driver.h"
+#include "slot/legacy/draw_liner.h"
+
+namespace vorandel {
+namespace {
+
+TEST(SlotMinorComponents, PlayerControllersHoldTheirAnimatorsState) {
+    lab::Driver driver;
+    Node& first = World::Current().ActiveScene().AddChild("first");
+    Node& second = World::Current().ActiveScene().AddChild("second");
+    const Animator& plain = first.Add<Animator>();
+    const Animator& paired = second.Add<Animator>();
+    auto& player = first.Add<PlayerController>();
+    auto& player3 = second.Add<PlayerController3>();
+    driver.Step();
+
+    player.setSlot(4);
+    player3.setSlot(4, -1);
+    EXPECT_EQ(plain.GetInteger("state"), 4);
+    EXPECT_EQ(paired.GetInteger("state"), 9);
+    player.animate();
+    player3.animate(true);
+    driver.Step();
+    EXPECT_EQ(plain.GetInteger("state"), 5);
+    EXPECT_EQ(paired.GetInteger("state"), 10);
+
+    for (const char* direction : {"left", "right", "right", "up"}) player.changeDirection(direction);
+    EXPECT_EQ(first.scale.x, -1);
+}
+
+TEST(DrawLiner, ARectangleStandsForItsRisingDiagonal) {
+    struct Bar final : Visual {
+        void Paint(Painter& painter) override { DrawLiner::DrawLine(painter, Rect{{0, 0}, {200, 200}}, Rgb(0xff0000), 8); }
+    };
+    lab::Driver driver;
+    Node& node = World::Current().ActiveScene().AddChild("bar");
+    AddCanvas(node, ScreenLayer::Loading);
+    node.Add<Bar>();
+    const Bitmap picture = driver.Picture();
+    const auto isRed = [&picture](int x, int y) { return picture.At(640 + x, 360 - y) == 0xffff0000; };
+    EXPECT_TRUE(isRed(100, 100));
+    EXPECT_FALSE(isRed(100, 80));
+    EXPECT_FALSE(isRed(100, -100));
+}
+
+}  // namespace
+}  // namespace vorandel
