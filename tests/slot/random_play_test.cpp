@@ -25,6 +25,8 @@ public:
     std::int64_t collected = 0;
     std::map<SlotOverlay, int> gamesOpened;
 
+    bool HasSeenEverything() const { return jackpots > 0 && gamesOpened.size() == kSlotBonuses.size() + 1; }
+
     void Grant(int coins) {
         Coins::Credit(coins);
         balance_ += coins;
@@ -98,7 +100,8 @@ protected:
     // Anything of the machine or of a bonus game, but nothing of the top bar, which leads away from them.
     void PressSomething() {
         auto controls = lab::Sight::Take().Pressable();
-        std::erase_if(controls, [](const auto& seen) { return seen.control->node().IsInside(TopHUD::instance().node()); });
+        std::erase_if(controls,
+                      [](const auto& seen) { return seen.control->node().IsInside(TopHUD::instance().node()); });
         if (controls.empty()) return;
         const bool play = Params::ReelsInFront() && hand.Range(0, 3) == 0 && driver.CanPress("btJoga");
         if (play) return driver.Press("btJoga");
@@ -119,6 +122,7 @@ TEST_F(SlotRandomPlay, TheCoinsAddUpAndNothingSticks) {
     constexpr std::string_view kRareSpins[] = {"21941/21941/21941", "99999/99999/99999", "66666/66666/77777",
                                                "44443/44412/44350", "01234/66366/23401"};
     constexpr int kSpinsBetweenRareOnes = 12;
+    constexpr int kMostSpinsToSeeEverything = 2000;
     constexpr int kFewestCoins = 5000;
     constexpr float kExperience = 1000;
     constexpr double kLongestSpinSeconds = 900;
@@ -130,7 +134,8 @@ TEST_F(SlotRandomPlay, TheCoinsAddUpAndNothingSticks) {
     driver.onStep.Connect(watch, [&ledger] { ledger.Observe(game()); });
 
     double lastSpinAt = Time::Now();
-    for (int seen = -1; ledger.spins < spins && !HasFailure();) {
+    for (int seen = -1; (ledger.spins < spins || !ledger.HasSeenEverything()) && !HasFailure();) {
+        ASSERT_LT(ledger.spins, spins + kMostSpinsToSeeEverything);
         if (std::exchange(seen, ledger.spins) != ledger.spins) {
             lastSpinAt = Time::Now();
             // No pop-up comes between the player and the machine: neither a level-up nor a lack of coins.
@@ -150,11 +155,10 @@ TEST_F(SlotRandomPlay, TheCoinsAddUpAndNothingSticks) {
 
     driver.Wait(2);
     lab::RunScript(driver, "agree");
-    EXPECT_EQ(ledger.gamesOpened.size(), 5u);
-    EXPECT_GT(ledger.jackpots, 0);
     std::cout << ledger.spins << " spins staked " << ledger.staked << " and collected " << ledger.collected << ", with "
               << ledger.jackpots << " jackpots; games opened, by overlay:";
-    for (const auto& [overlay, count] : ledger.gamesOpened) std::cout << ' ' << static_cast<int>(overlay) << '=' << count;
+    for (const auto& [overlay, count] : ledger.gamesOpened)
+        std::cout << ' ' << static_cast<int>(overlay) << '=' << count;
     std::cout << '\n';
 }
 

@@ -37,7 +37,9 @@ TEST(SlotMinorComponents, PlayerControllersHoldTheirAnimatorsState) {
 
 TEST(DrawLiner, ARectangleStandsForItsRisingDiagonal) {
     struct Bar final : Visual {
-        void Paint(Painter& painter) override { DrawLiner::DrawLine(painter, Rect{{0, 0}, {200, 200}}, Rgb(0xff0000), 8); }
+        void Paint(Painter& painter) override {
+            DrawLiner::DrawLine(painter, Rect{{0, 0}, {200, 200}}, Rgb(0xff0000), 8);
+        }
     };
     lab::Driver driver;
     Node& node = World::Current().ActiveScene().AddChild("bar");
