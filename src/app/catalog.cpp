@@ -36,8 +36,10 @@
 // Shop
 
 // Bingo
+#include "bingo/help_panel.h"
 #include "bingo/shell/auto_config_screen.h"
 #include "bingo/shell/no_funds_screen.h"
+#include "machines/lampora/lampora/lampora.h"
 
 // Lampora's celebrations
 
@@ -103,6 +105,8 @@ void FillCatalog(Catalog& catalog) {
     // Bingo
     AddManager<AutoConfigScreen>(catalog, BuildAutoConfigScreen);
     AddManager<NoFundsScreen>(catalog, BuildNoFundsScreen);
+    AddManager<HelpPanel>(catalog, BuildHelpPanel);
+    catalog.AddScene("Lampora", BuildLampora);
 
     // Lampora's celebrations
 

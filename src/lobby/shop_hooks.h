@@ -15,6 +15,7 @@ struct ShopHooks {
 
     Signal<> openCoinShop;
     Signal<> openVideoOffer;
+    Signal<> requestInterstitial;
     Signal<> showInterstitial;
     Signal<> requestRewardedVideo;
     // With what to do once the player has earned the reward, which may never happen.

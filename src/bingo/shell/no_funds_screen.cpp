@@ -7,6 +7,7 @@
 #include "foundation/localization_manager.h"
 #include "foundation/prefs.h"
 #include "foundation/sound_manager.h"
+#include "lobby/shop_hooks.h"
 #include "online/services/analytics_manager.h"
 
 namespace vorandel {
@@ -54,6 +55,7 @@ void NoFundsScreen::OnButtonYes() {
 
 void NoFundsScreen::OnButtonBuyCoins() {
     Dismiss();
+    ShopHooks::Get().openCoinShop.Emit();
     MachineControls* machine = MachineControls::Current();
     if (!machine) return;
     EventBody body = Situation(*machine);

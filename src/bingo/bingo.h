@@ -1,0 +1,262 @@
+// The base of the bingo machines' controllers: the cards, the bet, the coins, the pending win and automatic play. It
+// leaves the game itself, ball by ball, to `DrawMachine` and the machines that derive from that.
+//
+// bingo.cpp holds activation, dealing, bets and buttons; bingo_round.cpp all that moves coins, and automatic play.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bingo/shell/machine_controls.h"
+#include "engine/core/geometry.h"
+#include "foundation/cards/cartela_type.h"
+#include "foundation/machine_list.h"
+#include "foundation/singleton.h"
+
+namespace vorandel {
+
+class AudioAposta;
+class AudioSource;
+class Button;
+class Cartela;
+class HelpBook;
+class RaffleManager;
+
+// What the play button means at the moment.
+enum class gameMode {
+    modo_auto,              // automatic play was chosen
+    modo_jogando,           // the draw is running
+    modo_extra,             // the extra-ball offer is open
+    modo_espera,            // waiting for a game
+    modo_cancelando_extra,  // the offer is being closed
+    modo_pulando,           // the player asked to skip the rest of the draw
+};
+
+std::string_view NameOf(gameMode mode);
+
+// Where a game stands. Unlike the mode, no button sets it: everything that guards coins tests this.
+enum class GamePhase {
+    Clear,    // the table is clean
+    Drawing,  // from the charge to the end of the draw
+    Offer,    // extra balls are on sale
+    Closing,  // the offer is over, and its unbought balls are on show
+    Over,     // no more balls can come; the table waits to be paid or cleared
+};
+
+class Bingo : public Singleton<Bingo>, public MachineControls {
+public:
+    static constexpr char Tag[] = "Bingo";
+    static constexpr const auto& Bingos = kBingos;
+    static constexpr const auto& Games = kGames;
+
+    static bool IsBingo() { return HasInstance(); }
+
+    Bingo();
+    ~Bingo() override;
+
+    // Set by the scene. A machine leaves out the sounds that it doesn't play.
+    std::vector<Node*> bola;  // one for each ball of the draw
+    std::vector<Button*> cartelaButtons;
+    AudioAposta* sndAposta = nullptr;
+    AudioSource* sndCtl = nullptr;  // plays one-shots
+    AudioSource* sndTrigger = nullptr;
+    AudioSource* sndTriggerExtra = nullptr;
+    AudioSource* sndExtraPos = nullptr;
+    AudioSource* sndTemExtra = nullptr;
+    AudioSource* sndJoga = nullptr;
+    AudioSource* sndApostaMaxima = nullptr;
+    AudioSource* sndExtra = nullptr;
+    AudioSource* sndFechaCompra = nullptr;
+    AudioSource* sndNumera = nullptr;
+    AudioSource* bgMusic = nullptr;
+    std::function<void(HelpBook&)> writeHelp;
+
+    // What sets one machine apart from another.
+    virtual int MaxExtras() const { return 10; }
+    virtual float autoTime() const { return 0.8f; }  // seconds between the steps of automatic play
+    virtual Vec2 GetBallScale() const { return {1, 1}; }
+    virtual int MaxNumberBola() const { return 90; }
+    virtual float GetAvoidIntersectionModifier() const { return 1; }
+    virtual int GetMaxBolas() const { return 43; }
+    virtual std::vector<std::string> GetPrizes() const { return {}; }  // keys of the legacy pattern catalogue
+    virtual CartelaType GetCartelaType() const { return CartelaType::Rect3x5; }
+    int CartelaSize() const { return CellCount(GetCartelaType()); }
+
+    // The state of play
+
+    gameMode GetModo() const { return Modo; }
+    GamePhase Phase() const { return phase; }
+    // From the charge until no more balls can come.
+    bool IsGameInPlay() const { return phase != GamePhase::Clear && phase != GamePhase::Over; }
+    bool IsPaying() const { return pagando; }
+    bool sorteando() const { return curBall > 0 && curBall < BallCount(); }
+    int BallCount() const { return static_cast<int>(bola.size()); }
+    int GetCurBall() const { return curBall; }
+    int GetExtraIndex() const { return extraIndex; }
+    const std::vector<int>& GetBolas() const { return bolas; }
+    const std::vector<Node*>& GetClones() const { return clones_; }
+    RaffleManager& Engine() const { return *raffleManager; }
+
+    // Cards. The queries look at the open ones.
+
+    const std::vector<Cartela*>& GetCartelas();
+    std::vector<Cartela*> GetOpenCartelas();
+    std::vector<int> GetCartelaNumbersAll();
+    bool IsExtra();
+    bool IsFilar();
+    bool inPause();
+    bool IsPlayingPremioAnimation() override;
+    void StopPremioAnimationCartelas() override;
+    int GetAllMelado() override;
+
+    // Setting a game up. All of these are refused while one is in play or being paid.
+
+    int GetAposta() const override { return Aposta; }
+    void apostaPlus() override;
+    void apostaMinus() override;
+    void ApostaMaxima() override;
+    // Silently, and without showing it.
+    void AddAposta(int amount);
+    void Numera() override;
+    bool IsJackpot() const;
+    bool ButtonsLocked() const override { return buttonsLocked_; }
+
+    // Coins
+
+    // The pending win lives only in the store, so it survives leaving the machine.
+    static int Ganho();
+    // Shows the cards' prizes without storing them.
+    void UpdateGanhoUI();
+    // Cards call this at every near miss. It changes nothing that is on show.
+    int CalculateExtraPrice();
+    void antecipa() override;
+
+    // Automatic play
+
+    void toggleAuto() override;
+    // N plays run N + 1 games.
+    void setqJogadas(int plays, int extrasToBuy) override;
+    void cancelaAuto() override;
+
+protected:
+    // Clears the table for the next game.
+    virtual void reset() = 0;
+    // Starts a game, or pays or clears the last one.
+    virtual void Joga() = 0;
+    // Applies and shows the bet and the open cards.
+    virtual void atualizaAposta() = 0;
+    // Locks or unlocks the machine's own controls along with the bar's.
+    virtual void desativaTogles(bool) {}
+    // A paid ball is being uncovered, and waits for a press of the buy button.
+    virtual bool IsRevealing() const { return false; }
+
+    void OnEnable() override;
+    void OnStart() override;
+
+    // Routines and delayed calls that belong to one game. They end when the table is cleared or a game starts.
+    RoutineHandle StartInGame(Routine routine);
+    RoutineHandle InvokeInGame(double seconds, Action action);
+    void EndGameRoutines();
+
+    bool CanSetUp() const { return !IsGameInPlay() && !pagando; }
+    // False locks the buttons that set a game up; true unlocks them, if that is allowed.
+    void desativaBotoes(bool on);
+    // The offer stands, with a price on show and no purchase under way.
+    bool OfferAwaitsChoice() const { return phase == GamePhase::Offer && podeComprar && !comprando; }
+    // Shows, hides, locks and unlocks the offer's buttons to suit the state of the game.
+    void RefreshOfferButtons();
+    // These take the Portuguese text.
+    static void ShowOnPlayButton(std::string_view key);
+    static void ShowOnTopBar(std::string_view key);
+    static void EnablePlayButton(bool on);
+    // Hands the controls back to the player.
+    void WaitForNextGame();
+
+    // Shows a ball at a place of the world. A zero scale stands for `GetBallScale`; any other leaves the ball's own.
+    Node& InitBall(Node& ball, Node* parent, Vec2 position, float rotation, Vec2 scale);
+    void ResetBalls();
+
+    // The jackpot's share of the stake, and the game's experience and score.
+    void setJackpot();
+    void IncreaxeXp();
+    static void SubtractCreditos(int amount);
+    static void SetGanho(int ganho);
+    void CheckCartelas();
+    void UpdateGanho();
+    // Whether chance gives a free extra ball.
+    bool GetExtraGratis();
+    // Pays that much, or the pending win for 0, and then clears the table.
+    void PagaExecutar(int ganho);
+    // Ends a game whose offer has closed: pays its win, or just clears the table.
+    void ResetPagaExecutar();
+    // Tells the player, in a moment, that the coins don't cover an extra ball.
+    void onSemCredito(bool useGains);
+
+    void StartJogaAuto();
+    void CancelRepeatingAuto() { repeatingAuto_.Stop(); }
+    // Counts one automatic game down.
+    void verificaAuto();
+
+    Routine WaitingPause(double pollSeconds = 0.1);
+    // Offers the press that stops a celebration, if one is playing.
+    void CheckPlayingPremioAnimation();
+    void StopPremioAnimation(Cartela& card);
+
+    gameMode Modo = gameMode::modo_auto;
+    GamePhase phase = GamePhase::Clear;
+    std::unique_ptr<RaffleManager> raffleManager;
+
+    std::vector<bool> Aberta = std::vector<bool>(4, true);  // which cards are open
+    int Aposta = 1;                                         // the bet per card
+    int ApostaTotal = 0;                                    // the stake of a game
+    int Jackpot = 100'000;                                  // as it stood when the player came in
+
+    std::vector<int> bolas;  // the game's numbers: the draw, then the extra balls
+    int curBall = 0;         // in `bolas`
+    Node* clone = nullptr;   // the ball launched last
+
+    bool temExtra = false;       // the offer is being prepared, or goes on
+    int extraIndex = 0;          // extra balls drawn
+    int ExtraPrice = 0;          // as last worked out
+    int priceOnShow = 0;         // what the next ball costs
+    bool podeComprar = false;    // that price is on show
+    bool comprando = false;      // from a charge until the machine is ready to sell again
+    int bolasGratis = 0;         // free extra balls given in this game
+    bool bolaGratisSaiu = true;  // the next price worked out is 0
+    int Emprestimo = 0;          // the part of this game's win that was moved to the balance early
+    bool pagando = false;        // a payout is counting
+
+    int qJogadas = 0;  // automatic games still to count down
+    int comprar = 0;   // extra balls that automatic play may buy in a game
+
+private:
+    void OnUpdate() override;
+    void ConfirmExit();
+    Routine PreloadScreens();
+    void ResetNumetosCartelas();
+    void SetCartelaToBolas();
+    void ChangeAposta(int bet);
+    bool AnyOpenCard(const std::function<bool(const Cartela&)>& test);
+    int SumOfOpenCards(const std::function<int(const Cartela&)>& value);
+
+    static void AddCreditos(int amount);
+    Routine Pagando(int ganho);
+    Routine PayBeforeLeaving();
+    void PrePaga(int ganho);
+    void PostPaga();
+    void RestoreControls();
+
+    void iniciaAuto();
+    Routine RepeatingAuto();
+    void jogaAuto();
+
+    std::vector<Cartela*> cartelas_;
+    std::vector<Node*> clones_;  // every ball that has been shown
+    bool buttonsLocked_ = false;
+    RoutineHandle repeatingAuto_;
+};
+
+}  // namespace vorandel

@@ -1,0 +1,381 @@
+#include "machines/common/draw_machine.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "bingo/cartela.h"
+#include "bingo/outcome/raffle_manager.h"
+#include "bingo/rules/round_rules.h"
+#include "bingo/shell/button_hud.h"
+#include "bingo/shell/no_funds_screen.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/debug_log.h"
+#include "engine/draw/text.h"
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "foundation/formatter_utils.h"
+#include "foundation/numbers.h"
+#include "foundation/prefs.h"
+#include "lobby/top_bar/top_hud.h"
+#include "machines/common/abre_fecha.h"
+#include "machines/common/path_ball.h"
+
+namespace vorandel {
+namespace {
+
+using enum gameMode;
+using FormatterUtils::ToStringNumber;
+
+constexpr double kBallInterval = 0.25;
+constexpr double kRestBeforeNextGame = 1;
+constexpr double kLastPausePoll = 0.05;
+constexpr double kEveryStep = 0;
+
+}  // namespace
+
+DrawMachine::DrawMachine(std::unique_ptr<RaffleManager> engine, const Pace& pace) : pace_(pace) {
+    raffleManager = std::move(engine);
+}
+
+void DrawMachine::OnCreate() {
+    Aberta.assign(GetCartelas().size(), true);
+    for (int card = 0; card < std::ssize(cartelaButtons); ++card) {
+        cartelaButtons[card]->onClick.Connect(*this, [this, card] { fechaCartela(card); });
+    }
+    Jackpot = Prefs::GetJackpot();
+    TopHUD::SetCreditosText(Prefs::GetCreditos());
+    ShowOnTopBar("JOGAR");
+    ClearCabinet();
+    atualizaAposta();
+}
+
+// The bet and the cards
+
+void DrawMachine::atualizaAposta() {
+    for (Cartela* card : GetOpenCartelas()) card->setAposta(Aposta);
+    ApostaTotal = Aposta * contaCartelas();
+    ButtonHUD::instance().txtAposta->text = ToStringNumber(ApostaTotal);
+    for (std::size_t row = 0; row < txtVpremios.size(); ++row) {
+        txtVpremios[row]->text = ToStringNumber(premios.at(row) * Aposta);
+    }
+
+    const bool live = IsJackpot();
+    raffleManager->SetAccumulatedActive(live);
+    for (Cartela* card : GetCartelas()) {
+        card->setJackpot(Jackpot);
+        live ? card->ativaAcumulado() : card->desativaAcumulado();
+    }
+    ShowBet(live);
+}
+
+int DrawMachine::contaCartelas() const { return static_cast<int>(std::count(Aberta.begin(), Aberta.end(), true)); }
+
+void DrawMachine::fechaCartela(int card) {
+    const bool opening = !IsOpen(card);
+    if (!CanSetUp() || covers.at(card)->Alterando() || (!opening && contaCartelas() == 1)) return;
+    // A closed card is asked nothing, so a celebration left on it could no longer be stopped.
+    GetCartelas()[card]->StopPremioAnimation();
+    Aberta[card] = opening;
+    covers[card]->togle(opening);
+    desativaBotoes(!ButtonsLocked());
+    atualizaAposta();
+    DebugPrint(fmt::format("Cartelas Abertas: {}", contaCartelas()));
+}
+
+void DrawMachine::desativaTogles(bool) {
+    if (contaCartelas() > 1) return;
+    cartelaButtons.at(std::find(Aberta.begin(), Aberta.end(), true) - Aberta.begin())->interactable = false;
+}
+
+// The play button
+
+void DrawMachine::onJoga() {
+    DebugPrint(fmt::format("onJoga start Modo: {}", NameOf(Modo)));
+    if (IsPlayingPremioAnimation()) return StopPremioAnimationCartelas();
+    if (Modo == modo_jogando) {
+        Modo = modo_pulando;
+        EnablePlayButton(false);
+        StopJogada();
+    } else if (Modo == modo_extra) {
+        RefreshOfferButtons();
+        DebugPrint("fix botoes extras mostra");
+    } else if (Modo == modo_espera) {
+        Joga();
+    }
+    DebugPrint(fmt::format("onJoga end Modo: {}", NameOf(Modo)));
+}
+
+bool DrawMachine::podeJogar() const { return limpo() && Ganho() <= 0 && Prefs::GetCreditos() >= ApostaTotal; }
+
+void DrawMachine::Joga() {
+    if (inPause() || phase == GamePhase::Drawing) {
+        DebugPrint(fmt::format("esta em pausa ou sorteando em pausa: {} Sorteado: {} modo: {}", ToInvariant(inPause()),
+                               ToInvariant(sorteando()), NameOf(Modo)));
+        // Automatic play leaves the mode as it found it. This press puts it right, and the next one skips.
+        if (sorteando() && Modo == modo_espera) {
+            DebugPrint(fmt::format("_____ modo espera, corigindo para sorteando {}->modo_jogando", NameOf(Modo)));
+            Modo = modo_jogando;
+        }
+        return;
+    }
+    if (!CanSetUp()) return;
+
+    if (Ganho() > 0) {
+        PagaExecutar(0);
+    } else if (Prefs::GetCreditos() < ApostaTotal) {
+        cancelaAuto();
+        ShowOnPlayButton("JOGAR");
+        NoFundsScreen::instance().ShowNoFunds();
+    } else if (limpo()) {
+        StartGame();
+    } else {
+        ResetaJoga();
+    }
+}
+
+void DrawMachine::ResetaJoga() {
+    DebugPrint(Prefs::GetAuto() ? "Joga->ResetaJoga auto" : "Joga->ResetaJoga");
+    reset();
+    desativaBotoes(false);
+    InvokeInGame(kRestBeforeNextGame, [this] { podeJogar() ? Joga() : desativaBotoes(true); });
+}
+
+void DrawMachine::StartGame() {
+    EndGameRoutines();
+    phase = GamePhase::Drawing;
+    desativaBotoes(false);
+    setJackpot();
+    SubtractCreditos(ApostaTotal);
+    sndCtl->PlayOneShot(sndJoga->clip);
+    if (!Prefs::GetAuto()) Modo = modo_jogando;
+    ShowOnPlayButton("PARAR");
+    verificaAuto();
+    StartInGame(sortea());
+    ShowOnTopBar("BOA SORTE");
+}
+
+void DrawMachine::StopJogada() {
+    if (inPause()) return;
+    ShowOnPlayButton("JOGAR");
+    ShowOnTopBar("JOGAR");
+    quebra_ = true;
+}
+
+// The draw
+
+Routine DrawMachine::iniciaSorteio() { co_await Seconds(pace_.beforeDraw); }
+
+double DrawMachine::BallInterval() const { return Prefs::GetTurbo() ? EsperaTurbo : kBallInterval; }
+
+int DrawMachine::JackpotBalls() const { return kJackpotBalls; }
+
+Routine DrawMachine::sortea() {
+    co_await iniciaSorteio();
+    DebugPrint("sortea");
+    bolas = raffleManager->StartRaffle(Aposta, contaCartelas());
+
+    for (; curBall < BallCount(); ++curBall) {
+        if (quebra_) {
+            MostraTodas();
+            break;
+        }
+        while (inPause()) co_await NextFrame();
+        doClone();
+        CheckDrawnBall();
+        if (OpensOffer()) {
+            while (pace_.offerWaitsForBall && (IsBallRolling() || inPause())) {
+                CheckPlayingPremioAnimation();
+                co_await NextFrame();
+            }
+            PrepareOffer();
+        }
+        co_await Seconds(BallInterval());
+        if (inPause()) {
+            DebugPrint(fmt::format("sortea inPause waiting curBall={}", curBall));
+            co_await WaitingPause(pace_.pausePoll);
+        }
+    }
+
+    if (pace_.afterDraw > 0) co_await Seconds(pace_.afterDraw);
+    while (IsBallRolling()) co_await NextFrame();
+    if (Prefs::GetTurbo() && Prefs::GetAuto()) co_await Seconds(pace_.turboAutoRest);
+    co_await WaitingPause(kLastPausePoll);
+    EndDraw();
+}
+
+// The cards check every ball again from the first, which changes nothing for those that they have seen.
+void DrawMachine::MostraTodas() {
+    DebugPrint("MostraTodas");
+    ResetBalls();
+    for (curBall = 0; curBall < BallCount(); ++curBall) {
+        PlaceBall();
+        CheckDrawnBall();
+        if (!OpensOffer()) continue;
+        Modo = modo_extra;
+        PrepareOffer();
+    }
+    DebugPrint(fmt::format("MostraTelas fim temExtra={}", ToInvariant(temExtra)));
+}
+
+void DrawMachine::CheckDrawnBall() {
+    CheckCartelas();
+    if (curBall + 1 == JackpotBalls()) {
+        for (Cartela* card : GetOpenCartelas()) card->desativaAcumulado();
+    }
+    UpdateGanho();
+    OnBallChecked();
+}
+
+bool DrawMachine::OpensOffer() {
+    const int offerBall = pace_.offerBall > 0 ? pace_.offerBall : BallCount();
+    return curBall + 1 == offerBall && !temExtra && IsExtra();
+}
+
+void DrawMachine::PrepareOffer() {
+    DebugPrint("tem extra simmmmm");
+    temExtra = true;
+    if (!Prefs::GetAuto()) Modo = modo_extra;
+    RefreshOfferButtons();
+    StartInGame(preparaExtra());
+}
+
+bool DrawMachine::IsBallRolling() const {
+    const PathBall* ball = clone ? clone->Get<PathBall>() : nullptr;
+    return ball && !ball->terminou();
+}
+
+void DrawMachine::EndDraw() {
+    DebugPrint(fmt::format("sortea fim temmExtra={}", ToInvariant(temExtra)));
+    quebra_ = false;
+    EnablePlayButton(true);
+    if (temExtra) {
+        phase = GamePhase::Offer;
+        if (!Prefs::GetAuto()) Modo = modo_extra;
+        RefreshOfferButtons();
+    } else {
+        EndGame();
+        if (Prefs::GetAuto()) Modo = modo_auto;
+    }
+    UpdateGanho();
+    DebugPrint(fmt::format("Sortea fim Ganho={} temExtra={}", Ganho(), ToInvariant(temExtra)));
+    TopHUD::SetCreditosText(Prefs::GetCreditos());
+}
+
+// The win, if there is one, waits for the next press.
+void DrawMachine::EndGame() {
+    phase = GamePhase::Over;
+    RefreshOfferButtons();
+    WaitForNextGame();
+}
+
+// The offer
+
+void DrawMachine::ShowExtraPrice() {
+    priceOnShow = ExtraPrice;
+    podeComprar = true;
+    ButtonHUD::instance().botoesExtras->price->setPrice(priceOnShow);
+    OnPriceShown(priceOnShow);
+    RefreshOfferButtons();
+}
+
+void DrawMachine::compraExtra() {
+    if (IsRevealing()) return AdvanceReveal();
+    if (!OfferAwaitsChoice()) return;
+    // A celebration has kept a sold-out offer from closing by itself.
+    if (!HasBallLeft()) return fechaCompra();
+    if (Prefs::GetCreditos() < priceOnShow) {
+        cancelaAuto();
+        onSemCredito(true);
+        return;
+    }
+
+    bolas.resize(std::max<std::size_t>(bolas.size(), curBall + 1));
+    bolas[curBall] = raffleManager->RaffleExtra(priceOnShow);
+    SubtractCreditos(priceOnShow);
+    podeComprar = false;
+    comprando = true;
+    RefreshOfferButtons();
+    Compra();
+}
+
+void DrawMachine::Compra() { StartInGame(doExtra()); }
+
+Routine DrawMachine::doExtra() {
+    DebugPrint("doExtra");
+    if (inPause()) co_await WaitingPause(kEveryStep);
+    IncreaxeXp();
+    co_await DeliverExtraBall();
+    TakeExtraBall();
+}
+
+void DrawMachine::TakeExtraBall() {
+    CheckCartelas();
+    UpdateGanho();
+    OnBallChecked();
+    CalculateExtraPrice();
+    temExtra = IsExtra();
+    if (temExtra) Modo = modo_extra;
+    ++extraIndex;
+    ++curBall;
+    RefreshOfferButtons();
+    StartInGame(VerificaExtra());
+}
+
+Routine DrawMachine::VerificaExtra() {
+    co_await WaitingPause();
+    if (pace_.afterExtra > 0) {
+        co_await Seconds(pace_.afterExtra);
+        co_await WaitingPause();
+    }
+    ShowExtraPrice();
+
+    const bool soldOut = !HasBallLeft();
+    const double rest = soldOut ? pace_.beforeSoldOut : temExtra ? 0 : pace_.beforeLapse;
+    if (rest > 0) {
+        co_await Seconds(rest);
+        co_await WaitingPause();
+    }
+    comprando = false;
+    if (soldOut) fechaCompra();
+    if (phase == GamePhase::Offer) temExtra ? RefreshOfferButtons() : EndGame();
+}
+
+void DrawMachine::fechaCompra() {
+    if (IsPlayingPremioAnimation()) return StopPremioAnimationCartelas();
+    if (!OfferAwaitsChoice()) return RefreshOfferButtons();
+
+    temExtra = false;
+    phase = GamePhase::Closing;
+    Modo = modo_cancelando_extra;
+    RefreshOfferButtons();
+    OnOfferClosed();
+    if (pace_.unboughtOnShow > 0) {
+        InvokeInGame(pace_.unboughtOnShow, [this] { FinishClosing(); });
+    } else {
+        FinishClosing();
+    }
+}
+
+void DrawMachine::FinishClosing() {
+    phase = GamePhase::Over;
+    ResetPagaExecutar();
+}
+
+void DrawMachine::reset() {
+    EndGameRoutines();
+    // A paid game was booked when it was paid, and only the first call counts.
+    raffleManager->FinishGame(Emprestimo);
+    ResetBalls();
+    for (Cartela* card : GetCartelas()) card->Reset();
+    extraIndex = curBall = Emprestimo = bolasGratis = 0;
+    temExtra = podeComprar = comprando = quebra_ = false;
+    phase = GamePhase::Clear;
+    Modo = modo_espera;
+    SetGanho(0);
+    ShowOnTopBar("JOGAR");
+    ClearCabinet();
+    RefreshOfferButtons();
+}
+
+}  // namespace vorandel

@@ -1,0 +1,120 @@
+// The game that all bingo machines play: charge, draw, skip, extra-ball offer, close, clear. It keeps the order of
+// events and guards the coins; a machine derives from it and supplies its timings and its show through the hooks.
+//
+//   Clear --Joga--> Drawing --sortea--> Offer --fechaCompra--> Closing --> paid or cleared at once
+//                      |                  | no card lacks a number any more
+//                      +------------------+--> Over --Joga--> paid or cleared
+#pragma once
+
+#include <vector>
+
+#include "bingo/bingo.h"
+
+namespace vorandel {
+
+class AbreFecha;
+class Text;
+
+class DrawMachine : public Bingo {
+public:
+    // Set by the scene.
+    std::vector<AbreFecha*> covers;  // by card, as are `cartelaButtons`, which this class binds
+    std::vector<Text*> txtVpremios;  // the pay table's values
+    std::vector<int> premios;        // what each of them shows, in bets
+    float EsperaTurbo = 0.02f;       // seconds between balls with turbo on
+
+    void onJoga() override;
+    void compraExtra() override;
+    void fechaCompra() override;
+    // Opens or closes a card. Refused during a game, for the last open card, and while the card's cover slides.
+    void fechaCartela(int card);
+    int contaCartelas() const;
+    bool IsOpen(int card) const { return Aberta.at(card); }
+
+protected:
+    // In seconds.
+    struct Pace {
+        double beforeDraw = 0.2;
+        double pausePoll = 0.1;          // how often the draw looks whether a card's pause has ended
+        double afterDraw = 0;            // before it waits for the last ball to arrive
+        double turboAutoRest = 3;        // lets the player see an automatic game in turbo
+        double afterExtra = 0.5;         // from marking an extra ball to the next price
+        double beforeSoldOut = 1;        // from there to the close, when no ball is left
+        double beforeLapse = 0;          // or to the end of the game, when no card lacks a number any more
+        double unboughtOnShow = 0;       // from the close to the payout
+        int offerBall = 0;               // the ball, from 1, after which the offer is decided; 0 is the last one
+        bool offerWaitsForBall = false;  // it is prepared only when that ball has arrived and no card is paused
+    };
+
+    DrawMachine(std::unique_ptr<RaffleManager> engine, const Pace& pace);
+
+    // The show. The ball at hand is always `CurrentNumber()`.
+
+    // The bet or the open cards have changed.
+    virtual void ShowBet(bool jackpotLive) = 0;
+    // Runs from the charge to the first ball.
+    virtual Routine iniciaSorteio();
+    // Launches ball `curBall`, and keeps it in `clone` if the draw should wait for it.
+    virtual void doClone() = 0;
+    // For a skip: puts ball `curBall` straight into its resting place.
+    virtual void PlaceBall() = 0;
+    virtual double BallInterval() const;
+    // A full card wins the jackpot up to this ball, from 1.
+    virtual int JackpotBalls() const;
+    // The open cards have checked a ball, drawn or extra, and the pending win is up to date.
+    virtual void OnBallChecked() {}
+    // Lights the offer up. It must call `ShowExtraPrice`: nothing is sold before that.
+    virtual Routine preparaExtra() = 0;
+    // For the cabinet's own price display.
+    virtual void OnPriceShown(int) {}
+    virtual bool HasBallLeft() { return extraIndex < MaxExtras(); }
+    // A ball was paid for. An override that uncovers it in steps answers `IsRevealing` and `AdvanceReveal` meanwhile,
+    // and then goes on with this version, or with `TakeExtraBall`.
+    virtual void Compra();
+    virtual void AdvanceReveal() {}
+    // Brings extra ball `extraIndex` out; the cards check it when this ends.
+    virtual Routine DeliverExtraBall() = 0;
+    // The offer was closed: show the unbought balls, and put out its lights.
+    virtual void OnOfferClosed() = 0;
+    // Back to the look between games, with the offer's lights out. Also called when the machine is created.
+    virtual void ClearCabinet() = 0;
+
+    // For the hooks.
+
+    int CurrentNumber() const { return curBall < std::ssize(bolas) ? bolas[curBall] : 0; }
+    // Puts `ExtraPrice` on show, which is then what the next ball costs.
+    void ShowExtraPrice();
+    // The cards check the paid ball, and the offer goes on or ends.
+    void TakeExtraBall();
+
+    void OnCreate() override;
+    void reset() override;
+    void Joga() override;
+    void atualizaAposta() override;
+    void desativaTogles(bool on) override;
+
+private:
+    bool limpo() const { return phase == GamePhase::Clear; }
+    bool podeJogar() const;
+    void StartGame();
+    void ResetaJoga();
+    void StopJogada();
+
+    Routine sortea();
+    void MostraTodas();
+    void CheckDrawnBall();
+    bool OpensOffer();
+    void PrepareOffer();
+    bool IsBallRolling() const;
+    void EndDraw();
+    void EndGame();
+
+    Routine doExtra();
+    Routine VerificaExtra();
+    void FinishClosing();
+
+    Pace pace_;
+    bool quebra_ = false;  // the player asked to skip the rest of the draw
+};
+
+}  // namespace vorandel

@@ -1,0 +1,132 @@
+#include "machines/common/help_pages.h"
+
+#include <array>
+
+#include "engine/draw/canvas.h"
+#include "foundation/formatter_utils.h"
+#include "foundation/kit/kit.h"
+#include "machines/common/mini_pattern.h"
+#include "machines/common/path_ball.h"
+
+namespace vorandel {
+namespace {
+
+using kit::Tone;
+
+// By PatternId.
+constexpr std::array<const char*, kPatternCount> kPatternNames = {
+    "Linha de cima", "Linha do meio", "Linha de baixo", "Letra V",     "V invertido", "Cruz",
+    "Triângulo",     "Pirâmide",      "Grade",          "Quadrado",    "Letra M",     "Letra W",
+    "Linha dupla",   "Mira",          "Duplo triângulo", "Perímetro",  "Bingo"};
+
+constexpr std::size_t kPrizeColumns = 3;
+constexpr std::size_t kPrizesToAPage = 9;
+constexpr Vec2 kPrizePitch{354, 120};
+
+std::string Times(int bets) { return "x" + FormatterUtils::ToStringNumber(bets); }
+
+void AddPrize(Node& page, const PatternRule& rule, Color lit, Vec2 at) {
+    Node& row = AddImage(page, rule.id == PatternId::Full ? "kit/row_gold" : "kit/row", at, kPrizePitch - Uniform(8)).node();
+    AddHelpPattern(row, rule.cells, lit, {-80, 0});
+    kit::Label(row, kPatternNames[static_cast<std::size_t>(rule.id)], kit::Strong(22), {88, 28}, {152, 30});
+    AddText(row, Times(rule.pays), kit::Counter(54), {88, -16}, {152, 58});
+}
+
+void AddPrizes(Node& page, const CardTable& table, Color lit, std::size_t first) {
+    for (std::size_t place = 0; place < kPrizesToAPage && first + place < kPatternCount; ++place) {
+        const Vec2 cell{static_cast<float>(place % kPrizeColumns) - 1, 1 - static_cast<float>(place / kPrizeColumns)};
+        AddPrize(page, table.rules[first + place], lit, kPrizePitch * cell);
+    }
+}
+
+// The V and the top line make a triangle, which voids the V.
+void AddVoidingExample(Node& picture, const CardTable& table, Color lit) {
+    float x = -118;
+    for (const PatternId id : {PatternId::V, PatternId::Triangulo}) {
+        AddHelpPattern(picture, table[id].cells, lit, {x, 36});
+        AddText(picture, Times(table[id].pays), kit::Counter(60), {x, -56});
+        x = -x;
+    }
+    AddImage(picture, "kit/icon_right", {0, 36}, {}, kit::kGold);
+    AddImage(picture, "kit/icon_cross", {-118, -56}, Uniform(76), kit::kRed.WithAlpha(0.85f));
+}
+
+// A button that is only a picture.
+void AddSample(Node& parent, std::string key, const kit::ButtonOptions& options) {
+    kit::Button(parent, "sample", std::move(key), options).node().Add<CanvasGroup>().blocksRaycasts = false;
+}
+
+}  // namespace
+
+Node& AddHelpBall(Node& parent, int number, Vec2 position, float diameter) {
+    PathBall& ball = AddBall(parent, BallSize::Big, position);
+    ball.setNum(number);
+    ball.node().scale = Uniform(diameter / ball.node().size.x);
+    ball.node().SetActive(true);
+    return ball.node();
+}
+
+Node& AddHelpPattern(Node& parent, CellSet cells, Color lit, Vec2 position) {
+    Node& plate = AddImage(parent, "kit/plate", position, {164, 92}, Rgb(0x0b0420)).node();
+    AddPatternPicture(plate, cells, {{{31, 27}}, "machines/help_cell", lit, Rgb(0x35286e)});
+    return plate;
+}
+
+HelpBook::Tab PrizesTab(const CardTable& table, Color lit) {
+    HelpBook::Tab tab{"premios", "Prêmios", {}};
+    for (std::size_t first = 0; first < kPatternCount; first += kPrizesToAPage) {
+        tab.pages.push_back([&table, lit, first](Node& page) { AddPrizes(page, table, lit, first); });
+    }
+    tab.pages.push_back(TopicPage("Somando os prêmios",
+                                  {"Cada figura paga a aposta da cartela vezes o seu valor.",
+                                   "Os prêmios de todas as cartelas abertas se somam.",
+                                   "Uma figura maior pode tomar o lugar das menores, que deixam de pagar."},
+                                  [&table, lit](Node& picture) { AddVoidingExample(picture, table, lit); }));
+    return tab;
+}
+
+Builder TopicPage(std::string heading, std::vector<std::string> sentences, Builder picture) {
+    return [heading = std::move(heading), sentences = std::move(sentences), picture = std::move(picture)](Node& page) {
+        constexpr Vec2 kPictureAt{-304, 0};
+        constexpr float kTextHeight = 270;
+        AddGlow(page, "kit/glow", kPictureAt, {560, 440}, kit::kLightPlum.WithAlpha(0.6f));
+        picture(page.AddChild("picture", kPictureAt));
+
+        kit::Label(page, heading, kit::Left(kit::Heading(40)), {232, 140}, {572, 52});
+        const float height = kTextHeight / static_cast<float>(sentences.size());
+        float y = 104 - height / 2;
+        for (const std::string& sentence : sentences) {
+            AddImage(page, "kit/star", {-40, y}, Uniform(28));
+            kit::Label(page, sentence, kit::Left(kit::Wrapped(kit::Body(26))), {250, y}, {536, height - 6});
+            y -= height;
+        }
+    };
+}
+
+Builder ControlsPage() {
+    return TopicPage("Os botões",
+                     {"JOGAR começa o sorteio. Toque de novo para ver todas as bolas de uma vez.",
+                      "O seu prêmio é pago no toque seguinte em JOGAR.",
+                      "Entre as jogadas você pode mudar a aposta e trocar os números."},
+                     [](Node& picture) {
+                         AddSample(picture, "JOGAR", {.at = {0, 58}, .size = {360, 92}, .textSize = 48});
+                         AddSample(picture, "NOVOS\nNÚMEROS",
+                                   {.at = {-93, -52}, .size = {174, 84}, .tone = Tone::Blue, .textSize = 23});
+                         AddSample(picture, "APOSTA\nMÁXIMA",
+                                   {.at = {93, -52}, .size = {174, 84}, .tone = Tone::Gold, .textSize = 23});
+                     });
+}
+
+Builder AutoPlayPage() {
+    return TopicPage("Jogo automático",
+                     {"Escolha quantas jogadas fazer e quantas bolas extras comprar em cada uma.",
+                      "Ele para quando você quiser, ao subir de nível ou quando as moedas acabam.",
+                      "O turbo, no menu de ajustes, acelera o sorteio."},
+                     [](Node& picture) {
+                         AddImage(picture, "shell/infinity", {-56, 72}, {128, 72});
+                         AddImage(picture, "kit/icon_turbo", {76, 72}, Uniform(84), kit::kGold);
+                         AddSample(picture, "AUTO", {.at = {0, -48}, .size = {280, 96}, .tone = Tone::Plum, .textSize = 44});
+                     });
+}
+
+}  // namespace vorandel

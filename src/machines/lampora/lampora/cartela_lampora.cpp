@@ -1,0 +1,127 @@
+#include "machines/lampora/lampora/cartela_lampora.h"
+
+#include <fmt/format.h>
+
+#include <array>
+
+#include "bingo/pedra_color.h"
+#include "engine/core/debug_log.h"
+#include "engine/draw/image.h"
+#include "engine/draw/text.h"
+#include "engine/scene/node.h"
+#include "foundation/cards/patterns.h"
+#include "foundation/formatter_utils.h"
+#include "foundation/numbers.h"
+#include "machines/common/mini_pattern.h"
+#include "machines/common/sound_prize_manager.h"
+
+namespace vorandel {
+namespace {
+
+using enum PatternId;
+
+constexpr int kFirstCelebrated = 10;
+constexpr int kJackpotPrize = 15;  // after the fifteen levels
+
+// By level.
+constexpr std::array<const char*, kJackpotPrize + 1> kPrizeSounds = {
+    "l1", "v", "v2", "cross", "pyramid", "pyramid2", "grid", "donut", "m", "w", "l2", "mira", "almost", "perimetro", "bingo", "acumulado"};
+
+constexpr float kSmallPrizePause = 1;
+constexpr float kQueuePeriod = 1;
+constexpr float kPulseScale = 1.2f;
+constexpr double kPulseSeconds = 0.5;
+
+// For the bets 1 to 10.
+constexpr std::array kFrameColours = {Rgb(0x22e6ff), Rgb(0x3f9bff), Rgb(0x8f7bff), Rgb(0xc95bff), Rgb(0xff2fb9),
+                                      Rgb(0xff4d5e), Rgb(0xff8a2b), Rgb(0x4dff88), Rgb(0xc3ff3c), Rgb(0xffd43b)};
+
+Color FrameColour(int bet) { return kFrameColours[(bet == 15 || bet == 25 ? 5 : std::clamp(bet, 1, 10)) - 1]; }
+
+}  // namespace
+
+void CartelaLampora::setNum(int index, int number) {
+    PatternCard::setNum(index, number);
+    pedras[index]->setNum(number);
+}
+
+void CartelaLampora::setAposta(int bet) {
+    PatternCard::setAposta(bet);
+    capcn->text = std::to_string(bet);
+    frame->color = FrameColour(bet);
+}
+
+void CartelaLampora::Reset() {
+    PatternCard::Reset();
+    for (PedraColor* pedra : pedras) pedra->normaliza();
+    for (MiniPattern* mini : miniPremio) mini->reset();
+    ScaleNumbers(rect3x5::kFull, 1);
+    txtPremio->text = "0";
+    coracao->SetActive(false);
+}
+
+MiniPattern& CartelaLampora::MiniOf(PatternId id) const { return *miniPremio[Rules().Table()[id].level]; }
+
+void CartelaLampora::marca(int cell) { pedras[cell]->marca(); }
+
+void CartelaLampora::OnNearMiss(const PatternRule& rule, int cell, int value) {
+    MiniOf(rule.id).pisca(cell);
+    pedras[cell]->setMelado(std::to_string(value));
+    coracao->SetActive(IsFilar());
+}
+
+void CartelaLampora::OnMade(const PatternRule& rule, CellSet cells) {
+    const int prize = rule.id == Full && Rules().WonJackpot() ? kJackpotPrize : rule.level;
+    const bool celebrated = prize >= kFirstCelebrated;
+    if (rule.id == Full) {
+        UnPause();
+        for (MiniPattern* mini : miniPremio) mini->reset();
+    }
+    // The other celebrations play their own sounds.
+    if (rule.id == Full || !celebrated) SoundPrizeManager::PlayPrizeSound(kPrizeSounds[prize]);
+    ligaBloco(rule, cells);
+    celebrated ? ShowPremio(prize) : AddPause(kSmallPrizePause);
+}
+
+void CartelaLampora::OnChecked() {
+    txtPremio->text = FormatterUtils::ToStringNumber(getPremio());
+    for (PedraColor* pedra : pedras) pedra->sync();
+    ScaleNumbers(rect3x5::kFull, 1);
+    // The lines share their mini patterns, so making one line doesn't put out the blink of another.
+    const bool twoLines = Rules().IsMade(Dupla);
+    if (twoLines || Rules().IsMade(Linha1) || Rules().IsMade(Linha2) || Rules().IsMade(Linha3)) {
+        MiniOf(Linha1).desligaBloco(Rules().LastMarked());
+    }
+    if (twoLines) MiniOf(Dupla).desligaBloco(Rules().LastMarked());
+}
+
+void CartelaLampora::ligaBloco(const PatternRule& rule, CellSet cells) {
+    StartRoutine(animaBloco(cells));
+    for (const int cell : cells) pedras[cell]->setFeito();
+    MiniOf(rule.id).marca(cells);
+}
+
+Routine CartelaLampora::animaBloco(CellSet cells) {
+    for (int beat = 0; beat < 4; ++beat) {
+        ScaleNumbers(cells, beat % 2 == 0 ? kPulseScale : 1);
+        co_await Seconds(kPulseSeconds);
+    }
+}
+
+void CartelaLampora::ScaleNumbers(CellSet cells, float scale) {
+    for (const int cell : cells) pedras[cell]->txtNumero->node().scale = Uniform(scale);
+}
+
+void CartelaLampora::ShowPremio(int prize) {
+    DebugPrint(fmt::format("ShowPremio p={} pausado={}", prize, ToInvariant(inPause())));
+    if (inPause()) return QueuePremio(prize, kQueuePeriod);
+
+    const bool jackpot = prize == kJackpotPrize;
+    const PatternId id = jackpot ? Full : Rules().Table().RuleOfLevel(prize).id;
+    if (!Rules().IsPayable(id)) return;
+
+    AddPause(SoundPrizeManager::PrizeSoundLength(kPrizeSounds[prize]));
+    if (id == Full) DebugPrint(jackpot ? "saiu Acumulado" : "saiu Bingo");
+}
+
+}  // namespace vorandel

@@ -1,0 +1,95 @@
+#include "machines/lampora/lampora/controle_porta.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/build_info.h"
+#include "engine/core/debug_log.h"
+#include "engine/draw/text.h"
+#include "engine/motion/animator.h"
+#include "engine/scene/node.h"
+#include "engine/scene/time.h"
+#include "engine/ui/input.h"
+
+namespace vorandel {
+namespace {
+
+constexpr float kAjar = 0.25f;
+
+}  // namespace
+
+void ControlePorta::OnStart() {
+    InvokeRepeating("syncNeon", 0, neonDelay, [this] { syncNeon(); });
+}
+
+void ControlePorta::OnUpdate() {
+    if (Input::KeyDown("f4") && IsDevelopmentBuild()) aberta_ ? fechaPorta() : abrePorta();
+}
+
+void ControlePorta::setEnabled(bool shown) {
+    node().SetActive(shown);
+    if (shown) return;
+    node().position = pivotAbre;
+    aberta_ = true;
+    stepFilar_ = FilarStep::NotStarted;
+    suspense->SetActive(false);
+    ShowPrice(false);
+}
+
+void ControlePorta::abrePorta() {
+    if (alterando() || aberta_) return;
+    sndPorta->Play();
+    ShowPrice(false);
+    slide_ = StartRoutine(Slide(true));
+}
+
+void ControlePorta::fechaPorta() {
+    if (!alterando() && aberta_) slide_ = StartRoutine(Slide(false));
+}
+
+Routine ControlePorta::Slide(bool open) {
+    const Vec2 target = open ? pivotAbre : pivotFecha;
+    while (node().position != target) {
+        co_await NextFrame();
+        node().position = MoveTowards(node().position, target, speed * kUnit * Time::DeltaTime());
+    }
+    aberta_ = open;
+    ShowPrice(!open);
+}
+
+void ControlePorta::filar() {
+    DebugPrint("filando: " + std::to_string(static_cast<int>(stepFilar_)));
+    switch (stepFilar_) {
+        case FilarStep::NotStarted:
+            stepFilar_ = FilarStep::Suspense;
+            sndPorta->Play();
+            ShowPrice(false);
+            suspense->SetActive(true);
+            break;
+        case FilarStep::Suspense:
+            stepFilar_ = FilarStep::Ajar;
+            sndPorta->Play();
+            node().position = Lerp(node().position, pivotAbre, kAjar);
+            break;
+        case FilarStep::Ajar:
+            stepFilar_ = FilarStep::Uncovered;
+            suspense->SetActive(false);
+            abrePorta();
+            break;
+        case FilarStep::Uncovered:
+            break;
+    }
+}
+
+void ControlePorta::ShowPrice(bool shown) {
+    neon->SetActive(shown);
+    txtExtraPrice->node().SetActive(shown);
+}
+
+void ControlePorta::syncNeon() {
+    neonL_ = !neonL_;
+    txtExtraPrice->SetColor(neonL_ ? Color{1, 0, 0, 1} : kWhite);
+    txtExtraPrice->style.outlineColor = neonL_ ? kWhite : kBlack;
+    if (aberta_ || alterando()) return;
+    for (Animator* sign : neonSigns) sign->SetInteger("sync", neonL_);
+}
+
+}  // namespace vorandel
