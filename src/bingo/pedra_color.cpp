@@ -25,6 +25,7 @@ void PedraColor::marca() {
 void PedraColor::setMelado(std::string value) {
     txtMelado->text = std::move(value);
     txtNumero->node().position = origin_ + meladoLift;
+    if (halo) halo->SetActive(true);
     SetColor(PedraState::Melado);
     if (pisca_.IsRunning()) return;
     pisca_ = InvokeRepeating("pisca", kBlinkSeconds, kBlinkSeconds, [this] {
@@ -41,6 +42,7 @@ void PedraColor::sync() {
 void PedraColor::Settle(PedraState state) {
     pisca_.Stop();
     txtMelado->text.clear();
+    if (halo) halo->SetActive(false);
     txtNumero->node().position = origin_;
     SetColor(state);
 }

@@ -42,8 +42,8 @@ void AddOfferButtons(ButtonHUD& hud) {
     buttons.buy = &AddBarButton(group, "buy", "", 380, 628, Tone::Gold, 32, kBigHeight);
 
     Node& caption = kit::Caption(*buttons.buy).node();
-    caption.position.x = -66;
-    caption.size.x = 92;
+    caption.position.x = -63;
+    caption.size.x = 82;
     Node& tag = AddImage(buttons.buy->node(), "shell/readout", {47, 3}, {126, 56}).node();
     buttons.price = &group.Add<pnExtraNovo>();
     buttons.price->txtEPrice = &kit::CoinAmount(tag, {}, {112, 42});

@@ -89,8 +89,9 @@ PedraColor& AddCell(Node& parent, Vec2 position) {
     Image& face = AddImage(parent, "lampora/cell", position);
     auto& cell = face.node().Add<PedraColor>();
     cell.fundo = &face;
+    cell.halo = &AddImage(face.node(), "lampora/cell_halo").node();
     cell.txtNumero = &AddText(face.node(), "", Plain(Font::Counter, 44, kBlack), {0, 2});
-    cell.txtMelado = &AddText(face.node(), "", Plain(Font::Heavy, 17, Rgb(0xd0004c)), {0, -17}, {64, 20});
+    cell.txtMelado = &AddText(face.node(), "", Plain(Font::Heavy, 18, Rgb(0xc40046)), {0, -16}, {64, 20});
     cell.meladoLift = {0, 6};
     return cell;
 }
@@ -174,7 +175,7 @@ void AddWindow(Lampora& machine) {
 
 void AddSigns(Lampora& machine) {
     Node& table = machine.node();
-    AddImage(table, "logos/lampora", {-133, 56}, {128, 48}).node().rotation = 10;
+    AddImage(table, "logos/lampora", {-131, 54}, {118, 44}).node().rotation = 10;
 
     Node& sign = AddImage(table, "lampora/sign", {133, 56}).node();
     sign.rotation = -10;

@@ -1,0 +1,129 @@
+#include "bingo/audio_aposta.h"
+#include "bingo/help_panel.h"
+#include "bingo/legacy/ball_order.h"
+#include "bingo/legacy/cfg_screen.h"
+#include "bingo/legacy/color_charger.h"
+#include "bingo/shell/auto_config_screen.h"
+#include "bingo/shell/no_funds_screen.h"
+#include "bingo/shell/scroll_snap_tabela.h"
+#include "engine/audio/audio_source.h"
+#include "foundation/kit/kit.h"
+#include "lobby/shop_hooks.h"
+#include "support/bingo_fixture.h"
+
+namespace vorandel {
+namespace {
+
+class ShellTest : public BingoFixture {
+protected:
+    void Open(const char* button) {
+        driver.Press(button);
+        driver.Wait(0.6);
+    }
+
+    static int HelpPage() { return HelpPanel::instance().node().GetInChildren<ScrollSnapTabela>()->CurrentPage(); }
+};
+
+TEST_F(ShellTest, TheExtraBallsOfAutomaticPlayAreCountedUpToTheMachinesMaximum) {
+    const auto countAfter = [this](const char* control, int presses) {
+        while (presses-- > 0) driver.Press(control);
+        return AutoConfigScreen::instance().txtQntBolasExtras->text;
+    };
+    Open("btAuto");
+    EXPECT_EQ(countAfter("buttonPlusExtraBalls", 5), "5");
+    EXPECT_EQ(countAfter("buttonMinusExtraBalls", 1), "4");
+    EXPECT_EQ(countAfter("buttonPlusExtraBalls", 9), "11");
+    EXPECT_TRUE(AutoConfigScreen::instance().toggleAll->isOn());
+    EXPECT_EQ(countAfter("buttonMinusExtraBalls", 1), "0");
+    EXPECT_EQ(countAfter("toggleAll", 1), "11");
+
+    driver.Press("buttonClose");
+    EXPECT_FALSE(Prefs::GetAuto());
+    Open("btAuto");
+    EXPECT_EQ(countAfter("", 0), "0");
+}
+
+TEST_F(ShellTest, ThePriceLabelSaysFreeForNothing) {
+    pnExtraNovo& label = *Bar().botoesExtras->price;
+    label.setPrice(0);
+    EXPECT_EQ(label.txtEPrice->text, "GRÁTIS");
+    label.setPrice(1500);
+    EXPECT_EQ(label.txtEPrice->text, "1.500");
+}
+
+TEST_F(ShellTest, HighBetsBorrowTheLastNotesAtAHigherPitch) {
+    const struct {
+        int bet, source;
+        float pitch;
+    } kCases[] = {{1, 1, 1}, {10, 10, 1}, {15, 12, 1.5f}, {25, 10, 1.5f}, {50, 11, 1.5f}, {100, 12, 1.5f}};
+    for (const auto& [bet, source, pitch] : kCases) {
+        driver.Wait(0.5);
+        Machine().sndAposta->setAposta(bet);
+        EXPECT_TRUE(Machine().sndAposta->sndAposta[source]->IsPlaying()) << bet;
+        EXPECT_EQ(Machine().sndAposta->sndAposta[source]->pitch, pitch) << bet;
+    }
+}
+
+TEST_F(ShellTest, TheNoFundsScreenLeadsToTheShop) {
+    bool opened = false;
+    ShopHooks::Get().openCoinShop.Connect([&opened] { opened = true; });
+    Coins::Set(0);
+    Open("btJoga");
+    EXPECT_FALSE(driver.CanPress("buttonYes"));
+    driver.Press("buttonBuyCoins");
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(NoFundsScreen::IsOpen());
+}
+
+TEST_F(ShellTest, HelpPagesTurnByButtonsAndSwipesAndEachTabStartsOnItsFirst) {
+    Open("config");
+    Open("help");
+    EXPECT_FALSE(driver.CanPress("prevButton"));
+    Open("nextButton");
+    EXPECT_TRUE(driver.Sees("2/4"));
+
+    const struct {
+        float by;
+        double seconds;
+        int page;
+    } kDrags[] = {{-150, 0.2, 2}, {-150, 0.6, 2}, {-80, 0.2, 2}, {150, 0.2, 1}, {-700, 0.6, 2}};
+    for (const auto& [by, seconds, page] : kDrags) {
+        driver.Drag({300, 0}, {300 + by, 0}, seconds);
+        driver.Wait(1);
+        EXPECT_EQ(HelpPage(), page) << by << " in " << seconds;
+    }
+
+    Open("premios");
+    EXPECT_TRUE(driver.Sees("Linha de cima"));
+    EXPECT_FALSE(driver.CanPress("premios"));
+    Open("comoJogar");
+    EXPECT_EQ(HelpPage(), 0);
+}
+
+TEST_F(ShellTest, TheCabinetsSettingsPanelKeepsItsSwitchesToItself) {
+    cfgScreen* panel = nullptr;
+    BoolPrefs::SetBool("playfx", true);
+    World::Current().ActiveScene().Instantiate("cfg", [&panel](Node& root) {
+        panel = &root.Add<cfgScreen>();
+        panel->tTurbo = &kit::Switch(root, "tTurbo", {0, 100});
+        panel->tFX = &kit::Switch(root, "tFX");
+        panel->tMusic = &kit::Switch(root, "tMusic", {0, -100});
+    });
+    EXPECT_TRUE(panel->tFX->isOn());
+    EXPECT_FALSE(panel->tMusic->isOn());
+    driver.Press("tFX");
+    driver.Press("tTurbo");
+    EXPECT_FALSE(BoolPrefs::GetBool("playfx", true));
+    EXPECT_TRUE(BoolPrefs::GetBool("turbo"));
+    EXPECT_TRUE(Prefs::GetSoundOn());
+}
+
+TEST(BallOrder, SwapsOnlyBallsThatAreThere) {
+    std::vector bolas = {5, 6, 7};
+    SetNextBall(bolas, 0, 7);
+    ReplaceBall(bolas, 6, 90);
+    EXPECT_EQ(bolas, (std::vector{7, 6, 5}));
+}
+
+}  // namespace
+}  // namespace vorandel
