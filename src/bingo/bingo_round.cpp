@@ -70,7 +70,8 @@ void Bingo::IncreaxeXp() {
     const BingoConfig& config = BingoConfig::Instance();
     const int level = Prefs::GetLevel();
     const auto stake = static_cast<float>(ApostaTotal);
-    IncreaseExperience(std::clamp(config.XpBidMultiplier * stake / static_cast<float>(level) * 0.5f, kLeastGain, kMostGain));
+    IncreaseExperience(
+        std::clamp(config.XpBidMultiplier * stake / static_cast<float>(level) * 0.5f, kLeastGain, kMostGain));
     IncreaseScore(std::clamp(config.ScoreBidMultiplier * stake, kLeastGain, kMostGain));
 
     if (Prefs::GetLevel() > level) {

@@ -24,7 +24,7 @@ public:
     Image* fundo = nullptr;  // a white picture, to tint
     Text* txtNumero = nullptr;
     Text* txtMelado = nullptr;
-    Node* halo = nullptr;  // optional: shown for as long as the cell is a near miss
+    Node* halo = nullptr;   // optional: shown for as long as the cell is a near miss
     Vec2 meladoLift{0, 2};  // how far the number moves to make room for the value
 
     // By PedraState.

@@ -32,8 +32,8 @@ constexpr int kLogLinesOnFailure = 25;
 
 // How much the player likes each control; any other counts 1. The zeros lead away from the machine.
 constexpr std::pair<std::string_view, int> kLikings[] = {
-    {"btJoga", 14},   {"buy", 14},    {"cancel", 2}, {"btApostaMinus", 3}, {"buttonYes", 6},      {"buttonOK", 3},
-    {"menu", 0},      {"config", 0},  {"yes", 0},    {"plusCoins", 0},     {"buttonBuyCoins", 0}, {"buttonVideoAd", 0},
+    {"btJoga", 14}, {"buy", 14},   {"cancel", 2}, {"btApostaMinus", 3}, {"buttonYes", 6},      {"buttonOK", 3},
+    {"menu", 0},    {"config", 0}, {"yes", 0},    {"plusCoins", 0},     {"buttonBuyCoins", 0}, {"buttonVideoAd", 0},
 };
 
 DrawMachine& Machine() { return static_cast<DrawMachine&>(Bingo::instance()); }
@@ -72,7 +72,7 @@ public:
             // Mostly quick, sometimes in the very next step, sometimes patient.
             const float mood = random_.Value();
             driver_.Wait(mood < 0.2f ? 0 : random_.Range(0.0f, mood < 0.85f ? 1.0f : 6.0f));
-            if (!game_) Tamper();
+            if (!Machine().IsGameInPlay()) Tamper();
             PressSomething();
         }
         report_.gameSeconds = Time::Now();
@@ -98,7 +98,8 @@ private:
 
     // Steers the games toward what is rare: an empty purse, big prizes, the slow draw.
     void Tamper() {
-        if (Prefs::GetCreditos() < Machine().GetAposta() * Machine().contaCartelas()) SetBalance(kRichBalance);
+        const bool broke = Prefs::GetCreditos() < Machine().GetAposta() * Machine().contaCartelas();
+        if (broke && Chance(0.5f)) SetBalance(kRichBalance);
         if (Chance(0.05f)) SetBalance(Machine().GetAposta() * random_.Range(3, 30));
         if (Chance(0.1f)) Prefs::SetTurbo(Chance(0.75f));
         auto& forced = Machine().Engine().CurrentTestParameters;
@@ -112,7 +113,8 @@ private:
         if (Chance(0.01f)) return driver_.Key("escape");
         std::vector<lab::SeenControl> hat;
         for (const lab::SeenControl& seen : lab::Sight::Take().Pressable()) {
-            const auto* liking = std::ranges::find(kLikings, seen.name(), [](const auto& entry) { return entry.first; });
+            const auto* liking =
+                std::ranges::find(kLikings, seen.name(), [](const auto& entry) { return entry.first; });
             hat.insert(hat.end(), liking == std::end(kLikings) ? 1 : liking->second, seen);
         }
         if (hat.empty()) return;
@@ -218,7 +220,8 @@ private:
     int Owed() {
         int prizes = 0;
         for (const Cartela* card : game_->setUp.open) {
-            const int prize = pays_({card->GetNumbers(), game_->balls, game_->setUp.bet, game_->jackpotLive ? jackpot_ : 0});
+            const int prize =
+                pays_({card->GetNumbers(), game_->balls, game_->setUp.bet, game_->jackpotLive ? jackpot_ : 0});
             report_.jackpots += game_->jackpotLive && prize == jackpot_;
             prizes += prize;
         }
@@ -264,7 +267,8 @@ CardPays PaysByTable(const CardTable& table) {
         for (int ball = 0; ball < std::ssize(card.balls); ++ball) {
             rules.isAcumulado = card.jackpot > 0 && ball < kJackpotBalls;
             const auto cell = std::ranges::find(card.numbers, card.balls[ball]);
-            rules.Check(cell == card.numbers.end() ? CardRules::kNoCell : static_cast<int>(cell - card.numbers.begin()));
+            rules.Check(cell == card.numbers.end() ? CardRules::kNoCell
+                                                   : static_cast<int>(cell - card.numbers.begin()));
         }
         return rules.Prize();
     };
@@ -272,7 +276,8 @@ CardPays PaysByTable(const CardTable& table) {
 
 std::ostream& operator<<(std::ostream& out, const ProofReport& r) {
     return out << fmt::format(
-               "{} games ({} automatic) in {:.0f} s of game time, {} presses, {} skips, {} extra balls (at most {} in a "
+               "{} games ({} automatic) in {:.0f} s of game time, {} presses, {} skips, {} extra balls (at most {} in "
+               "a "
                "game), {} wins, {} jackpots, {} advances, {} celebrations stopped, {} level-ups; staked {}, won {}",
                r.games, r.automaticGames, r.gameSeconds, r.presses, r.skips, r.extraBalls, r.mostExtrasInAGame, r.wins,
                r.jackpots, r.advances, r.stoppedCelebrations, r.levelUps, r.staked, r.won);

@@ -15,9 +15,9 @@ using kit::Tone;
 
 // By PatternId.
 constexpr std::array<const char*, kPatternCount> kPatternNames = {
-    "Linha de cima", "Linha do meio", "Linha de baixo", "Letra V",     "V invertido", "Cruz",
-    "Triângulo",     "Pirâmide",      "Grade",          "Quadrado",    "Letra M",     "Letra W",
-    "Linha dupla",   "Mira",          "Duplo triângulo", "Perímetro",  "Bingo"};
+    "Linha de cima", "Linha do meio", "Linha de baixo",  "Letra V",   "V invertido", "Cruz",
+    "Triângulo",     "Pirâmide",      "Grade",           "Quadrado",  "Letra M",     "Letra W",
+    "Linha dupla",   "Mira",          "Duplo triângulo", "Perímetro", "Bingo"};
 
 constexpr std::size_t kPrizeColumns = 3;
 constexpr std::size_t kPrizesToAPage = 9;
@@ -26,7 +26,8 @@ constexpr Vec2 kPrizePitch{354, 120};
 std::string Times(int bets) { return "x" + FormatterUtils::ToStringNumber(bets); }
 
 void AddPrize(Node& page, const PatternRule& rule, Color lit, Vec2 at) {
-    Node& row = AddImage(page, rule.id == PatternId::Full ? "kit/row_gold" : "kit/row", at, kPrizePitch - Uniform(8)).node();
+    Node& row =
+        AddImage(page, rule.id == PatternId::Full ? "kit/row_gold" : "kit/row", at, kPrizePitch - Uniform(8)).node();
     AddHelpPattern(row, rule.cells, lit, {-80, 0});
     kit::Label(row, kPatternNames[static_cast<std::size_t>(rule.id)], kit::Strong(22), {88, 28}, {152, 30});
     AddText(row, Times(rule.pays), kit::Counter(54), {88, -16}, {152, 58});
@@ -77,11 +78,11 @@ HelpBook::Tab PrizesTab(const CardTable& table, Color lit) {
     for (std::size_t first = 0; first < kPatternCount; first += kPrizesToAPage) {
         tab.pages.push_back([&table, lit, first](Node& page) { AddPrizes(page, table, lit, first); });
     }
-    tab.pages.push_back(TopicPage("Somando os prêmios",
-                                  {"Cada figura paga a aposta da cartela vezes o seu valor.",
-                                   "Os prêmios de todas as cartelas abertas se somam.",
-                                   "Uma figura maior pode tomar o lugar das menores, que deixam de pagar."},
-                                  [&table, lit](Node& picture) { AddVoidingExample(picture, table, lit); }));
+    tab.pages.push_back(TopicPage(
+        "Somando os prêmios",
+        {"Cada figura paga a aposta da cartela vezes o seu valor.", "Os prêmios de todas as cartelas abertas se somam.",
+         "Uma figura maior pode tomar o lugar das menores, que deixam de pagar."},
+        [&table, lit](Node& picture) { AddVoidingExample(picture, table, lit); }));
     return tab;
 }
 
@@ -118,15 +119,16 @@ Builder ControlsPage() {
 }
 
 Builder AutoPlayPage() {
-    return TopicPage("Jogo automático",
-                     {"Escolha quantas jogadas fazer e quantas bolas extras comprar em cada uma.",
-                      "Ele para quando você quiser, ao subir de nível ou quando as moedas acabam.",
-                      "O turbo, no menu de ajustes, acelera o sorteio."},
-                     [](Node& picture) {
-                         AddImage(picture, "shell/infinity", {-56, 72}, {128, 72});
-                         AddImage(picture, "kit/icon_turbo", {76, 72}, Uniform(84), kit::kGold);
-                         AddSample(picture, "AUTO", {.at = {0, -48}, .size = {280, 96}, .tone = Tone::Plum, .textSize = 44});
-                     });
+    return TopicPage(
+        "Jogo automático",
+        {"Escolha quantas jogadas fazer e quantas bolas extras comprar em cada uma.",
+         "Ele para quando você quiser, ao subir de nível ou quando as moedas acabam.",
+         "O turbo, no menu de ajustes, acelera o sorteio."},
+        [](Node& picture) {
+            AddImage(picture, "shell/infinity", {-56, 72}, {128, 72});
+            AddImage(picture, "kit/icon_turbo", {76, 72}, Uniform(84), kit::kGold);
+            AddSample(picture, "AUTO", {.at = {0, -48}, .size = {280, 96}, .tone = Tone::Plum, .textSize = 44});
+        });
 }
 
 }  // namespace vorandel

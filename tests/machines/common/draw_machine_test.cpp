@@ -60,7 +60,8 @@ TEST_F(DrawMachineTest, DealsSixtyDifferentNumbersAndAgainOnRequest) {
 
     driver.Press("btJoga");
     driver.WaitFor([] { return Machine().sorteando(); }, "the draw");
-    EXPECT_THAT(second, testing::IsSupersetOf(std::vector(Machine().GetBolas().begin(), Machine().GetBolas().begin() + 30)));
+    EXPECT_THAT(second,
+                testing::IsSupersetOf(std::vector(Machine().GetBolas().begin(), Machine().GetBolas().begin() + 30)));
 }
 
 TEST_F(DrawMachineTest, TheBetClimbsItsLadderUpToTheLevelsMaximum) {

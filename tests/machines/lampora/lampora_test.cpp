@@ -50,6 +50,7 @@ TEST(LamporaProof, RandomPlayKeepsTheBooksAndNeverSticks) {
     std::cout << report << '\n';
     EXPECT_GT(report.wins, 0);
     EXPECT_GT(report.skips, 0);
+    EXPECT_GT(report.stoppedCelebrations, 0);
     EXPECT_GT(report.extraBalls, 0);
 }
 
@@ -102,6 +103,25 @@ TEST_F(LamporaTest, EachSmallPrizeHoldsTheDrawForASecond) {
     EXPECT_EQ(Prefs::GetGanhoCache(), 13);
     driver.Wait(0.7);
     EXPECT_GT(Machine().GetCurBall(), 11);
+}
+
+TEST_F(LamporaTest, StoppingACelebrationReleasesTheDrawButUnlocksNothing) {
+    Prefs::SetTurbo(false);
+    BlankCards();
+    driver.Press("btJoga");
+    RigDraw(kLinha1 | kLinha3, 14);
+    driver.WaitFor([] { return Machine().IsPlayingPremioAnimation(); }, "the celebration");
+    driver.Wait(3);
+    const int heldAt = Machine().GetCurBall();
+    driver.Press("btJoga");
+    EXPECT_FALSE(Machine().IsPlayingPremioAnimation());
+
+    driver.Wait(1.5);
+    EXPECT_GT(Machine().GetCurBall(), heldAt);
+    EXPECT_TRUE(Machine().sorteando());
+    EXPECT_FALSE(driver.CanPress("btApostaPlus"));
+    EXPECT_FALSE(driver.CanPress("cartela1"));
+    EXPECT_EQ(Prefs::GetGanhoCache(), 103);
 }
 
 TEST_F(LamporaTest, TheJackpotLightsWithFourCardsAt25AndIsWonUpToTheLastDrawnBall) {

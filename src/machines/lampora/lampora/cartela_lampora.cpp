@@ -14,18 +14,16 @@
 #include "foundation/numbers.h"
 #include "machines/common/mini_pattern.h"
 #include "machines/common/sound_prize_manager.h"
+#include "machines/lampora/celebrations/celebrations.h"
 
 namespace vorandel {
 namespace {
 
 using enum PatternId;
 
-constexpr int kFirstCelebrated = 10;
-constexpr int kJackpotPrize = 15;  // after the fifteen levels
-
-// By level.
-constexpr std::array<const char*, kJackpotPrize + 1> kPrizeSounds = {
-    "l1", "v", "v2", "cross", "pyramid", "pyramid2", "grid", "donut", "m", "w", "l2", "mira", "almost", "perimetro", "bingo", "acumulado"};
+// By level, for the prizes without a celebration.
+constexpr std::array<const char*, kFirstCelebratedLevel> kSmallPrizeSounds = {
+    "l1", "v", "v2", "cross", "pyramid", "pyramid2", "grid", "donut", "m", "w"};
 
 constexpr float kSmallPrizePause = 1;
 constexpr float kQueuePeriod = 1;
@@ -71,16 +69,17 @@ void CartelaLampora::OnNearMiss(const PatternRule& rule, int cell, int value) {
 }
 
 void CartelaLampora::OnMade(const PatternRule& rule, CellSet cells) {
-    const int prize = rule.id == Full && Rules().WonJackpot() ? kJackpotPrize : rule.level;
-    const bool celebrated = prize >= kFirstCelebrated;
+    const int prize = rule.id == Full && Rules().WonJackpot() ? kJackpotLevel : rule.level;
     if (rule.id == Full) {
         UnPause();
         for (MiniPattern* mini : miniPremio) mini->reset();
+        // The other celebrations play their own sounds.
+        SoundPrizeManager::PlayPrizeSound(CelebrationSound(prize));
     }
-    // The other celebrations play their own sounds.
-    if (rule.id == Full || !celebrated) SoundPrizeManager::PlayPrizeSound(kPrizeSounds[prize]);
     ligaBloco(rule, cells);
-    celebrated ? ShowPremio(prize) : AddPause(kSmallPrizePause);
+    if (prize >= kFirstCelebratedLevel) return ShowPremio(prize);
+    SoundPrizeManager::PlayPrizeSound(kSmallPrizeSounds[prize]);
+    AddPause(kSmallPrizePause);
 }
 
 void CartelaLampora::OnChecked() {
@@ -116,12 +115,13 @@ void CartelaLampora::ShowPremio(int prize) {
     DebugPrint(fmt::format("ShowPremio p={} pausado={}", prize, ToInvariant(inPause())));
     if (inPause()) return QueuePremio(prize, kQueuePeriod);
 
-    const bool jackpot = prize == kJackpotPrize;
+    const bool jackpot = prize == kJackpotLevel;
     const PatternId id = jackpot ? Full : Rules().Table().RuleOfLevel(prize).id;
     if (!Rules().IsPayable(id)) return;
 
-    AddPause(SoundPrizeManager::PrizeSoundLength(kPrizeSounds[prize]));
+    AddPause(SoundPrizeManager::PrizeSoundLength(CelebrationSound(prize)));
     if (id == Full) DebugPrint(jackpot ? "saiu Acumulado" : "saiu Bingo");
+    Premio = ShowCelebration(prize, node(), Rules().acumulado);
 }
 
 }  // namespace vorandel

@@ -74,8 +74,7 @@ void ControlePorta::filar() {
             suspense->SetActive(false);
             abrePorta();
             break;
-        case FilarStep::Uncovered:
-            break;
+        case FilarStep::Uncovered: break;
     }
 }
 

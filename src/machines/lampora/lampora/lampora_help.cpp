@@ -96,26 +96,27 @@ void WriteHelp(HelpBook& book) {
                                     "Complete uma figura da tabela para ganhar o prêmio dela.",
                                     "Toque numa cartela para fechá-la ou abri-la. Você só aposta nas abertas."},
                                    DrawGame);
-    const Builder nearMiss = TopicPage("Falta só um!",
-                                       {"O número que falta para uma figura pisca em amarelo.",
-                                        "Embaixo dele aparece quanto você ganha se ele sair.",
-                                        "Ele pisca também na tabela de prêmios."},
-                                       DrawNearMiss);
-    const Builder extras = TopicPage("Bolas extras",
-                                     {"Se faltar um número para a Cruz ou uma figura maior, a porta vende até 10 bolas.",
-                                      "Quanto maiores os prêmios ao seu alcance, maior o preço.",
-                                      "Sem moedas? Use o prêmio da jogada para continuar comprando."},
-                                     DrawExtraBalls);
+    const Builder nearMiss =
+        TopicPage("Falta só um!",
+                  {"O número que falta para uma figura pisca em amarelo.",
+                   "Embaixo dele aparece quanto você ganha se ele sair.", "Ele pisca também na tabela de prêmios."},
+                  DrawNearMiss);
+    const Builder extras =
+        TopicPage("Bolas extras",
+                  {"Se faltar um número para a Cruz ou uma figura maior, a porta vende até 10 bolas.",
+                   "Quanto maiores os prêmios ao seu alcance, maior o preço.",
+                   "Sem moedas? Use o prêmio da jogada para continuar comprando."},
+                  DrawExtraBalls);
     const Builder filar = TopicPage("A bola do coração",
                                     {"A um número de um dos quatro maiores prêmios, a cartela acende o coração.",
                                      "Com ele aceso, você pode comprar uma 11ª bola extra.",
                                      "Pague uma vez e toque mais duas para abrir a porta devagar."},
                                     DrawFilarBall);
-    const Builder jackpot = TopicPage("O acumulado",
-                                      {"Abra as 4 cartelas e aposte 25 ou mais em cada uma para acender a placa.",
-                                       "Faça Bingo nas 30 bolas do sorteio e leve o acumulado.",
-                                       "Nas bolas extras, o Bingo paga o valor da tabela."},
-                                      DrawJackpot);
+    const Builder jackpot = TopicPage(
+        "O acumulado",
+        {"Abra as 4 cartelas e aposte 25 ou mais em cada uma para acender a placa.",
+         "Faça Bingo nas 30 bolas do sorteio e leve o acumulado.", "Nas bolas extras, o Bingo paga o valor da tabela."},
+        DrawJackpot);
 
     book.AddTab({"comoJogar", "Como jogar", {game, nearMiss, ControlsPage(), AutoPlayPage()}});
     book.AddTab(PrizesTab(kLamporaCard, kCyan));

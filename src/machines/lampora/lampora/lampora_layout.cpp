@@ -169,7 +169,8 @@ void AddWindow(Lampora& machine) {
     door.neon = &node.AddChild("neon");
     door.neonSigns = {
         &FollowDoorBlink(AddGlow(*door.neon, "lampora/door_neon"), kCyan, kMagenta),
-        &FollowDoorBlink(AddGlow(*door.neon, "kit/glow", {}, Uniform(260)), kCyan.WithAlpha(0.12f), kMagenta.WithAlpha(0.2f)),
+        &FollowDoorBlink(AddGlow(*door.neon, "kit/glow", {}, Uniform(260)), kCyan.WithAlpha(0.12f),
+                         kMagenta.WithAlpha(0.2f)),
     };
 }
 
@@ -198,7 +199,8 @@ void AddSigns(Lampora& machine) {
 }
 
 // `pose` gets the stroke, from 0 at rest to 1 and back.
-Lampora::Launcher MakeLauncher(Node& node, Vec2 place, AudioClip sound, float seconds, std::function<void(float)> pose) {
+Lampora::Launcher MakeLauncher(Node& node, Vec2 place, AudioClip sound, float seconds,
+                               std::function<void(float)> pose) {
     Animator& bomba = node.Add<Animator>()
                           .AddState("BombaIdle", {.pose = [pose](float) { pose(0); }})
                           .AddState("Bomba", {.length = seconds, .pose = [pose](float t) { pose(Wave(t)); }});
