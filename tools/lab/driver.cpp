@@ -94,6 +94,7 @@ Driver& Driver::OtherDevice() {
 
 void Driver::Step() {
     device_.Advance(FromSeconds(1.0 / kStepsPerSecond));
+    onBeforeStep.Emit();
     parts_->application->Step();
     onStep.Emit();
 }

@@ -73,7 +73,8 @@ public:
     SimulatedDownloads& downloads();
     const std::vector<std::string>& log() const { return log_; }
 
-    // After every step, whoever asked for it.
+    // Around every step, whoever asked for it.
+    Signal<> onBeforeStep;
     Signal<> onStep;
 
 private:

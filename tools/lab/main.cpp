@@ -6,6 +6,7 @@
 #include "app/command_line.h"
 #include "engine/core/services.h"
 #include "lab/backend_commands.h"
+#include "lab/bench.h"
 #include "lab/machine_rules.h"
 #include "lab/script.h"
 
@@ -33,6 +34,13 @@ void AddDrive(CLI::App& lab) {
         Driver driver(arguments->options);
         RunScript(driver, arguments->script == "-" ? std::cin : file, std::cout);
     });
+}
+
+void AddBench(CLI::App& lab) {
+    const auto scene = std::make_shared<std::string>();
+    CLI::App& bench = *lab.add_subcommand("bench", "Time the steps and frames of each scene at its busiest");
+    bench.add_option("--scene", *scene, "Only this one");
+    bench.callback([scene] { Bench(*scene, std::cout); });
 }
 
 void AddPay(CLI::App& lab) {
@@ -86,6 +94,7 @@ int main(int argc, char** argv) {
     AddDrive(lab);
     AddPay(lab);
     AddSim(lab);
+    AddBench(lab);
     try {
         lab.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
