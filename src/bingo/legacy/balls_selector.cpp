@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "bingo/bingo.h"
+#include "bingo/cartela.h"
 #include "engine/core/debug_log.h"
+#include "engine/scene/world.h"
 #include "foundation/collections.h"
 
 namespace vorandel {
@@ -46,6 +49,17 @@ bool Fits(int value, int groupValue, bool belowMelado) {
 }
 
 }  // namespace
+
+BallTable BallTable::Of(Bingo& bingo) {
+    BallTable table = {.machine = std::string(World::Current().ActiveSceneName()),
+                       .aposta = bingo.GetAposta(),
+                       .cartelaType = bingo.GetCartelaType(),
+                       .prizeNames = bingo.GetPrizes(),
+                       .bolas = bingo.GetBolas()};
+    const std::vector<Cartela*> open = bingo.GetOpenCartelas();
+    for (Cartela* card : bingo.GetCartelas()) table.cards.push_back({card->GetNumbers(), Holds(open, card)});
+    return table;
+}
 
 CataloguePrizes BallTable::GetAllPrizes() const { return Without(Prize::Get(prizeNames, cartelaType), {nullptr}); }
 

@@ -9,6 +9,8 @@
 
 namespace vorandel {
 
+class Bingo;
+
 using Balls = std::vector<int>;
 using CataloguePrizes = std::vector<const Prize*>;
 
@@ -25,6 +27,9 @@ struct BallTable {
     std::vector<std::string> prizeNames;
     Balls bolas;
     std::vector<Card> cards;
+
+    // The running machine as it stands now.
+    static BallTable Of(Bingo& bingo);
 
     CataloguePrizes GetAllPrizes() const;
     CataloguePrizes GetHighPrizes() const;

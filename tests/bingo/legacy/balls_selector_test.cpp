@@ -4,6 +4,7 @@
 
 #include "foundation/prefs.h"
 #include "support/bare_services.h"
+#include "support/bingo_fixture.h"
 
 namespace vorandel {
 namespace {
@@ -64,6 +65,17 @@ TEST_F(LegacyPrizesTest, HoldsBackOneBallOfEachHighPrize) {
     EXPECT_EQ(BallsInfo::GetPrizeBall(table, kShown, table.cards[0], Named("l1_l2")), 14);
     EXPECT_THAT(BallsInfo::GetWeakBall(table, kShown), AnyOf(3, 6));
     EXPECT_EQ(BallsInfo::GetNoneBall(table, 12), 0);
+}
+
+using LegacyMachineTest = BingoFixture;
+
+TEST_F(LegacyMachineTest, TheChoosersReadTheRunningMachine) {
+    driver.Press("cartela2");
+    const BallTable table = BallTable::Of(Machine());
+    EXPECT_EQ(table.GetAllPrizes().size(), 16U);
+    EXPECT_EQ(table.GetOpenCartelas().size(), 3U);
+    EXPECT_EQ(table.GetRemainNumbers(0, table.cards[1]), Card(1).GetNumbers());
+    EXPECT_THAT(table.bolas, testing::Contains(BallsInfo::GetHighMeladoBall(table, 0)));
 }
 
 }  // namespace
