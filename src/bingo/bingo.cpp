@@ -84,8 +84,10 @@ void Bingo::OnUpdate() {
 }
 
 void Bingo::ConfirmExit() {
-    if (!YesNoMenu::IsOpen() && !LoadingPanel::IsOpen()) TopHUD::ConfirmExitGame();
+    if (!YesNoMenu::IsOpen() && !IsLeaving()) TopHUD::ConfirmExitGame();
 }
+
+bool Bingo::IsLeaving() { return LoadingPanel::IsOpen(); }
 
 Routine Bingo::PreloadScreens() {
     co_await ResourcesHelper::LoadingManagerAsync<NoFundsScreen>();

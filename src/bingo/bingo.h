@@ -54,6 +54,12 @@ public:
 
     static bool IsBingo() { return HasInstance(); }
 
+    // That component of the current machine's own node, if there are both.
+    template <class T>
+    static T* Get() {
+        return IsBingo() ? instance().node().Get<T>() : nullptr;
+    }
+
     Bingo();
     ~Bingo() override;
 
@@ -97,6 +103,7 @@ public:
     int GetCurBall() const { return curBall; }
     int GetExtraIndex() const { return extraIndex; }
     const std::vector<int>& GetBolas() const { return bolas; }
+    void SetBolas(std::vector<int> numbers) { bolas = std::move(numbers); }
     const std::vector<Node*>& GetClones() const { return clones_; }
     RaffleManager& Engine() const { return *raffleManager; }
 
@@ -162,6 +169,8 @@ protected:
     void EndGameRoutines();
 
     bool CanSetUp() const { return !IsGameInPlay() && !pagando; }
+    // The player is on the way out, and wouldn't get to see what is bought now.
+    static bool IsLeaving();
     // False locks the buttons that set a game up; true unlocks them, if that is allowed.
     void desativaBotoes(bool on);
     // The offer stands, with a price on show and no purchase under way.

@@ -249,7 +249,7 @@ Routine Bingo::RepeatingAuto() {
 }
 
 void Bingo::jogaAuto() {
-    if (inPause() || pagando) return;
+    if (inPause() || pagando || IsLeaving()) return;
     // The ball is paid for, whatever the budget and the balance say now.
     if (IsRevealing()) return compraExtra();
 

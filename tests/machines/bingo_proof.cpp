@@ -120,10 +120,7 @@ private:
         if (hat.empty()) return;
 
         const lab::SeenControl seen = hat[random_.Range(0, static_cast<int>(hat.size()))];
-        // Some games are bought out to the last ball.
-        if (seen.name() == "cancel" && report_.games % 3 == 0 && !Machine().IsPlayingPremioAnimation()) {
-            if (Prefs::GetCreditos() >= priceShown_) return;
-        }
+        if (HoldsBack(seen.name())) return;
         ++report_.presses;
         const std::string name = seen.name();
         // The books follow the click itself: the control may lock between the finger's coming down and going up.
@@ -132,6 +129,14 @@ private:
             button->onClick.Connect(*listener, [this, name] { OnClicked(name); });
         }
         driver_.Tap(*seen.point);
+    }
+
+    // Left to chance alone, no offer would be bought out, no automatic game finished and most cards be closed.
+    bool HoldsBack(std::string_view name) {
+        if (name == "cancel") return report_.games % 3 == 0 && !celebrating_ && Prefs::GetCreditos() >= priceShown_;
+        if (name == "btCancelaAuto") return Chance(0.85f);
+        const bool closesCard = name.starts_with("cartela") && Machine().IsOpen(name.back() - '1');
+        return closesCard && Chance(0.7f);
     }
 
     // After the control's own handlers.

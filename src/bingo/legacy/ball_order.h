@@ -1,10 +1,12 @@
-// Ways to rearrange a game's balls, from before the outcome engine chose them.
+// Ways to rearrange a game's balls and to pick a card for a prize, from before the outcome engine chose them.
 #pragma once
 
 #include <algorithm>
 #include <vector>
 
+#include "bingo/bingo.h"
 #include "foundation/collections.h"
+#include "foundation/legacy/collection_extras.h"
 
 namespace vorandel {
 
@@ -20,6 +22,10 @@ inline void SetNextBall(std::vector<int>& bolas, int index, int ball) { ReplaceB
 // Shuffles the draw, and leaves the extra balls.
 inline void ShuffleInitialBolas(std::vector<int>& bolas, int drawnBalls) {
     ArrayExtensions::ShuffleRange(bolas, 0, drawnBalls);
+}
+
+inline Cartela* SelectRandomCartaleNoRepeat(Bingo& machine) {
+    return ArrayExtensions::SelectRandomNoRepeat(machine.GetOpenCartelas());
 }
 
 }  // namespace vorandel

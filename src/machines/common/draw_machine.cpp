@@ -83,6 +83,10 @@ void DrawMachine::fechaCartela(int card) {
     DebugPrint(fmt::format("Cartelas Abertas: {}", contaCartelas()));
 }
 
+void DrawMachine::toggleCartelas(int card) {
+    if (cartelaButtons.at(card)->interactable) fechaCartela(card);
+}
+
 void DrawMachine::desativaTogles(bool) {
     if (contaCartelas() > 1) return;
     cartelaButtons.at(std::find(Aberta.begin(), Aberta.end(), true) - Aberta.begin())->interactable = false;
@@ -106,7 +110,9 @@ void DrawMachine::onJoga() {
     DebugPrint(fmt::format("onJoga end Modo: {}", NameOf(Modo)));
 }
 
-bool DrawMachine::podeJogar() const { return limpo() && Ganho() <= 0 && Prefs::GetCreditos() >= ApostaTotal; }
+bool DrawMachine::podeJogar() const {
+    return limpo() && !IsLeaving() && Ganho() <= 0 && Prefs::GetCreditos() >= ApostaTotal;
+}
 
 void DrawMachine::Joga() {
     if (inPause() || phase == GamePhase::Drawing) {

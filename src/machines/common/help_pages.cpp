@@ -23,7 +23,7 @@ constexpr std::size_t kPrizeColumns = 3;
 constexpr std::size_t kPrizesToAPage = 9;
 constexpr Vec2 kPrizePitch{354, 120};
 
-std::string Times(int bets) { return "x" + FormatterUtils::ToStringNumber(bets); }
+std::string Times(int bets) { return "×" + FormatterUtils::ToStringNumber(bets); }
 
 void AddPrize(Node& page, const PatternRule& rule, Color lit, Vec2 at) {
     Node& row =
@@ -49,7 +49,7 @@ void AddVoidingExample(Node& picture, const CardTable& table, Color lit) {
         x = -x;
     }
     AddImage(picture, "kit/icon_right", {0, 36}, {}, kit::kGold);
-    AddImage(picture, "kit/icon_cross", {-118, -56}, Uniform(76), kit::kRed.WithAlpha(0.85f));
+    AddImage(picture, Sprite::Solid(), {-118, -56}, {84, 6}, kit::kRed).node().rotation = 24;
 }
 
 // A button that is only a picture.

@@ -262,11 +262,11 @@ TEST_F(DrawMachineTest, EndlessPlayBuysItsBudgetPaysAndGoesOnUntilALevelUp) {
 
 TEST_F(DrawMachineTest, LeavingInTheMiddleOfAutomaticPlayLeavesNothingBehind) {
     StartAuto("playsEndless", true);
-    AwaitPhase(GamePhase::Drawing);
     driver.Key("escape");
     driver.Wait(0.5);
-    driver.Press("yes");
+    driver.Press("yes");  // the first game would be charged while the picture fades
     driver.WaitFor([] { return !Bingo::IsBingo(); }, "the lobby");
+    EXPECT_EQ(Spent(), 0);
     driver.Enter("Lampora");
     EXPECT_FALSE(Prefs::GetAuto());
     EXPECT_TRUE(driver.CanPress("menu"));

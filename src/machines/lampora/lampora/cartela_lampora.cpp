@@ -5,10 +5,12 @@
 #include <array>
 
 #include "bingo/pedra_color.h"
+#include "engine/core/build_info.h"
 #include "engine/core/debug_log.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
 #include "engine/scene/node.h"
+#include "engine/ui/input.h"
 #include "foundation/cards/patterns.h"
 #include "foundation/formatter_utils.h"
 #include "foundation/numbers.h"
@@ -52,10 +54,18 @@ void CartelaLampora::setAposta(int bet) {
 void CartelaLampora::Reset() {
     PatternCard::Reset();
     for (PedraColor* pedra : pedras) pedra->normaliza();
-    for (MiniPattern* mini : miniPremio) mini->reset();
+    showLinhasBingo();
     ScaleNumbers(rect3x5::kFull, 1);
     txtPremio->text = "0";
     coracao->SetActive(false);
+}
+
+void CartelaLampora::OnUpdate() {
+    if (Input::KeyDown("f3") && IsDevelopmentBuild()) showLinhasBingo();
+}
+
+void CartelaLampora::showLinhasBingo() {
+    for (MiniPattern* mini : miniPremio) mini->reset();
 }
 
 MiniPattern& CartelaLampora::MiniOf(PatternId id) const { return *miniPremio[Rules().Table()[id].level]; }
@@ -72,7 +82,7 @@ void CartelaLampora::OnMade(const PatternRule& rule, CellSet cells) {
     const int prize = rule.id == Full && Rules().WonJackpot() ? kJackpotLevel : rule.level;
     if (rule.id == Full) {
         UnPause();
-        for (MiniPattern* mini : miniPremio) mini->reset();
+        showLinhasBingo();
         // The other celebrations play their own sounds.
         SoundPrizeManager::PlayPrizeSound(CelebrationSound(prize));
     }

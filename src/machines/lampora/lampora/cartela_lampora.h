@@ -29,12 +29,14 @@ public:
     void Reset() override;
 
 private:
+    void OnUpdate() override;
     void marca(int cell) override;
     void OnMade(const PatternRule& rule, CellSet cells) override;
     void OnNearMiss(const PatternRule& rule, int cell, int value) override;
     void OnChecked() override;
     void ShowPremio(int prize) override;
 
+    void showLinhasBingo();
     void ligaBloco(const PatternRule& rule, CellSet cells);
     Routine animaBloco(CellSet cells);
     void ScaleNumbers(CellSet cells, float scale);

@@ -34,6 +34,8 @@ void ControlePorta::setEnabled(bool shown) {
     ShowPrice(false);
 }
 
+void ControlePorta::setExtraPrice(std::string price) { txtExtraPrice->text = std::move(price); }
+
 void ControlePorta::abrePorta() {
     if (alterando() || aberta_) return;
     sndPorta->Play();

@@ -2,6 +2,7 @@
 // opens to show each ball that is bought, and in three steps for the Filar ball.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -27,6 +28,7 @@ public:
 
     // A hidden door is open, and comes back that way.
     void setEnabled(bool shown);
+    void setExtraPrice(std::string price);
     // Both are ignored while it moves.
     void abrePorta();
     void fechaPorta();

@@ -96,7 +96,7 @@ Routine Lampora::preparaExtra() {
     ShowExtraPrice();
 }
 
-void Lampora::OnPriceShown(int price) { porta->txtExtraPrice->text = ToStringNumber(price); }
+void Lampora::OnPriceShown(int price) { porta->setExtraPrice(ToStringNumber(price)); }
 
 bool Lampora::HasBallLeft() { return extraIndex < (IsFilar() ? MaxExtras() : kExtraBalls); }
 
@@ -165,7 +165,7 @@ void Lampora::PutOutOfferLights() {
 void Lampora::ClearCabinet() {
     PutOutOfferLights();
     filando_ = false;
-    porta->txtExtraPrice->text.clear();
+    porta->setExtraPrice("");
     bolao->node().SetActive(false);
 }
 

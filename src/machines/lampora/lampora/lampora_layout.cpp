@@ -125,7 +125,7 @@ void AddJackpot(Lampora& machine) {
 
     machine.txtAcumulado = &AddLitPlaque(node);
     Node& lit = *machine.txtAcumulado->node().parent();
-    kit::Sparkles(lit, {}, {290, 54}, 5);
+    kit::Sparkles(lit, {}, {290, 54}, 5).node().SetSiblingIndex(0);
     const auto flip = [&lit](float open) {
         lit.scale.y = open;
         lit.SetActive(open > 0);
@@ -152,6 +152,8 @@ Animator& FollowDoorBlink(Image& light, Color first, Color second) {
 void AddWindow(Lampora& machine) {
     Node& node = machine.node().AddChild("window", kWindowPlace);
     AddImage(node, "lampora/window");
+    kit::Rays(node, {}, 132, kCyan);
+    kit::Bob(AddImage(node, "lampora/pinball").node(), 3);
     machine.bolao = &AddBall(node, BallSize::Big);
     Node& opening = node.AddChild("opening", {}, kWindowSize);
     opening.Add<Mask>();
@@ -236,6 +238,34 @@ std::vector<Vec2> OverTheTop() {
         }
     }
     return path;
+}
+
+// Lights that chase each other along the track, the way that the balls go.
+void AddChaseLights(Node& table) {
+    constexpr float kGap = 46;
+    constexpr int kLightsInARun = 7;
+    constexpr float kRunSeconds = 1.1f;
+    std::vector<Vec2> path = OverTheTop();
+    path.push_back({-kLaneX, kRackRowsY[0]});
+
+    Node& node = table.AddChild("chaseLights");
+    std::vector<Image*> lights;
+    Vec2 at = kLaunchPlace;
+    float toNext = kGap;
+    for (const Vec2 waypoint : path) {
+        for (; Distance(at, waypoint) >= toNext; toNext = kGap) {
+            at = MoveTowards(at, waypoint, toNext);
+            lights.push_back(&AddGlow(node, "kit/glow", at, Uniform(46), kCyan));
+        }
+        toNext -= Distance(std::exchange(at, waypoint), waypoint);
+    }
+    const auto chase = [lights](float progress) {
+        for (std::size_t light = 0; light < lights.size(); ++light) {
+            const float age = std::fmod(1 + progress - static_cast<float>(light % kLightsInARun) / kLightsInARun, 1.0f);
+            lights[light]->color.a = Clamp01(1 - 2.5f * age);
+        }
+    };
+    tween::Run(node, chase, {.time = kRunSeconds, .loop = tween::Loop::Repeat});
 }
 
 PathBall& AddTableBall(Node& parent, std::vector<Vec2> path) {
@@ -329,6 +359,7 @@ void BuildLampora(Node& scene) {
     Node& overlays = root.AddChild("miniPremios");
     AddJackpot(machine);
     AddSigns(machine);
+    AddChaseLights(root);
     AddBalls(machine);
     AddWindow(machine);
     AddLaunchers(machine);
