@@ -9,7 +9,7 @@
 #include "foundation/numbers.h"
 #include "lab/account_commands.h"
 #include "lab/backend_commands.h"
-#include "lab/prize_command.h"
+#include "lab/prize_commands.h"
 #include "lab/slot_commands.h"
 #include "platform/preference_store.h"
 
@@ -101,6 +101,7 @@ std::vector<Command> AllCommands() {
 
         // Bingo
         {"prize", "NAME|any: puts that prize in every game of the open bingo machine", ForcePrize},
+        {"celebration", "starts|ends: waits for that on a bingo card", AwaitCelebration},
 
         // Slot
         {"reels", "TOP/MIDDLE/BOTTOM: the symbols that the slot's next spin ends on", ForceReels},

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 
+#include "engine/draw/text.h"
 #include "engine/motion/particle_system.h"
+#include "foundation/cards/patterns.h"
+#include "foundation/formatter_utils.h"
 #include "foundation/localization_manager.h"
 #include "foundation/prefs.h"
 #include "machines/common/sound_prize_manager.h"
@@ -15,6 +18,7 @@
 #include "machines/lampora/celebrations/perimetro.h"
 #include "machines/lampora/celebrations/porta_dupla.h"
 #include "support/bare_scene.h"
+#include "support/bingo_fixture.h"
 
 namespace vorandel {
 namespace {
@@ -224,6 +228,22 @@ TEST_F(Celebrations, APrizeSoundPlaysOnceAtATimeAndOutlivesItsScene) {
     EXPECT_TRUE(SoundPrizeManager::IsPlaying("grid"));
     Pass(1.5);
     EXPECT_EQ(SoundPrizeManager::instance().node().ChildCount(), 0);
+}
+
+using CelebrationInTheMachine = BingoFixture;
+
+TEST_F(CelebrationInTheMachine, TheJackpotsSignShowsWhatTheCardWonAndLeavingSilencesIt) {
+    SetBet(25);
+    StartGame(rect3x5::kFull);
+    const auto sign = [] { return World::Current().Find<BannerBingoPisca>(); };
+    driver.WaitFor(sign, "the sign");
+    EXPECT_TRUE(SoundPrizeManager::IsPlaying("acumulado"));
+    EXPECT_EQ(sign()->node().parent()->GetAllInChildren<Text>().back()->text,
+              FormatterUtils::ToStringNumber(Card(0).GetPremio()));
+
+    World::Current().LoadScene("Menu");
+    driver.Step();
+    EXPECT_FALSE(SoundPrizeManager::IsPlaying("acumulado"));
 }
 
 }  // namespace

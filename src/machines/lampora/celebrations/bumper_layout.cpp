@@ -79,15 +79,14 @@ std::vector<Animator*> AddTiles(Node& parent) {
 Node& AddBanner(Node& root, Node& table, int level) {
     Node& banner = table.AddChild("BannerBumper");
     auto& letters = banner.Add<LetrasPerimetro>();
+    Sparks(banner, kYellow, 40, 800);
     AddImage(banner, Art("seal_blue"), {}, {440, 264});
     letters.neonB = &Hidden(AddGlow(banner, "kit/glow", {}, {520, 320}, kCyan).node());
     AddLocalizedText(banner, "QUASE BINGO!", kit::Strong(37), {0, 34}, {256, 50});
     AddText(banner, Multiplier(level), kit::Heading(92), {0, -28});
-    Sparks(banner, kYellow, 40, 700);
     letters.sndBumper1 = &Sound(root, "stinger");
     letters.sndBumber2 = &Sound(root, "shimmer");
-    letters.coins = &CoinPrize(root, {0, 60});
-    letters.coins->style.burst = 12;
+    letters.coins = &CoinsBehindStage(root);
     return Hidden(banner);
 }
 

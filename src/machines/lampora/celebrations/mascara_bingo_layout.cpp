@@ -16,8 +16,9 @@ constexpr Vec2 kCabinetCentre{0, 16};  // between the top bar and the buttons
 constexpr std::string_view kLetters = "BINGO";
 constexpr int kCells = 15;
 constexpr Vec2 kWallPitch{218, 174};
+constexpr float kFadeSeconds = 0.5f;
 constexpr float kTableScale = 2.2f;
-constexpr float kBallSpeed = 3.1f;  // the second sweep falls on the music's second climb
+constexpr float kBallSpeed = 3.6f;  // the second sweep falls on the music's second climb
 
 std::string Letter(int index) { return std::string(kLetters.substr(index, 1)); }
 
@@ -66,7 +67,7 @@ BolaBingo& AddPlayfield(Node& table) {
     Node &leftFlipper = Flipper(table, -1), &rightFlipper = Flipper(table, 1);
     const std::vector<Node*> markers =
         Route(table, {Vec2{-166, 60}, Vec2{-166, -14}, leftSling, rightFlipper, b, leftFlipper, i, rightFlipper, n,
-                      leftFlipper, g, rightFlipper, o, rightSling, n, Vec2{0, -34}});
+                      leftFlipper, g, rightFlipper, o, rightSling, leftSling, Vec2{0, -34}});
 
     Node& ball = Hidden(Pinball(table, {-128, 90}));
     ball.Add<Collider>(Collider::Shape::Circle);
@@ -80,7 +81,7 @@ BolaBingo& AddPlayfield(Node& table) {
 // The title, which grows and goes up in a green burst.
 AnimaBanner& AddBanner(Node& show, bool isAcumulado) {
     Node& banner = Hidden(show.AddChild("Banner"));
-    AddImage(banner, "kit/glow", {}, {1300, 700}, Rgb(0x0a0628));
+    Dim(banner, {}, 0.7f);
     AddTitle(banner, isAcumulado);
     auto& grows = banner.Add<AnimaBanner>();
     grows.explode = &Blast(show, kNeonGreen, 420);
@@ -127,8 +128,8 @@ void BuildLinhaBingo(Node& root, const CelebrationPrize& prize) {
     mascara.gritoAcumulado = &Sound(root, "shout_acumulado");
     mascara.gritoBingo3 = &Sound(root, "cheer_bingo");
     mascara.gritoAcumulado3 = &Sound(root, "cheer_acumulado");
-    FadeInAndOut(root, prize.sound.length());
-    AddImage(root, "kit/plate", {}, kPictureSize + Uniform(80), Rgb(0x0a0628, 0.86f));
+    FadeInAndOut(root, prize.sound.length(), kFadeSeconds);
+    Dim(root, {}, 0.88f);
 
     Node& show = root.AddChild("show", kCabinetCentre);
     const std::vector<Animator*> tiles = AddWall(show);

@@ -38,10 +38,10 @@ Node& AddNeon(Node& panel, int level) {
 
 Node& AddBanner(Node& root, int level) {
     Node& banner = root.AddChild("BannerMira");
+    Sparks(banner, kNeonGreen, 60, 860);
     AddImage(banner, Art("seal_blue"), {}, {320, 192});
     AddLocalizedText(banner, "NA MIRA!", kit::Strong(36), {0, 26}, {190, 46});
     AddText(banner, Multiplier(level), kit::Heading(60), {0, -22});
-    Sparks(banner, kNeonGreen, 40, 480);
     auto& pulses = banner.Add<BannerMira>();
     pulses.sndAmira = &Sound(root, "shot");
     pulses.sndAmira2 = &Sound(root, "shimmer");

@@ -115,7 +115,7 @@ void BuildLinhaPerimetro(Node& root, const CelebrationPrize& prize) {
     };
     // It grows to 191 times this size.
     lap.explode = &Blast(root, kYellow, 3.2f, kHole);
-    lap.coins = &CoinPrize(root, kTrackCentre + Vec2{0, 84});
+    lap.coins = &CoinsBehindStage(root);
 }
 
 }  // namespace vorandel

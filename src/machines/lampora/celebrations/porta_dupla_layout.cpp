@@ -35,9 +35,9 @@ Node& AddSign(Node& root, int level) {
 
 Node& AddBanner(Node& root, int level) {
     Node& banner = root.AddChild("BannerDupla");
+    Sparks(banner, kYellow, 50, 800);
     AddImage(banner, Art("seal_pink"), {}, {320, 192});
     AddText(banner, Multiplier(level), kit::Heading(92));
-    Sparks(banner, kYellow, 36, 460);
     Sound(banner, "stinger").playOnEnable = true;
     banner.Add<BannerD>();
     return Hidden(banner);

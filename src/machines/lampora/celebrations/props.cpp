@@ -4,6 +4,7 @@
 #include "engine/draw/canvas.h"
 #include "engine/motion/collider.h"
 #include "engine/motion/tween.h"
+#include "foundation/formatter_utils.h"
 #include "foundation/kit/effects.h"
 #include "machines/lampora/celebrations/bumper.h"
 #include "machines/lampora/celebrations/effects.h"
@@ -13,7 +14,7 @@ namespace {
 
 constexpr std::string_view kFolder = "lampora/celebrations/";
 constexpr float kCardRadius = 13;
-constexpr float kFadeSeconds = 0.35f;
+constexpr float kSpotlightSeconds = 1.9f;  // slow, so that the card can be read until a panel covers it
 constexpr float kSpringSeconds = 0.3f;
 constexpr float kFlashSeconds = 0.3f;
 constexpr float kFlipperDroop = 22;
@@ -45,20 +46,32 @@ Node& Hidden(Node& node) {
     return node;
 }
 
-std::string Multiplier(int level) { return std::to_string(kLamporaCard.RuleOfLevel(level).pays) + "x"; }
+std::string Multiplier(int level) { return FormatterUtils::ToStringNumber(kLamporaCard.RuleOfLevel(level).pays) + "x"; }
 
 Node& Stage(Node& root, const CelebrationPrize& prize, Color halo) {
-    FadeInAndOut(AddGlow(root, Art("halo"), {}, {}, halo).node(), prize.sound.length());
+    Node& spotlight = root.AddChild("spotlight");
+    Dim(spotlight, -root.position, 0.55f);
+    kit::Rays(spotlight, {}, 900, halo);
+    AddGlow(spotlight, Art("halo"), {}, {}, halo);
+    FadeInAndOut(spotlight, prize.sound.length(), kSpotlightSeconds);
+
     Node& stage = root.AddChild("stage", {}, kStageSize);
     stage.Add<Mask>(kCardRadius);
     return stage;
 }
 
-void FadeInAndOut(Node& node, float seconds) {
+void Dim(Node& parent, Vec2 pictureCentre, float alpha) {
+    // Its round corners lie outside the picture.
+    AddImage(parent, "kit/plate", pictureCentre, kPictureSize + Uniform(80), Rgb(0x0a0628, alpha));
+}
+
+void FadeInAndOut(Node& node, float seconds, float fade) {
     auto& group = node.GetOrAdd<CanvasGroup>();
     group.alpha = 0;
-    const auto fade = [&group, seconds](float t) { group.alpha = std::min(t, 1 - t) * seconds / kFadeSeconds; };
-    tween::Run(node, fade, {.time = seconds});
+    const auto pose = [&group, fades = seconds / fade](float t) {
+        group.alpha = Eased(Ease::InQuad, std::min(t, 1 - t) * fades);
+    };
+    tween::Run(node, pose, {.time = seconds});
 }
 
 void SpringUp(Node& node) {
@@ -80,8 +93,8 @@ ParticleSystem& Sparks(Node& parent, Color color, int count, float speed) {
         .additive = true,
         .burst = count,
         .life = {0.4f, 0.9f},
-        .size = {speed / 16, speed / 7},
-        .speed = {speed / 3, speed},
+        .size = {speed / 20, speed / 9},
+        .speed = {speed / 2, speed},
         .spin = {-200, 200},
         .drag = 1.6f,
         .endScale = 0.3f,
@@ -113,6 +126,18 @@ ParticleSystem& CoinPrize(Node& root, Vec2 at) {
     coins.style.size = {22, 38};
     coins.style.speed = {300, 560};
     coins.style.direction = {55, 125};
+    return coins;
+}
+
+ParticleSystem& CoinsBehindStage(Node& root) {
+    ParticleSystem& coins = CoinPrize(root, {});
+    coins.node().SetSiblingIndex(root.Find("stage")->SiblingIndex());
+    coins.style.burst = 24;
+    coins.style.rate = 26;
+    coins.style.area = kStageSize / 2;
+    coins.style.size = {30, 52};
+    coins.style.speed = {480, 760};
+    coins.style.direction = {25, 155};
     return coins;
 }
 

@@ -44,9 +44,11 @@ Node& Hidden(Node& node);
 // "750x"
 std::string Multiplier(int level);
 
-// A window onto the card, behind which panels slide, in a halo that lasts as long as the prize sound.
+// A window onto the card, behind which panels slide, in a spotlight that lasts as long as the prize sound.
 Node& Stage(Node& root, const CelebrationPrize& prize, Color halo);
-void FadeInAndOut(Node& node, float seconds);
+void Dim(Node& parent, Vec2 pictureCentre, float alpha);
+// Over `seconds` in all, of which each fade takes `fade`.
+void FadeInAndOut(Node& node, float seconds, float fade);
 // Each time the node is shown it springs up from nothing.
 void SpringUp(Node& node);
 
@@ -58,6 +60,8 @@ ParticleSystem& Sparks(Node& parent, Color color, int count, float speed);
 ParticleSystem& Trail(Node& node, Color color, float size);
 // A fountain of coins, which waits for `Play`.
 ParticleSystem& CoinPrize(Node& root, Vec2 at);
+// A larger one that rises from behind the stage, so that it hides no words.
+ParticleSystem& CoinsBehindStage(Node& root);
 // A star with a trail.
 void BuildShine(Node& node, Color color);
 

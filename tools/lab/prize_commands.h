@@ -1,4 +1,4 @@
-// The script line that chooses a bingo machine's prize.
+// The script lines for a bingo machine's prizes.
 #pragma once
 
 #include "lab/script.h"
@@ -7,5 +7,7 @@ namespace vorandel::lab {
 
 // From now on every game holds the prize of that name, on some card, or the engine's own choice again after "any".
 void ForcePrize(ScriptLine& line);
+// Waits until a card is celebrating ("starts"), or until none is ("ends").
+void AwaitCelebration(ScriptLine& line);
 
 }  // namespace vorandel::lab

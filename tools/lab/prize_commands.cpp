@@ -1,10 +1,12 @@
-#include "lab/prize_command.h"
+#include "lab/prize_commands.h"
 
 #include <algorithm>
 #include <stdexcept>
 
+#include "bingo/bingo.h"
 #include "bingo/outcome/raffle_manager.h"
 #include "foundation/strings.h"
+#include "lab/driver.h"
 
 namespace vorandel::lab {
 
@@ -22,6 +24,15 @@ void ForcePrize(ScriptLine& line) {
     const bool found = std::ranges::count(chosen, true) > 0;
     if (!found && wanted != "any") throw std::runtime_error("this machine's prizes are: " + names);
     engine->CurrentTestParameters = {found, chosen};
+}
+
+void AwaitCelebration(ScriptLine& line) {
+    const std::string event = line.Word();
+    if (event != "starts" && event != "ends") throw std::runtime_error("a celebration starts or ends");
+    const auto happened = [starts = event == "starts"] {
+        return Bingo::HasInstance() && Bingo::instance().IsPlayingPremioAnimation() == starts;
+    };
+    line.driver.WaitFor(happened, "the celebration");
 }
 
 }  // namespace vorandel::lab
