@@ -82,7 +82,7 @@ BolaBingo& AddPlayfield(Node& table) {
 AnimaBanner& AddBanner(Node& show, bool isAcumulado) {
     Node& banner = Hidden(show.AddChild("Banner"));
     Dim(banner, {}, 0.7f);
-    AddTitle(banner, isAcumulado);
+    AddTitle(banner, isAcumulado, {0, isAcumulado ? -40.0f : 0.0f});
     auto& grows = banner.Add<AnimaBanner>();
     grows.explode = &Blast(show, kNeonGreen, 420);
     grows.explode->Add<explodeverde>();
@@ -140,7 +140,7 @@ void BuildLinhaBingo(Node& root, const CelebrationPrize& prize) {
     sweep.pinball = &Hidden(AddImage(show, Art("big_table")).node());
     kit::PopIn(*sweep.pinball);
     sweep.placaBingo = &AddTitle(*sweep.pinball, false, {0, 166}, 0.5f);
-    sweep.placaAcumulado = &AddTitle(*sweep.pinball, true, {0, 150}, 0.5f);
+    sweep.placaAcumulado = &AddTitle(*sweep.pinball, true, {0, 144}, 0.46f);
     Node& table = sweep.pinball->AddChild("table");
     table.scale = Uniform(kTableScale);
     BolaBingo& ball = AddPlayfield(table);

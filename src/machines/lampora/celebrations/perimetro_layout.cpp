@@ -100,6 +100,8 @@ void BuildLinhaPerimetro(Node& root, const CelebrationPrize& prize) {
     kit::Sparkles(*lap.Neon, {}, kStageSize, 12);
     const std::string label = Multiplier(prize.level);
     const TextStyle unlit{.font = Font::Heavy, .size = 68, .color = Rgb(0x7a48b8), .outline = 2};
+    // The dark tube stays when both labels are hidden.
+    AddText(panel, label, {.font = Font::Heavy, .size = 68, .color = Rgb(0x1a0b4e, 0.8f)}, kLabel);
     lap.x750off = &AddText(panel, label, unlit, kLabel).node();
     lap.x750on = &Hidden(AddText(panel, label, kit::Heading(68), kLabel).node());
     lap.banner = &AddBanner(root, panel);

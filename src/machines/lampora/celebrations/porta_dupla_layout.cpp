@@ -28,7 +28,7 @@ Node& AddSign(Node& root, int level) {
     Node& sign = AddImage(root, Art("door_sign")).node();
     AddLocalizedText(sign, "LINHA DUPLA", kit::Strong(31), {-58, 0}, {210, 56});
     kit::Pulse(AddText(sign, Multiplier(level), kit::Heading(44), {108, 0}).node());
-    kit::Sparkles(sign, {}, kStageSize, 14);
+    for (const float row : {-76.0f, 76.0f}) kit::Sparkles(sign, {0, row}, {kStageSize.x, 60}, 8);
     SpringUp(sign);
     return Hidden(sign);
 }
