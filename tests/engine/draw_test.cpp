@@ -51,6 +51,26 @@ TEST_F(Drawing, MasksNestAndFillsCut) {
     for (const Vec2 outside : {Vec2{-80, 80}, Vec2{0, -10}, Vec2{60, 10}}) EXPECT_EQ(At(outside), kNothing);
 }
 
+TEST_F(Drawing, WhatIsHiddenIsLeftOutWithoutACrack) {
+    AddImage(scene, Sprite::Solid(), {}, {900, 700}, Rgb(kRed)).node().rotation = 10;
+    renderer.DrawFrame();
+    const std::size_t alone = renderer.drawList().vertices.size();
+    AddSquare(scene, kFullWhite, {0.3f, 0.6f}).node().scale = Uniform(0.5f);
+    Node& window = AddNode({0.3f, 0.6f}, {150.5f, 150.5f});
+    window.Add<Mask>();
+    AddSquare(window, 0x0000ff);
+    renderer.DrawFrame();
+
+    for (float y = -200; y < 200; ++y) {
+        for (float x = -200; x < 200; ++x) {
+            const bool inWindow = Rect::Around(window.position, window.size).Contains({x + 0.5f, y - 0.5f});
+            ASSERT_EQ(At({x, y}), inWindow ? 0x0000ffu : kRed) << x << ' ' << y;
+        }
+    }
+    EXPECT_GT(renderer.drawList().vertices.size(), alone * 4);
+    EXPECT_TRUE(std::ranges::none_of(renderer.drawList().vertices, [](const Vertex& vertex) { return vertex.g > 0; }));
+}
+
 TEST_F(Drawing, LargeTurnedQuadsAndLinesCoverWhatTheyShould) {
     AddImage(scene, Sprite::Solid(), {}, {3000, 600}, Rgb(kRed)).node().rotation = 45;
     Line& line = AddNode().Add<Line>();

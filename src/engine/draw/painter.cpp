@@ -3,9 +3,84 @@
 namespace vorandel {
 namespace {
 
+using Corner = Painter::Corner;
+using Polygon = std::vector<Corner>;
+
+// In pixels of the target. Saving fewer than this costs more in triangles than it gains.
+constexpr float kLeastAreaWorthCutting = 4000;
+
 std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); }
 
+// One step of Sutherland and Hodgman's clipping: the part of `polygon` on the inward side of a line.
+void KeepSide(const Polygon& polygon, Vec2 onLine, Vec2 inward, Polygon& kept) {
+    kept.clear();
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Corner& from = polygon[i];
+        const Corner& to = polygon[(i + 1) % polygon.size()];
+        const float fromDepth = Dot(inward, from.position - onLine), toDepth = Dot(inward, to.position - onLine);
+        if (fromDepth > 0) kept.push_back(from);
+        if ((fromDepth > 0) == (toDepth > 0)) continue;
+        const float t = fromDepth / (fromDepth - toDepth);
+        kept.push_back({Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Lerp(from.color, to.color, t)});
+    }
+}
+
+Rect BoundsOf(const Polygon& polygon) {
+    Rect bounds{polygon[0].position, polygon[0].position};
+    for (const Corner& corner : polygon) {
+        bounds.min = {std::min(bounds.min.x, corner.position.x), std::min(bounds.min.y, corner.position.y)};
+        bounds.max = {std::max(bounds.max.x, corner.position.x), std::max(bounds.max.y, corner.position.y)};
+    }
+    return bounds;
+}
+
+// Hands over what lies outside a rectangle, in up to four convex pieces.
+template <class Take>
+void ForEachPieceOutside(Polygon rest, const Rect& rect, Take take) {
+    const std::pair<Vec2, Vec2> sides[] = {
+        {rect.min, {0, 1}}, {rect.max, {0, -1}}, {rect.min, {1, 0}}, {rect.max, {-1, 0}}};
+    Polygon piece;
+    for (const auto& [onLine, inward] : sides) {
+        KeepSide(rest, onLine, -inward, piece);
+        if (piece.size() >= 3) take(piece);
+        KeepSide(rest, onLine, inward, piece);
+        rest.swap(piece);
+    }
+}
+
+// What the masks leave of a rectangle, if that is a rectangle too; otherwise nothing.
+Rect WithinMasks(Rect rect, const ClipArea* masks) {
+    if (!masks) return rect;
+    for (const ClipArea* area = masks; area; area = area->outer.get()) {
+        if (area->corners.size() == 4) rect = rect.Intersection(Rect::Between(area->corners[0], area->corners[2]));
+    }
+    rect = {rect.min + Uniform(0.5f), rect.max - Uniform(0.5f)};
+    const Vec2 corners[] = {rect.min, rect.max, {rect.min.x, rect.max.y}, {rect.max.x, rect.min.y}};
+    return std::ranges::all_of(corners, [masks](Vec2 corner) { return masks->Contains(corner); }) ? rect : Rect{};
+}
+
+void AppendFan(const Polygon& polygon, int texture, bool opaque, DrawList& list) {
+    const int first = static_cast<int>(list.vertices.size());
+    for (const auto& [position, uv, color] : polygon) {
+        list.vertices.push_back({position, uv, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)});
+    }
+    if (list.batches.empty() || list.batches.back().texture != texture || list.batches.back().opaque != opaque) {
+        list.batches.push_back({texture, opaque, static_cast<int>(list.indices.size()), 0});
+    }
+    for (int i = 2; i < static_cast<int>(polygon.size()); ++i) {
+        list.indices.insert(list.indices.end(), {first, first + i - 1, first + i});
+        list.batches.back().indexCount += 3;
+    }
+}
+
 }  // namespace
+
+void Painter::BeginFrame(float scale) {
+    scale_ = scale;
+    shapes_.clear();
+    covers_.clear();
+    corners_.clear();
+}
 
 void Painter::Begin(const Placement& placement) {
     placement_ = &placement;
@@ -17,63 +92,104 @@ TextureRegion Painter::RegionOf(const Sprite& sprite, Vec2 drawnSize) {
     return textures_.Picture(sprite, zoom_ * std::max(std::abs(drawnSize.x) / own.x, std::abs(drawnSize.y) / own.y));
 }
 
-void Painter::Fill(const TextureRegion& region, const Rect& rect, const Rect& uv, Color top, Color bottom,
-                   Blend blend) {
-    Fill(region,
-         {{{{rect.min.x, rect.max.y}, uv.min, top},
-           {rect.max, {uv.max.x, uv.min.y}, top},
-           {{rect.max.x, rect.min.y}, uv.max, bottom},
-           {rect.min, {uv.min.x, uv.max.y}, bottom}}},
-         blend);
+Vec2 Painter::ToTarget(Vec2 inPicture) const {
+    return Vec2{inPicture.x - kPictureRect.min.x, kPictureRect.max.y - inPicture.y} * scale_;
+}
+
+// A cut between two pixels leaves no crack, however the pieces beside it are rounded.
+Rect Painter::WholePixelsOf(const Rect& inPicture) const {
+    const Rect shown = inPicture.Intersection(kPictureRect);
+    if (shown.Area() == 0) return {};
+    const auto [min, max] = Rect::Between(ToTarget(shown.min), ToTarget(shown.max));
+    return {{std::ceil(min.x), std::ceil(min.y)}, {std::floor(max.x), std::floor(max.y)}};
 }
 
 void Painter::Fill(const TextureRegion& region, const Quad& quad, Blend blend) {
     if (region.texture < 0) return;
     polygon_.assign(quad.begin(), quad.end());
     for (Corner& corner : polygon_) corner.position = transform().Apply(corner.position);
-    for (const ClipArea* area = placement_->clip.get(); area; area = area->outer.get()) CutTo(*area);
+    for (const ClipArea* area = placement_->clip.get(); area; area = area->outer.get()) {
+        for (std::size_t i = 0; i < area->corners.size(); ++i) {
+            const Vec2 edge = area->corners[(i + 1) % area->corners.size()] - area->corners[i];
+            KeepSide(polygon_, area->corners[i], edge.Perpendicular(), scratch_);
+            polygon_.swap(scratch_);
+        }
+    }
     if (polygon_.size() < 3) return;
 
-    const int first = static_cast<int>(list_.vertices.size());
-    bool opaque = region.opaque;
+    Shape& shape = shapes_.emplace_back(Shape{corners_.size(), polygon_.size(), region.texture, region.opaque});
     for (const Corner& corner : polygon_) {
         const Color color = corner.color * placement_->tint;
-        const float alpha = Clamp01(color.a);
-        const Vec2 fromTopLeft{corner.position.x - kPictureRect.min.x, kPictureRect.max.y - corner.position.y};
-        list_.vertices.push_back({fromTopLeft * scale_, region.uv.min + corner.uv * region.uv.Size(),
-                                  ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha),
-                                  ToByte(blend == Blend::Additive ? 0 : alpha)});
-        opaque &= list_.vertices.back().a == 255;
-    }
-
-    auto& batches = list_.batches;
-    if (batches.empty() || batches.back().texture != region.texture || batches.back().opaque != opaque) {
-        batches.push_back({region.texture, opaque, static_cast<int>(list_.indices.size()), 0});
-    }
-    for (int i = 2; i < static_cast<int>(polygon_.size()); ++i) {
-        list_.indices.insert(list_.indices.end(), {first, first + i - 1, first + i});
-        batches.back().indexCount += 3;
+        const float alpha = Clamp01(color.a), hiding = blend == Blend::Additive ? 0 : alpha;
+        corners_.push_back({ToTarget(corner.position),
+                            region.uv.min + corner.uv * region.uv.Size(),
+                            {color.r * alpha, color.g * alpha, color.b * alpha, hiding}});
+        shape.opaque &= hiding == 1;
     }
 }
 
-// Sutherland and Hodgman's clipping: one edge of the area at a time.
-void Painter::CutTo(const ClipArea& area) {
-    for (std::size_t edge = 0; edge < area.corners.size(); ++edge) {
-        const Vec2 start = area.corners[edge];
-        const Vec2 inward = (area.corners[(edge + 1) % area.corners.size()] - start).Perpendicular();
-        scratch_.clear();
-        for (std::size_t i = 0; i < polygon_.size(); ++i) {
-            const Corner& from = polygon_[i];
-            const Corner& to = polygon_[(i + 1) % polygon_.size()];
-            const float fromDepth = Dot(inward, from.position - start), toDepth = Dot(inward, to.position - start);
-            if (fromDepth >= 0) scratch_.push_back(from);
-            if ((fromDepth >= 0) == (toDepth >= 0)) continue;
-            const float t = fromDepth / (fromDepth - toDepth);
-            scratch_.push_back(
-                {Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Lerp(from.color, to.color, t)});
+void Painter::Fill(const TextureRegion& region, const Rect& rect, const Rect& uv, Color top, Color bottom,
+                   Blend blend) {
+    const std::size_t index = shapes_.size();
+    Fill(region,
+         {{{{rect.min.x, rect.max.y}, uv.min, top},
+           {rect.max, {uv.max.x, uv.min.y}, top},
+           {{rect.max.x, rect.min.y}, uv.max, bottom},
+           {rect.min, {uv.min.x, uv.max.y}, bottom}}},
+         blend);
+    const bool isUpright = transform().right.y == 0 && transform().up.x == 0;
+    if (shapes_.size() == index || !isUpright || rect.Area() * zoom_ * zoom_ < kLeastAreaWorthCutting) return;
+
+    const auto inPicture = [&](Rect part) {
+        part = part.Intersection(uv);
+        if (part.Area() == 0) return Rect{};
+        const auto place = [&](Vec2 at) {
+            return transform().Apply({Lerp(rect.min.x, rect.max.x, (at.x - uv.min.x) / uv.Size().x),
+                                      Lerp(rect.max.y, rect.min.y, (at.y - uv.min.y) / uv.Size().y)});
+        };
+        return Rect::Between(place(part.min), place(part.max));
+    };
+    shapes_.back().hole = WholePixelsOf(inPicture(region.coverage.clear));
+    if (blend == Blend::Additive || std::min(top.a, bottom.a) * placement_->tint.a < 1) return;
+    const Rect solid = WholePixelsOf(WithinMasks(inPicture(region.coverage.solid), placement_->clip.get()));
+    if (solid.Area() >= kLeastAreaWorthCutting) covers_.push_back({index, solid});
+}
+
+void Painter::EndFrame(DrawList& list) {
+    list.vertices.clear();
+    list.indices.clear();
+    list.batches.clear();
+    std::span<const Cover> later = covers_;
+    for (std::size_t index = 0; index < shapes_.size(); ++index) {
+        if (!later.empty() && later.front().shape == index) later = later.subspan(1);
+        const Shape& shape = shapes_[index];
+        const auto corners = std::span(corners_).subspan(shape.firstCorner, shape.cornerCount);
+        polygon_.assign(corners.begin(), corners.end());
+        const auto emit = [&](const Polygon& piece) { Emit(shape, piece, later, list); };
+        if (shape.hole.Area() >= kLeastAreaWorthCutting) {
+            ForEachPieceOutside(polygon_, shape.hole, emit);
+        } else {
+            emit(polygon_);
         }
-        polygon_.swap(scratch_);
     }
+}
+
+// Filling pixels is most of a frame's cost without a graphics card, and under a pop-up most of them are hidden.
+void Painter::Emit(const Shape& shape, const Polygon& polygon, std::span<const Cover> covers, DrawList& list) {
+    const Rect bounds = BoundsOf(polygon).Intersection({{}, kPictureSize * scale_});
+    if (bounds.Area() == 0) return;
+    const Cover* largest = nullptr;
+    float largestOverlap = kLeastAreaWorthCutting;
+    for (const Cover& cover : covers) {
+        if (cover.area.Contains(bounds.min) && cover.area.Contains(bounds.max)) return;
+        if (const float overlap = cover.area.Intersection(bounds).Area(); overlap > largestOverlap) {
+            largest = &cover;
+            largestOverlap = overlap;
+        }
+    }
+    if (!largest) return AppendFan(polygon, shape.texture, shape.opaque, list);
+    // No piece overlaps that cover any more, so this ends.
+    ForEachPieceOutside(polygon, largest->area, [&](const Polygon& piece) { Emit(shape, piece, covers, list); });
 }
 
 }  // namespace vorandel

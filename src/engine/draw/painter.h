@@ -1,8 +1,9 @@
-// What a visual draws with. It takes shapes in the node's own space, cuts them to the masks around the node and
-// gathers them into batches.
+// What a visual draws with. It takes shapes in the node's own space, cuts them to the masks around the node, and at
+// the end of the frame gathers into batches what of them can be seen.
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "engine/core/color.h"
 #include "engine/draw/placement.h"
@@ -22,9 +23,12 @@ public:
     };
     using Quad = std::array<Corner, 4>;
 
-    Painter(TextureCache& textures, DrawList& list, float scale) : textures_(textures), list_(list), scale_(scale) {}
+    explicit Painter(TextureCache& textures) : textures_(textures) {}
 
+    // For the renderer. `scale` is pixels of the target for each pixel of the picture.
+    void BeginFrame(float scale);
     void Begin(const Placement& placement);
+    void EndFrame(DrawList& list);
 
     const Transform& transform() const { return placement_->transform; }
     // Pixels of the target for each unit of the node's own space.
@@ -42,14 +46,33 @@ public:
               Blend blend = Blend::Normal);
 
 private:
-    void CutTo(const ClipArea& area);
+    using Polygon = std::vector<Corner>;
+
+    // A convex polygon, ready for the target: in its pixels, with the texture's coordinates and premultiplied colours.
+    struct Shape {
+        std::size_t firstCorner, cornerCount;
+        int texture;
+        bool opaque;
+        Rect hole;  // its own part that draws nothing
+    };
+
+    // An area that a shape hides of all the shapes before it.
+    struct Cover {
+        std::size_t shape;
+        Rect area;
+    };
+
+    Vec2 ToTarget(Vec2 inPicture) const;
+    Rect WholePixelsOf(const Rect& inPicture) const;
+    void Emit(const Shape& shape, const Polygon& polygon, std::span<const Cover> covers, DrawList& list);
 
     TextureCache& textures_;
-    DrawList& list_;
-    float scale_;
+    float scale_ = 1;
     const Placement* placement_ = nullptr;
     float zoom_ = 1;
-    std::vector<Corner> polygon_, scratch_;
+    std::vector<Shape> shapes_;
+    std::vector<Cover> covers_;
+    Polygon corners_, polygon_, scratch_;
 };
 
 inline constexpr Rect kWholeRegion{{0, 0}, {1, 1}};

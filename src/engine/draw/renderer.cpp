@@ -1,6 +1,5 @@
 #include "engine/draw/renderer.h"
 
-#include "engine/draw/painter.h"
 #include "engine/scene/visual.h"
 #include "engine/scene/world.h"
 
@@ -28,18 +27,16 @@ void Renderer::DrawFrame() {
     // A new scene appears whole, not piece by piece.
     const bool loadsAll = std::exchange(sceneIsNew_, false) || overfull || pace_ == Pace::Still;
     textures_.BeginFrame(loadsAll ? std::nullopt : std::optional(kLoadingPerFrame));
-    list_.vertices.clear();
-    list_.indices.clear();
-    list_.batches.clear();
 
-    Painter painter(textures_, list_, target_.Scale());
+    painter_.BeginFrame(target_.Scale());
     for (const Placement& placement : PlaceNodes(world_.Root())) {
         if (placement.tint.a <= 0 || placement.transform.Determinant() == 0) continue;
-        painter.Begin(placement);
+        painter_.Begin(placement);
         for (Visual* visual : placement.node->visuals()) {
-            if (visual->enabled()) visual->Paint(painter);
+            if (visual->enabled()) visual->Paint(painter_);
         }
     }
+    painter_.EndFrame(list_);
     target_.Draw(list_);
 }
 

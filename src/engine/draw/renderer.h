@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/handle.h"
-#include "engine/draw/texture_cache.h"
+#include "engine/draw/painter.h"
 
 namespace vorandel {
 
@@ -24,6 +24,7 @@ private:
     World& world_;
     RenderTarget& target_;
     TextureCache textures_;
+    Painter painter_{textures_};
     DrawList list_;
     Pace pace_;
     bool sceneIsNew_ = true;

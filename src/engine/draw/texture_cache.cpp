@@ -125,18 +125,24 @@ TextureRegion TextureCache::Picture(const Sprite& sprite, float zoom) {
     if (const auto found = cached.byHalvings.find(halvings); found != cached.byHalvings.end()) return found->second;
     cached.sprite = sprite;
     const Timed timed(*this);
-    if (const auto pixels = TryLoad(cached, halvings)) return cached.byHalvings[halvings] = Store(*pixels);
+    if (const auto loaded = TryLoad(cached, halvings)) {
+        return cached.byHalvings[halvings] = Store(loaded->pixels, loaded->coverage);
+    }
     return cached.byHalvings.empty() ? TextureRegion{} : cached.byHalvings.begin()->second;
 }
 
-std::optional<Bitmap> TextureCache::TryLoad(CachedPicture& picture, int halvings) {
-    const std::string artFolder = AppState<Assets>().PathOf("art/");
+std::optional<TextureCache::Loaded> TextureCache::TryLoad(CachedPicture& picture, int halvings) {
+    const auto load = [sprite = picture.sprite, artFolder = AppState<Assets>().PathOf("art/"), halvings] {
+        Bitmap pixels = LoadPixels(sprite, artFolder, halvings);
+        const Coverage coverage = Coverage::Of(pixels);
+        return Loaded{std::move(pixels), coverage};
+    };
     const Vec2 size = picture.sprite.size();
     if (!timeLeft_ || size.x * size.y <= kLargestDecodedInFrame) {
-        return HasTime() ? std::optional(LoadPixels(picture.sprite, artFolder, halvings)) : std::nullopt;
+        return HasTime() ? std::optional(load()) : std::nullopt;
     }
-    std::future<Bitmap>& job = picture.decoding[halvings];
-    if (!job.valid()) job = std::async(std::launch::async, LoadPixels, picture.sprite, artFolder, halvings);
+    std::future<Loaded>& job = picture.decoding[halvings];
+    if (!job.valid()) job = std::async(std::launch::async, load);
     if (!HasTime() || job.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return std::nullopt;
     return job.get();
 }
@@ -178,12 +184,11 @@ int TextureCache::AddTexture(int width, int height) {
     return target_.AddTexture(width, height);
 }
 
-TextureRegion TextureCache::Store(const Bitmap& pixels) {
+TextureRegion TextureCache::Store(const Bitmap& pixels, const Coverage& coverage) {
     if (std::max(pixels.width, pixels.height) > kLargestOnPage) {
         const int texture = AddTexture(pixels.width, pixels.height);
         target_.WriteTexture(texture, 0, 0, pixels);
-        const bool opaque = std::ranges::all_of(pixels.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
-        return {texture, {{0, 0}, {1, 1}}, opaque};
+        return {texture, {{0, 0}, {1, 1}}, coverage.solid.Area() == 1, coverage};
     }
     const Bitmap padded = Padded(pixels);
     Shelf& shelf = ShelfFor(padded.width, padded.height);
@@ -191,7 +196,7 @@ TextureRegion TextureCache::Store(const Bitmap& pixels) {
     const Vec2 corner{shelf.used + 1.0f, shelf.top + 1.0f};
     shelf.used += padded.width;
     const Vec2 size{static_cast<float>(pixels.width), static_cast<float>(pixels.height)};
-    return {shelf.page, {corner / kPageSide, (corner + size) / kPageSide}};
+    return {shelf.page, {corner / kPageSide, (corner + size) / kPageSide}, false, coverage};
 }
 
 TextureCache::Shelf& TextureCache::ShelfFor(int width, int height) {

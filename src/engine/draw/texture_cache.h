@@ -8,6 +8,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "engine/draw/coverage.h"
 #include "engine/draw/fonts.h"
 #include "engine/draw/render_target.h"
 #include "engine/draw/sprite.h"
@@ -18,6 +19,7 @@ struct TextureRegion {
     int texture = -1;  // none: there is nothing to draw, or not yet
     Rect uv;           // `min` is the top left corner
     bool opaque = false;
+    Coverage coverage;
 };
 
 class TextureCache {
@@ -44,10 +46,15 @@ public:
     std::size_t bytes() const { return bytes_; }
 
 private:
+    struct Loaded {
+        Bitmap pixels;
+        Coverage coverage;
+    };
+
     struct CachedPicture {
         Sprite sprite;  // keeps a run-time picture's address from being used again
         std::map<int, TextureRegion> byHalvings;
-        std::map<int, std::future<Bitmap>> decoding;
+        std::map<int, std::future<Loaded>> decoding;
     };
 
     struct Shelf {
@@ -57,8 +64,8 @@ private:
     class Timed;
 
     bool HasTime() const { return !timeLeft_ || timeLeft_->count() > 0; }
-    std::optional<Bitmap> TryLoad(CachedPicture& picture, int halvings);
-    TextureRegion Store(const Bitmap& pixels);
+    std::optional<Loaded> TryLoad(CachedPicture& picture, int halvings);
+    TextureRegion Store(const Bitmap& pixels, const Coverage& coverage = {});
     Shelf& ShelfFor(int width, int height);
     int AddTexture(int width, int height);
 

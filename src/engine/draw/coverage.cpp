@@ -1,0 +1,75 @@
+#include "engine/draw/coverage.h"
+
+#include "engine/draw/bitmap.h"
+
+namespace vorandel {
+namespace {
+
+constexpr int kMostCellsAcross = 64;
+
+// A coarse copy of a picture: the least and the greatest alpha in each cell.
+struct AlphaGrid {
+    struct Cell {
+        std::uint8_t least = 255, most = 0;
+    };
+
+    explicit AlphaGrid(const Bitmap& picture)
+        : width(picture.width),
+          height(picture.height),
+          side((std::max(width, height) + kMostCellsAcross - 1) / kMostCellsAcross),
+          columns((width + side - 1) / side),
+          rows((height + side - 1) / side),
+          cells(columns * rows) {
+        for (int y = 0; y < height; ++y) {
+            for (int column = 0; column < columns; ++column) {
+                Cell& cell = cells[y / side * columns + column];
+                for (int x = column * side, end = std::min(x + side, width); x < end; ++x) {
+                    const auto alpha = static_cast<std::uint8_t>(picture.At(x, y) >> 24);
+                    cell = {std::min(cell.least, alpha), std::max(cell.most, alpha)};
+                }
+            }
+        }
+    }
+
+    // A line between cells as a fraction of the picture. It gives way by a texel, except at the picture's own edge.
+    float Fraction(int line, int length, int inward) const {
+        const int texel = line * side;
+        return texel <= 0 ? 0 : texel >= length ? 1 : static_cast<float>(texel + inward) / static_cast<float>(length);
+    }
+
+    // Row by row, each column knows how many cells of that alpha end in it.
+    Rect LargestRectangleOf(std::uint8_t alpha) const {
+        Rect best;
+        int bestArea = 0;
+        std::vector<int> run(columns);
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                const Cell cell = cells[row * columns + column];
+                run[column] = cell.least == alpha && cell.most == alpha ? run[column] + 1 : 0;
+            }
+            for (int left = 0; left < columns; ++left) {
+                if (left > 0 && run[left - 1] >= run[left]) continue;
+                for (int right = left, tall = run[left]; right < columns && tall > 0; ++right) {
+                    tall = std::min(tall, run[right]);
+                    if ((right + 1 - left) * tall <= bestArea) continue;
+                    bestArea = (right + 1 - left) * tall;
+                    best = {{Fraction(left, width, 1), Fraction(row + 1 - tall, height, 1)},
+                            {Fraction(right + 1, width, -1), Fraction(row + 1, height, -1)}};
+                }
+            }
+        }
+        return best;
+    }
+
+    int width, height, side, columns, rows;
+    std::vector<Cell> cells;
+};
+
+}  // namespace
+
+Coverage Coverage::Of(const Bitmap& pixels) {
+    const AlphaGrid grid(pixels);
+    return {grid.LargestRectangleOf(255), grid.LargestRectangleOf(0)};
+}
+
+}  // namespace vorandel

@@ -1,0 +1,19 @@
+// Where a picture hides what is behind it, and where it draws nothing: pixels that needn't be filled.
+#pragma once
+
+#include "engine/core/geometry.h"
+
+namespace vorandel {
+
+struct Bitmap;
+
+// As fractions of the picture from its top left corner. Each is the largest such rectangle, give or take a margin for
+// filtering, and is empty when there is none.
+struct Coverage {
+    static Coverage Of(const Bitmap& pixels);
+
+    Rect solid;
+    Rect clear;
+};
+
+}  // namespace vorandel
