@@ -22,6 +22,7 @@
 #include "lobby/top_bar/top_hud.h"
 
 // Daily rewards
+#include "lobby/rewards/diaria.h"
 
 // Login and profile
 #include "lobby/profile/avatar_selector.h"
@@ -89,6 +90,7 @@ void FillCatalog(Catalog& catalog) {
     AddManager<TopHUD>(catalog, BuildTopHUD);
 
     // Daily rewards
+    AddManager<Diaria>(catalog, BuildDiaria);
 
     // Login and profile
     AddManager<AvatarSelector>(catalog, BuildAvatarSelector);

@@ -6,6 +6,7 @@
 
 #include "engine/core/random.h"
 #include "engine/draw/bitmap.h"
+#include "engine/scene/world.h"
 #include "foundation/numbers.h"
 #include "lab/account_commands.h"
 #include "lab/backend_commands.h"
@@ -57,6 +58,11 @@ void Tap(ScriptLine& line) {
     line.driver.Tap(point, line.AtEnd() ? 0 : line.Number());
 }
 
+void Refocus(ScriptLine& line) {
+    for (const bool paused : {true, false}) World::Current().onPause.Emit(paused);
+    line.driver.Step();
+}
+
 }  // namespace
 
 std::vector<Command> AllCommands() {
@@ -79,6 +85,7 @@ std::vector<Command> AllCommands() {
          [](Line l) { SharedRandom() = Random(static_cast<std::int64_t>(l.Number())); }},
         {"state", ": prints what is on screen as JSON", [](Line l) { l.out << l.driver.State() << std::endl; }},
         {"shot", "FILE: saves the picture as PNG", [](Line l) { l.driver.Picture().SavePng(l.Rest()); }},
+        {"refocus", ": sends the game to the background and brings it back", Refocus},
         {"restart", ": drops the application as a crash would, and starts it again",
          [](Line l) { l.driver.Restart(); }},
 

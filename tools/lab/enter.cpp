@@ -20,7 +20,7 @@ constexpr double kQuietSeconds = 0.3;
 
 // The best answer first: take what is offered, go on, or else leave.
 constexpr std::string_view kAnswers[] = {
-    "guest",   "buttonCollect", "collect", "buttonContinue", "continueButton", "buttonOK",
+    "guest",   "buttonCollect", "btCollect", "collect", "spinButton", "collectButton", "buttonContinue", "continueButton", "buttonOK",
     "confirm", "close",         "no",      "cancel"};
 
 bool IsBusy() {

@@ -7,12 +7,14 @@
 #include "foundation/popups/message_manager.h"
 #include "foundation/prefs.h"
 #include "foundation/resources_helper.h"
+#include "foundation/screens/game_screen_manager.h"
 #include "foundation/sound_manager.h"
 #include "foundation/time_manager.h"
 #include "lobby/loading/load_spin_manager.h"
 #include "lobby/menu/main_menu.h"
 #include "lobby/profile/avatar_selector.h"
 #include "lobby/ranking/leaderboard_winners.h"
+#include "lobby/rewards/diaria.h"
 #include "lobby/rewards/ganho_cache_popup.h"
 #include "lobby/settings/config_menu.h"
 #include "online/accounts/facebook_manager.h"
@@ -54,12 +56,18 @@ void LoginManager::OnStart() {
     PlayFabManager::SetupTitleID();
     ConfigMenu::UpdateVolume();
     StartRoutine(LoadingManagers());
+    World::Current().onPause.Connect(this, &LoginManager::OnApplicationPause);
     Show();
     if (PlayFabManager::IsLoggedIn()) return Hide();
 
     SoundManager::ConfigAudio(*music);
     music->Play();
     if (Prefs::CurrentLoginMode() != LoginMode::None) AutoLogin();
+}
+
+void LoginManager::OnApplicationPause(bool paused) {
+    if (paused || !PlayFabManager::IsLoggedIn() || IsShowing()) return;
+    if (GameScreenManager::GetScreensOpenedCount() == 0) Diaria::CheckDiariaAfterFocus();
 }
 
 void LoginManager::AutoLogin() {
@@ -127,6 +135,7 @@ Routine LoginManager::Hiding() {
 void LoginManager::OnShowMenuScreen() {
     music->Stop();
     MainMenu::instance().Refresh();
+    Diaria::CheckDiariaDuringLogin();
     ConfigMenu::UpdateSettings();
 }
 

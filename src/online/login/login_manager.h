@@ -38,6 +38,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnApplicationPause(bool paused);
     void AutoLogin();
     Routine Logging(LoginMode loginMode);
     void OnSucceedLogin();

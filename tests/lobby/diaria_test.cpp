@@ -1,0 +1,67 @@
+#include "lobby/rewards/diaria.h"
+
+#include "foundation/bingo_config.h"
+#include "foundation/date_time_extensions.h"
+#include "foundation/time_manager.h"
+#include "lobby/lobby_fixture.h"
+
+namespace vorandel {
+namespace {
+
+using namespace std::chrono_literals;
+
+class DiariaTest : public LobbyFixture {
+protected:
+    static void Collected(TimeSpan ago, int nextDay) {
+        Prefs::SetDiaria(DateTimeExtensions::ToStringParsed(TimeManager::GetTime() - ago));
+        Prefs::SetDia(nextDay);
+    }
+};
+
+TEST_F(DiariaTest, IsDueAfterOneWholeDayAndStartsAgainAfterTwo) {
+    const struct {
+        TimeSpan ago;
+        bool isDue;
+        int day;
+    } cases[] = {{24h - 2s, false, 3}, {24h, true, 3},  {48h - 2s, true, 3}, {48h, true, 0},
+                 {-23h, false, 3},     {-30h, true, 3}, {-49h, true, 0}};
+    for (const auto& [ago, isDue, day] : cases) {
+        SCOPED_TRACE(TotalSeconds(ago));
+        Collected(ago, 3);
+        EXPECT_EQ(Diaria::HasReward(), isDue);
+        EXPECT_EQ(Diaria::HasReward(), isDue) << "asking must not use the bonus up";
+        EXPECT_EQ(Prefs::GetDia(), day);
+    }
+}
+
+TEST_F(DiariaTest, AnUnreadableDateStartsTheSeriesAgainADayLater) {
+    Play("set diaria yesterday\nset dia 3\nrefocus\nlacks Bônus diário\nexpect dia 0");
+    Play("clock both 25\nrestart\nenter Menu\nexpect creditos 1350");
+}
+
+TEST_F(DiariaTest, PaysWhatTheLitDayShowsWhateverDayIsStored) {
+    BingoConfig::Instance().DiariaPrizes = {11, 22, 33, 44, 1055};
+    const struct {
+        int stored, lit, prize;
+        const char* caption;
+        int next;
+    } cases[] = {{-7, 0, 11, "11", 1}, {2, 2, 33, "33", 3}, {99, 4, 1055, "1.055", 4}};
+    for (const auto& [stored, lit, prize, caption, next] : cases) {
+        SCOPED_TRACE(stored);
+        Collected(25h, stored);
+        Play("coins 1000\nrefocus\nawait btCollect");
+        const Diaria& popup = Diaria::instance();
+        for (int day = 0; day < Diaria::kDays; ++day) EXPECT_EQ(popup.dias[day]->interactable, day == lit);
+        EXPECT_EQ(popup.txtValor[lit]->text, caption);
+
+        exchanges.clear();
+        Play("press btCollect\nwait 2\nagree");
+        EXPECT_EQ(Prefs::GetCreditos(), 1000 + prize);
+        EXPECT_EQ(Prefs::GetDia(), next);
+        EXPECT_EQ(Sent("on_diaria_collect"), 1);
+    }
+    EXPECT_EQ(Prefs::GetTotalDiaria(), 350 + 11 + 33 + 1055);
+}
+
+}  // namespace
+}  // namespace vorandel
