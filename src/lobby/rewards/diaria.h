@@ -20,7 +20,7 @@ public:
     std::array<Text*, kDays> txtDia{};
     std::array<Text*, kDays> txtValor{};
     std::array<Node*, kDays> collectedMarks{};
-    Node* spotlight = nullptr;    // stands behind the day that is due
+    Node* spotlight = nullptr;     // stands behind the day that is due
     Color marrom = Rgb(0x945e4a);  // brown, for the captions of the other days
 
     bool DestroyOnClose() const override { return true; }

@@ -18,7 +18,7 @@ void BuildDay(Diaria& popup, Node& panel, int day) {
     leaf.disabledSprite = "daily/leaf";
     leaf.disabledTint = kWhite;
     Node& node = leaf.node();
-    AddImage(node, kTreasures[day], {0, 2}, {180, 150});
+    AddImage(node, kTreasures[day], {0, 2}, {162, 135});
     popup.dias[day] = &leaf;
     popup.txtDia[day] = &AddText(node, "", Caption(Font::Heavy, 30), {0, 95}, {150, 40});
     popup.txtValor[day] = &AddText(node, "", Caption(Font::Counter, 50), {0, -101}, {150, 56});
