@@ -217,6 +217,8 @@ void Bingo::RefreshOfferButtons() {
     BotoesExtras& buttons = *ButtonHUD::instance().botoesExtras;
     const bool announced = phase == GamePhase::Drawing && temExtra && !Prefs::GetAuto();
     buttons.node().SetActive(phase == GamePhase::Offer || announced);
+    // The label empties whenever the group is hidden, which can happen after the price was worked out.
+    if (podeComprar && buttons.node().activeSelf()) buttons.price->setPrice(priceOnShow);
     buttons.ativaBotoesExtras();
     if (!OfferAwaitsChoice() && !IsRevealing()) buttons.desativaBotoesExtras();
 }

@@ -158,8 +158,11 @@ private:
 
     void Audit() {
         const DrawMachine& machine = Machine();
-        if (machine.Phase() == GamePhase::Drawing && !game_) BookStake();
-        if (game_) FollowGame();
+        const bool drawing = machine.Phase() == GamePhase::Drawing;
+        const bool begins = drawing && !wasDrawing_;
+        // Automatic play can start a game in the very step in which a press has cleared the last one.
+        if (game_) FollowGame(/*cleared=*/begins || machine.Phase() == GamePhase::Clear);
+        if (begins) BookStake();
         Require(Prefs::GetCreditos() == expected_, "the coins should be {}", expected_);
         for (int card = 0; card < std::ssize(machine.covers); ++card) {
             const AbreFecha& cover = *machine.covers[card];
@@ -168,6 +171,7 @@ private:
         Require(Time::Now() - gameBegan_ < kLongestGame, "no game has begun for {} s", kLongestGame);
 
         priceShown_ = AmountOn(*ButtonHUD::instance().botoesExtras->price->txtEPrice);
+        wasDrawing_ = drawing;
         pendingShown_ = Prefs::GetGanhoCache();
         celebrating_ = Machine().IsPlayingPremioAnimation();
     }
@@ -189,17 +193,18 @@ private:
         report_.staked += coins;
     }
 
-    void FollowGame() {
+    void FollowGame(bool cleared) {
         DrawMachine& machine = Machine();
         if (!game_->ended) {
             FollowBalls();
-            if (machine.IsGameInPlay()) return Require(SetUp() == game_->setUp, "the set-up changed during a game");
+            if (machine.IsGameInPlay() && !cleared)
+                return Require(SetUp() == game_->setUp, "the set-up changed during a game");
             game_->ended = true;
             owed_ = Owed();
         }
         if (machine.IsPaying()) expected_ += std::exchange(owed_, 0);
         Require(Prefs::GetGanhoCache() == owed_, "the pending win should be {}", owed_);
-        if (machine.Phase() != GamePhase::Clear) return;
+        if (!cleared) return;
         Require(owed_ == 0, "the table was cleared with {} unpaid", owed_);
         ++report_.games;
         game_.reset();
@@ -259,6 +264,7 @@ private:
     // As they stood after the last step.
     int priceShown_ = 0;
     int pendingShown_ = 0;
+    bool wasDrawing_ = false;
     bool celebrating_ = false;
 };
 

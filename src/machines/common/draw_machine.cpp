@@ -280,7 +280,6 @@ void DrawMachine::EndGame() {
 void DrawMachine::ShowExtraPrice() {
     priceOnShow = ExtraPrice;
     podeComprar = true;
-    ButtonHUD::instance().botoesExtras->price->setPrice(priceOnShow);
     OnPriceShown(priceOnShow);
     RefreshOfferButtons();
 }

@@ -260,6 +260,22 @@ TEST_F(DrawMachineTest, EndlessPlayBuysItsBudgetPaysAndGoesOnUntilALevelUp) {
     EXPECT_EQ(Machine().GetModo(), gameMode::modo_jogando);
 }
 
+TEST_F(DrawMachineTest, ThePriceIsOnShowAfterACelebrationWasStoppedInAutomaticPlay) {
+    StartGame({});
+    AwaitPhase(GamePhase::Over);
+    Machine().setqJogadas(kEndlessPlays, 0);
+    AwaitPhase(GamePhase::Clear);
+    // A skip prices the offer while the celebration still holds the draw.
+    RigDraw(kLinha1 | kLinha3 | CellSet{4});
+    driver.Press("btJoga");
+    driver.Press("btJoga");
+    driver.UntilPressable("cancel");
+    Card(1).AddPause(3);  // and another card holds it for longer than the buttons stay up
+    driver.Press("cancel");
+    AwaitPhase(GamePhase::Offer);
+    EXPECT_NE(Bar().botoesExtras->price->txtEPrice->text, "");
+}
+
 TEST_F(DrawMachineTest, LeavingInTheMiddleOfAutomaticPlayLeavesNothingBehind) {
     StartAuto("playsEndless", true);
     driver.Key("escape");
