@@ -25,6 +25,7 @@ void PedraColor::marca() {
 void PedraColor::setMelado(std::string value) {
     txtMelado->text = std::move(value);
     txtNumero->node().position = origin_ + meladoLift;
+    txtNumero->node().scale = Uniform(meladoScale);
     if (halo) halo->SetActive(true);
     SetColor(PedraState::Melado);
     if (pisca_.IsRunning()) return;
@@ -44,6 +45,7 @@ void PedraColor::Settle(PedraState state) {
     txtMelado->text.clear();
     if (halo) halo->SetActive(false);
     txtNumero->node().position = origin_;
+    txtNumero->node().scale = Uniform(1);
     SetColor(state);
 }
 

@@ -26,6 +26,7 @@ public:
     Text* txtMelado = nullptr;
     Node* halo = nullptr;   // optional: shown for as long as the cell is a near miss
     Vec2 meladoLift{0, 2};  // how far the number moves to make room for the value
+    float meladoScale = 1;  // and how far it shrinks
 
     // By PedraState.
     std::array<Color, 4> fundoColors = {kWhite, kBlack, Rgb(0xffeb04), Rgb(0xff0000)};

@@ -224,6 +224,11 @@ void DrawMachine::MostraTodas() {
     DebugPrint(fmt::format("MostraTelas fim temExtra={}", ToInvariant(temExtra)));
 }
 
+void DrawMachine::Place(PathBall& ball, Vec2 position) {
+    InitBall(ball.node(), nullptr, position, 0, GetBallScale());
+    ball.setNum(CurrentNumber());
+}
+
 void DrawMachine::CheckDrawnBall() {
     CheckCartelas();
     if (curBall + 1 == JackpotBalls()) {
@@ -359,6 +364,14 @@ void DrawMachine::fechaCompra() {
         InvokeInGame(pace_.unboughtOnShow, [this] { FinishClosing(); });
     } else {
         FinishClosing();
+    }
+}
+
+void DrawMachine::ShowUnbought(const std::vector<PathBall*>& extras) {
+    bolas = raffleManager->GetAllRaffledNumbers();
+    for (int slot = extraIndex; slot < std::ssize(extras); ++slot, ++curBall) {
+        Place(*extras[slot], extras[slot]->myPath.back());
+        extras[slot]->Dim();
     }
 }
 

@@ -13,6 +13,7 @@
 namespace vorandel {
 
 class AbreFecha;
+class PathBall;
 class Text;
 
 class DrawMachine : public Bingo {
@@ -84,6 +85,10 @@ protected:
     // For the hooks.
 
     int CurrentNumber() const { return curBall < std::ssize(bolas) ? bolas[curBall] : 0; }
+    // Shows that number on a ball, at rest at a place of the world.
+    void Place(PathBall& ball, Vec2 position);
+    // Puts the balls that weren't bought at the ends of their paths, greyed out. The one after them is then at hand.
+    void ShowUnbought(const std::vector<PathBall*>& extras);
     // Puts `ExtraPrice` on show, which is then what the next ball costs.
     void ShowExtraPrice();
     // The cards check the paid ball, and the offer goes on or ends.

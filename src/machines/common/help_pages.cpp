@@ -2,9 +2,11 @@
 
 #include <array>
 
+#include "bingo/pedra_color.h"
 #include "engine/draw/canvas.h"
 #include "foundation/formatter_utils.h"
 #include "foundation/kit/kit.h"
+#include "machines/common/color_card.h"
 #include "machines/common/mini_pattern.h"
 #include "machines/common/path_ball.h"
 
@@ -29,7 +31,7 @@ void AddPrize(Node& page, const PatternRule& rule, Color lit, Vec2 at) {
     Node& row =
         AddImage(page, rule.id == PatternId::Full ? "kit/row_gold" : "kit/row", at, kPrizePitch - Uniform(8)).node();
     AddHelpPattern(row, rule.cells, lit, {-80, 0});
-    kit::Label(row, kPatternNames[static_cast<std::size_t>(rule.id)], kit::Strong(22), {88, 28}, {152, 30});
+    kit::Label(row, PatternName(rule.id), kit::Strong(22), {88, 28}, {152, 30});
     AddText(row, Times(rule.pays), kit::Counter(54), {88, -16}, {152, 58});
 }
 
@@ -57,7 +59,39 @@ void AddSample(Node& parent, std::string key, const kit::ButtonOptions& options)
     kit::Button(parent, "sample", std::move(key), options).node().Add<CanvasGroup>().blocksRaycasts = false;
 }
 
+constexpr int kSampleBet = 5;
+
+// Colours its cells once they exist, which is when its page is first shown.
+class SampleCard final : public Component {
+public:
+    SampleCard(ColorCard& card, Action mark) : card_(card), mark_(std::move(mark)) {}
+
+private:
+    void OnStart() override {
+        for (int cell = 0; cell < std::ssize(kSampleNumbers); ++cell) card_.setNum(cell, kSampleNumbers[cell]);
+        card_.setAposta(kSampleBet);
+        mark_();
+    }
+
+    ColorCard& card_;
+    Action mark_;
+};
+
 }  // namespace
+
+const char* PatternName(PatternId id) { return kPatternNames[static_cast<std::size_t>(id)]; }
+
+ColorCard& ShowSample(ColorCard& card, CellSet marked, PatternId pattern) {
+    card.node().Add<SampleCard>(card, [&card, marked, &rule = card.Rules().Table()[pattern]] {
+        const CellSet missing = rule.cells - marked;
+        const std::string value = std::to_string(rule.pays * kSampleBet);
+        for (const int cell : marked) card.pedras[cell]->marca();
+        if (!missing.Empty()) return card.pedras[missing.First()]->setMelado(value);
+        for (const int cell : rule.cells) card.pedras[cell]->setFeito();
+        card.txtPremio->text = value;
+    });
+    return card;
+}
 
 Node& AddHelpBall(Node& parent, int number, Vec2 position, float diameter) {
     PathBall& ball = AddBall(parent, BallSize::Big, position);
@@ -65,6 +99,17 @@ Node& AddHelpBall(Node& parent, int number, Vec2 position, float diameter) {
     ball.node().scale = Uniform(diameter / ball.node().size.x);
     ball.node().SetActive(true);
     return ball.node();
+}
+
+void AddHelpBalls(Node& parent, const std::vector<int>& numbers, float y, float diameter) {
+    const CellGrid row{{diameter + 6, 0}, static_cast<int>(numbers.size()), 1};
+    for (int ball = 0; ball < row.Count(); ++ball) AddHelpBall(parent, numbers[ball], {row.Centre(ball).x, y}, diameter);
+}
+
+std::vector<int> SampleNumbers(CellSet cells) {
+    std::vector<int> numbers;
+    for (const int cell : cells) numbers.push_back(kSampleNumbers.at(cell));
+    return numbers;
 }
 
 Node& AddHelpPattern(Node& parent, CellSet cells, Color lit, Vec2 position) {
@@ -102,6 +147,13 @@ Builder TopicPage(std::string heading, std::vector<std::string> sentences, Build
             y -= height;
         }
     };
+}
+
+Builder NearMissPage(Builder picture) {
+    return TopicPage("Falta só um!",
+                     {"O número que falta para uma figura pisca em amarelo.",
+                      "Embaixo dele aparece quanto você ganha se ele sair.", "Ele pisca também na tabela de prêmios."},
+                     std::move(picture));
 }
 
 Builder ControlsPage() {

@@ -1,6 +1,7 @@
 // The pages that bingo machines make their help from. The prizes come straight from the card's table.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -10,18 +11,31 @@
 
 namespace vorandel {
 
+class ColorCard;
+
+// The key of its name.
+const char* PatternName(PatternId id);
+
 // Every pattern of the table with its name and pay, from small to big, and then how prizes add up.
 HelpBook::Tab PrizesTab(const CardTable& table, Color lit);
 
 // A picture in a space of about 440 by 340 on the left; a heading and some sentences on the right. All are keys.
 Builder TopicPage(std::string heading, std::vector<std::string> sentences, Builder picture);
 
+Builder NearMissPage(Builder picture);
+
 // The button bar and automatic play, which are the same on every machine.
 Builder ControlsPage();
 Builder AutoPlayPage();
 
-// For pictures: a ball that shows that number, and a pattern in large cells.
+// For pictures: a ball that shows that number, a centred row of them, and a pattern in large cells.
 Node& AddHelpBall(Node& parent, int number, Vec2 position, float diameter);
+void AddHelpBalls(Node& parent, const std::vector<int>& numbers, float y, float diameter);
 Node& AddHelpPattern(Node& parent, CellSet cells, Color lit, Vec2 position);
+
+// Deals a card of a picture these numbers, and marks those cells: the pattern is then made, or one number short.
+inline constexpr std::array kSampleNumbers = {3, 7, 12, 19, 24, 28, 35, 41, 46, 53, 58, 67, 72, 81, 88};
+ColorCard& ShowSample(ColorCard& card, CellSet marked, PatternId pattern);
+std::vector<int> SampleNumbers(CellSet cells);
 
 }  // namespace vorandel

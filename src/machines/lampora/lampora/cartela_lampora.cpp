@@ -12,7 +12,6 @@
 #include "engine/scene/node.h"
 #include "engine/ui/input.h"
 #include "foundation/cards/patterns.h"
-#include "foundation/formatter_utils.h"
 #include "foundation/numbers.h"
 #include "machines/common/mini_pattern.h"
 #include "machines/common/sound_prize_manager.h"
@@ -40,49 +39,25 @@ Color FrameColour(int bet) { return kFrameColours[(bet == 15 || bet == 25 ? 5 : 
 
 }  // namespace
 
-void CartelaLampora::setNum(int index, int number) {
-    PatternCard::setNum(index, number);
-    pedras[index]->setNum(number);
-}
-
 void CartelaLampora::setAposta(int bet) {
-    PatternCard::setAposta(bet);
-    capcn->text = std::to_string(bet);
+    ColorCard::setAposta(bet);
     frame->color = FrameColour(bet);
 }
 
 void CartelaLampora::Reset() {
-    PatternCard::Reset();
-    for (PedraColor* pedra : pedras) pedra->normaliza();
-    showLinhasBingo();
+    ColorCard::Reset();
     ScaleNumbers(rect3x5::kFull, 1);
-    txtPremio->text = "0";
-    coracao->SetActive(false);
 }
 
 void CartelaLampora::OnUpdate() {
-    if (Input::KeyDown("f3") && IsDevelopmentBuild()) showLinhasBingo();
-}
-
-void CartelaLampora::showLinhasBingo() {
-    for (MiniPattern* mini : miniPremio) mini->reset();
-}
-
-MiniPattern& CartelaLampora::MiniOf(PatternId id) const { return *miniPremio[Rules().Table()[id].level]; }
-
-void CartelaLampora::marca(int cell) { pedras[cell]->marca(); }
-
-void CartelaLampora::OnNearMiss(const PatternRule& rule, int cell, int value) {
-    MiniOf(rule.id).pisca(cell);
-    pedras[cell]->setMelado(std::to_string(value));
-    coracao->SetActive(IsFilar());
+    if (Input::KeyDown("f3") && IsDevelopmentBuild()) ResetMiniPatterns();
 }
 
 void CartelaLampora::OnMade(const PatternRule& rule, CellSet cells) {
     const int prize = rule.id == Full && Rules().WonJackpot() ? kJackpotLevel : rule.level;
     if (rule.id == Full) {
         UnPause();
-        showLinhasBingo();
+        ResetMiniPatterns();
         // The other celebrations play their own sounds.
         SoundPrizeManager::PlayPrizeSound(CelebrationSound(prize));
     }
@@ -93,8 +68,7 @@ void CartelaLampora::OnMade(const PatternRule& rule, CellSet cells) {
 }
 
 void CartelaLampora::OnChecked() {
-    txtPremio->text = FormatterUtils::ToStringNumber(getPremio());
-    for (PedraColor* pedra : pedras) pedra->sync();
+    ColorCard::OnChecked();
     ScaleNumbers(rect3x5::kFull, 1);
     // The lines share their mini patterns, so making one line doesn't put out the blink of another.
     const bool twoLines = Rules().IsMade(Dupla);
@@ -106,8 +80,7 @@ void CartelaLampora::OnChecked() {
 
 void CartelaLampora::ligaBloco(const PatternRule& rule, CellSet cells) {
     StartRoutine(animaBloco(cells));
-    for (const int cell : cells) pedras[cell]->setFeito();
-    MiniOf(rule.id).marca(cells);
+    ShowWon(rule, cells);
 }
 
 Routine CartelaLampora::animaBloco(CellSet cells) {

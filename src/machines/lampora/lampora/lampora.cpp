@@ -66,11 +66,6 @@ void Lampora::ShowOnBolao() {
     bolao->setNum(CurrentNumber());
 }
 
-void Lampora::Place(BolasLampora& ball, Vec2 position) {
-    InitBall(ball.node(), nullptr, position, 0, GetBallScale());
-    ball.setNum(CurrentNumber());
-}
-
 void Lampora::Shoot(BolasLampora& ball, const Launcher& from) {
     Place(ball, from.position);
     clone = &ball.node();
@@ -147,11 +142,7 @@ void Lampora::OnOfferClosed() {
 }
 
 void Lampora::showExtrasX() {
-    bolas = raffleManager->GetAllRaffledNumbers();
-    for (int slot = extraIndex; slot < kExtraBalls; ++slot, ++curBall) {
-        Place(*extras[slot], extras[slot]->myPath.back());
-        extras[slot]->Dim();
-    }
+    ShowUnbought(extras);
     ShowOnBolao();
     bolao->Dim();
 }

@@ -63,7 +63,6 @@ private:
     void showExtrasX();
     void PutOutOfferLights();
     void ShowOnBolao();
-    void Place(BolasLampora& ball, Vec2 position);
     void Shoot(BolasLampora& ball, const Launcher& from);
 
     bool filando_ = false;  // the Filar ball is behind the door

@@ -1,6 +1,3 @@
-#include <array>
-
-#include "bingo/pedra_color.h"
 #include "foundation/cards/patterns.h"
 #include "foundation/formatter_utils.h"
 #include "foundation/kit/kit.h"
@@ -12,39 +9,6 @@
 namespace vorandel::lampora {
 namespace {
 
-constexpr std::array kSampleNumbers = {3, 7, 12, 19, 24, 28, 35, 41, 46, 53, 58, 67, 72, 81, 88};
-constexpr int kSampleBet = 5;
-
-// Colours its cells once they exist, which is when its page is first shown.
-class SampleCard final : public Component {
-public:
-    SampleCard(CartelaLampora& card, Action mark) : card_(card), mark_(std::move(mark)) {}
-
-private:
-    void OnStart() override {
-        for (int cell = 0; cell < std::ssize(kSampleNumbers); ++cell) card_.setNum(cell, kSampleNumbers[cell]);
-        card_.setAposta(kSampleBet);
-        mark_();
-    }
-
-    CartelaLampora& card_;
-    Action mark_;
-};
-
-// A card on which these cells are marked, with that pattern made or one number short.
-CartelaLampora& AddSampleCard(Node& picture, Vec2 position, CellSet marked, PatternId pattern) {
-    CartelaLampora& card = AddCardFace(picture, position);
-    card.node().Add<SampleCard>(card, [&card, marked, &rule = kLamporaCard[pattern]] {
-        const CellSet missing = rule.cells - marked;
-        const std::string value = std::to_string(rule.pays * kSampleBet);
-        for (const int cell : marked) card.pedras[cell]->marca();
-        if (!missing.Empty()) return card.pedras[missing.First()]->setMelado(value);
-        for (const int cell : rule.cells) card.pedras[cell]->setFeito();
-        card.txtPremio->text = value;
-    });
-    return card;
-}
-
 Node& AddSampleDoor(Node& picture, Vec2 position, const std::string& price) {
     Node& door = picture.AddChild("door", position);
     door.scale = Uniform(1.3f);
@@ -55,25 +19,17 @@ Node& AddSampleDoor(Node& picture, Vec2 position, const std::string& price) {
 }
 
 void DrawGame(Node& picture) {
-    AddSampleCard(picture, {0, -44}, rect3x5::kV | CellSet{2, 9}, PatternId::V);
-    float x = -152;
-    for (const int cell : rect3x5::kV) {
-        AddHelpBall(picture, kSampleNumbers[cell], {x, 124}, 70);
-        x += 76;
-    }
+    ShowSample(AddCardFace(picture, {0, -44}), rect3x5::kV | CellSet{2, 9}, PatternId::V);
+    AddHelpBalls(picture, SampleNumbers(rect3x5::kV), 124, 70);
 }
 
 void DrawNearMiss(Node& picture) {
-    AddSampleCard(picture, {}, (rect3x5::kQuadrado - CellSet{10}) | CellSet{14}, PatternId::Quadrado);
+    ShowSample(AddCardFace(picture, {}), (rect3x5::kQuadrado - CellSet{10}) | CellSet{14}, PatternId::Quadrado);
 }
 
 void DrawExtraBalls(Node& picture) {
     AddSampleDoor(picture, {0, 52}, "14");
-    float x = -120;
-    for (const int number : {58, 16, 33, 79}) {
-        AddHelpBall(picture, number, {x, -108}, 74);
-        x += 80;
-    }
+    AddHelpBalls(picture, {58, 16, 33, 79}, -108, 74);
 }
 
 void DrawFilarBall(Node& picture) {
@@ -82,7 +38,7 @@ void DrawFilarBall(Node& picture) {
 }
 
 void DrawJackpot(Node& picture) {
-    AddSampleCard(picture, {0, -50}, rect3x5::kFull, PatternId::Full).txtPremio->node().SetActive(false);
+    ShowSample(AddCardFace(picture, {0, -50}), rect3x5::kFull, PatternId::Full).txtPremio->node().SetActive(false);
     Node& plaque = picture.AddChild("plaque", {0, 122});
     plaque.scale = Uniform(1.25f);
     AddLitPlaque(plaque).text = FormatterUtils::ToStringNumber(Prefs::GetJackpot());
@@ -96,11 +52,6 @@ void WriteHelp(HelpBook& book) {
                                     "Complete uma figura da tabela para ganhar o prêmio dela.",
                                     "Toque numa cartela para fechá-la ou abri-la. Você só aposta nas abertas."},
                                    DrawGame);
-    const Builder nearMiss =
-        TopicPage("Falta só um!",
-                  {"O número que falta para uma figura pisca em amarelo.",
-                   "Embaixo dele aparece quanto você ganha se ele sair.", "Ele pisca também na tabela de prêmios."},
-                  DrawNearMiss);
     const Builder extras =
         TopicPage("Bolas extras",
                   {"Se faltar um número para a Cruz ou uma figura maior, a porta vende até 10 bolas.",
@@ -118,7 +69,7 @@ void WriteHelp(HelpBook& book) {
          "Faça Bingo nas 30 bolas do sorteio e leve o acumulado.", "Nas bolas extras, o Bingo paga o valor da tabela."},
         DrawJackpot);
 
-    book.AddTab({"comoJogar", "Como jogar", {game, nearMiss, ControlsPage(), AutoPlayPage()}});
+    book.AddTab({"comoJogar", "Como jogar", {game, NearMissPage(DrawNearMiss), ControlsPage(), AutoPlayPage()}});
     book.AddTab(PrizesTab(kLamporaCard, kCyan));
     book.AddTab({"bolasExtras", "Bolas extras", {extras, filar}});
     book.AddTab({"acumulado", "Acumulado", {jackpot}});

@@ -1,16 +1,13 @@
 #include <numbers>
 
-#include "bingo/audio_aposta.h"
-#include "bingo/pedra_color.h"
 #include "bingo/rules/round_rules.h"
 #include "bingo/shell/button_hud.h"
 #include "engine/draw/canvas.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/tween.h"
 #include "foundation/kit/kit.h"
-#include "machines/common/abre_fecha.h"
 #include "machines/common/controle_scroll.h"
-#include "machines/common/mini_pattern.h"
+#include "machines/common/machine_parts.h"
 #include "machines/common/path_ball.h"
 #include "machines/common/placa_acumulado.h"
 #include "machines/lampora/lampora/cabinet_lights.h"
@@ -54,8 +51,6 @@ constexpr CellGrid kMiniGrid{{13.5f, 11.5f}};
 constexpr Vec2 kMiniCentre{0, 10};
 constexpr float kMiniBlinkSeconds = 0.2f;
 
-constexpr TextStyle Plain(Font font, float size, Color color) { return {.font = font, .size = size, .color = color}; }
-
 float Wave(float progress) { return std::sin(std::numbers::pi_v<float> * progress); }
 
 Vec2 PayTilePlace(int level) {
@@ -73,43 +68,17 @@ void AddPayTable(Lampora& machine) {
     }
 }
 
-// Every card has its own overlays on the one pay table.
-void AddMiniPatterns(CartelaLampora& card, Node& parent) {
-    const PatternLook look{kMiniGrid, "machines/mini_cell", Rgb(0xffeb04), kClear};
-    for (int level = 0; level < kLamporaCard.LevelCount(); ++level) {
-        Node& node = parent.AddChild("miniPremio", PayTilePlace(level) + kMiniCentre);
-        auto& mini = node.Add<MiniPattern>(look, kMiniBlinkSeconds);
-        mini.feito = &AddImage(node, "lampora/pay_tile_lit", -kMiniCentre).node();
-        mini.feito->SetActive(false);
-        card.miniPremio.push_back(&mini);
-    }
-}
-
-PedraColor& AddCell(Node& parent, Vec2 position) {
-    Image& face = AddImage(parent, "lampora/cell", position);
-    auto& cell = face.node().Add<PedraColor>();
-    cell.fundo = &face;
-    cell.halo = &AddImage(face.node(), "lampora/cell_halo").node();
-    cell.txtNumero = &AddText(face.node(), "", Plain(Font::Counter, 44, kBlack), {0, 2});
-    cell.txtMelado = &AddText(face.node(), "", Plain(Font::Heavy, 18, Rgb(0xc40046)), {0, -16}, {64, 20});
-    cell.meladoLift = {0, 6};
-    return cell;
-}
-
 void AddCard(Lampora& machine, Node& cards, Node& overlays, Vec2 position) {
     CartelaLampora& card = AddCardFace(cards, position);
-    AddMiniPatterns(card, overlays);
+    const PatternLook lamps{kMiniGrid, "machines/mini_cell", Rgb(0xffeb04), kClear};
+    AddMiniPatterns(card, overlays, {lamps, kMiniBlinkSeconds, "lampora/pay_tile_lit", kMiniCentre, PayTilePlace});
     card.coracao->Add<AudioSource>("machines/heart").playOnEnable = true;
 
-    AbreFecha& shutter = AddShutter(card.node(), kCardSize - Uniform(2), 13);
-    AddImage(*shutter.cover, "lampora/cover");
-    AddImage(*shutter.cover, "logos/lampora", {0, 26}, {320, 120});
-    kit::Label(*shutter.cover, "Toque para abrir", kit::Strong(26, kIndigo), {0, -62}, {340, 34});
+    Node& cover = AddCardSwitch(machine, card.node(), Rect::Around({}, kCardSize - Uniform(2)), 13);
+    AddImage(cover, "lampora/cover");
+    AddImage(cover, "logos/lampora", {0, 26}, {320, 120});
+    kit::Label(cover, "Toque para abrir", kit::Strong(26, kIndigo), {0, -62}, {340, 34});
     card.frame->node().BringToFront();
-    machine.covers.push_back(&shutter);
-
-    const std::string name = "cartela" + std::to_string(machine.covers.size());
-    machine.cartelaButtons.push_back(&AddButton(card.node(), name, {}, {}, kCardSize));
 }
 
 void AddJackpot(Lampora& machine) {
@@ -301,17 +270,9 @@ void AddBalls(Lampora& machine) {
 }
 
 void AddSounds(Lampora& machine) {
-    Node& node = machine.node().AddChild("sounds");
-    const auto source = [&node](AudioClip clip) { return &node.Add<AudioSource>(clip); };
-    machine.bgMusic = &node.Add<AudioSource>("lampora/music", /*loops=*/true);
-    machine.sndAposta = &AddAudioAposta(node);
-    machine.sndCtl = source({});
-    machine.sndJoga = source("lampora/play");
-    machine.sndApostaMaxima = source("lampora/max_bet");
-    machine.sndNumera = source("machines/renumber");
-    machine.sndExtra = source("lampora/offer");
-    machine.sndExtraStart = source("lampora/offer_start");
-    machine.sndFechaCompra = source("lampora/offer_close");
+    Node& node = AddMachineSounds(machine, "lampora");
+    machine.sndExtraStart = &node.Add<AudioSource>("lampora/offer_start");
+    machine.sndFechaCompra = &node.Add<AudioSource>("lampora/offer_close");
 }
 
 }  // namespace
@@ -325,8 +286,9 @@ CartelaLampora& AddCardFace(Node& parent, Vec2 position) {
     kit::Label(node, "PRÊMIO", caption, {40, kHeaderY}, {74, 22});
     card.txtPremio = &AddText(node, "0", kit::Right(Plain(Font::Counter, 29, kYellow)), {126, kHeaderY}, {94, 30});
 
+    const CellLook look{"lampora/cell", "lampora/cell_halo", 44, Plain(Font::Heavy, 18, Rgb(0xc40046)), -16, {0, 6}};
     for (int cell = 0; cell < kCardGrid.Count(); ++cell) {
-        card.pedras.push_back(&AddCell(node, kGridCentre + kCardGrid.Centre(cell)));
+        card.pedras.push_back(&AddColorCell(node, kGridCentre + kCardGrid.Centre(cell), look));
     }
     AddImage(node, "lampora/card_glass", kGridCentre);
     card.frame = &AddImage(node, "lampora/card_neon");
