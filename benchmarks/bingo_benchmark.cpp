@@ -26,6 +26,7 @@ void AutomaticPlay(benchmark::State& state, const char* scene) {
 }
 
 BENCHMARK_CAPTURE(AutomaticPlay, Lampora, "Lampora")->Iterations(120)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AutomaticPlay, LamporaMobile, "LamporaMobile")->Iterations(120)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vorandel

@@ -42,9 +42,12 @@
 #include "bingo/shell/no_funds_screen.h"
 #include "machines/lampora/lampora/lampora.h"
 
-// Lampora's celebrations
-
 // LamporaMobile
+#include "machines/lampora/lampora_mobile/lampora_mobile.h"
+
+// Tuning tools
+#include "bingo/tuning/raffle_settings.h"
+#include "bingo/tuning/statistics_ui.h"
 
 // Slot
 #include "slot/grimsel_game.h"
@@ -69,7 +72,10 @@ void AddManager(Catalog& catalog, Builder builder) {
 
 void FillCatalog(Catalog& catalog) {
     // The first scene is the one that the game starts in.
-    catalog.AddScene("Menu", BuildMenuScene);
+    catalog.AddScene("Menu", [](Node& scene) {
+        BuildMenuScene(scene);
+        BuildStatisticsUI(scene.AddChild("StatisticsUI"));
+    });
 
     // Foundation
     AddManager<GamePopup>(catalog, BuildGamePopup);
@@ -113,6 +119,10 @@ void FillCatalog(Catalog& catalog) {
     // Lampora's celebrations
 
     // LamporaMobile
+    catalog.AddScene("LamporaMobile", BuildLamporaMobile);
+
+    // Tuning tools
+    catalog.AddScene(RaffleSettings::kScene, BuildRaffleSettings);
 
     // Slot
     catalog.AddScene("Grimsel", BuildGrimselScene);
