@@ -9,6 +9,7 @@
 #include "bingo/cartela.h"
 #include "bingo/shell/button_hud.h"
 #include "foundation/prefs.h"
+#include "foundation/strings.h"
 #include "lab/driver.h"
 #include "lobby/top_bar/top_hud.h"
 #include "machines/common/draw_machine.h"
@@ -32,7 +33,7 @@ protected:
     static Cartela& Card(int index) { return *Machine().GetCartelas().at(index); }
     static ButtonHUD& Bar() { return ButtonHUD::instance(); }
     static int Spent() { return kStartCoins - Prefs::GetCreditos(); }
-    static int PriceOnShow() { return std::stoi(Bar().botoesExtras->price->txtEPrice->text); }
+    static int PriceOnShow() { return std::stoi(ReplaceAll(Bar().botoesExtras->price->txtEPrice->text, ".", "")); }
 
     void SetBet(int bet) {
         while (Machine().GetAposta() < bet) driver.Press("btApostaPlus");

@@ -73,7 +73,8 @@ void RaffleSettings::Load() {
 void RaffleSettings::Save() {
     StatsParameters edited = StatsParameters::Instance();
     int coins = Prefs::GetCreditos();
-    const auto faulty = std::ranges::find_if_not(fields, [&](const Field& field) { return Parse(field, edited, coins); });
+    const auto faulty =
+        std::ranges::find_if_not(fields, [&](const Field& field) { return Parse(field, edited, coins); });
     if (coins < 0 || !edited.Validate()) return Report("Nothing was saved: a value is out of range.", false);
 
     StatsParameters::Instance() = std::move(edited);

@@ -1,5 +1,6 @@
-// The tuning editor of development builds: a form over the outcome engines' record and the player's coins. What it saves
-// into the record lasts only as long as the application, and some of it reaches only engines that are made afterwards.
+// The tuning editor of development builds: a form over the outcome engines' record and the player's coins. What it
+// saves into the record lasts only as long as the application, and some of it reaches only engines that are made
+// afterwards.
 #pragma once
 
 #include <functional>

@@ -1,5 +1,5 @@
-// The overlay of development builds that shows the running outcome engine's books and luck mode. It is also the way into
-// the tuning editor: by its button, or by a long press anywhere. In any other build it removes itself.
+// The overlay of development builds that shows the running outcome engine's books and luck mode. It is also the way
+// into the tuning editor: by its button, or by a long press anywhere. In any other build it removes itself.
 #pragma once
 
 #include "foundation/singleton.h"

@@ -72,7 +72,8 @@ public:
         Table("Probabilities", {"weight1", "weight2", "weight3", "raffleExtra"});
         std::vector<RaffleSettings::Value> farvelum;
         for (int prize = 0; prize < kFarvelumWeights; ++prize) {
-            farvelum.emplace_back([prize](Record& all) -> int& { return all.FarvelumPrizesProbabilities.Weights[prize]; });
+            farvelum.emplace_back(
+                [prize](Record& all) -> int& { return all.FarvelumPrizesProbabilities.Weights[prize]; });
         }
         farvelum.emplace_back([](Record& all) -> double& { return all.FarvelumPrizesProbabilities.RaffleExtra[0]; });
         Row("farvelumPrizes", farvelum);
@@ -119,7 +120,8 @@ private:
         columns_ = std::move(columns);
         Heading(std::move(title), kTableX);
         for (std::size_t column = 0; column < columns_.size(); ++column) {
-            AddText(editor_.node(), columns_[column], kit::Small(15), {ColumnX(column), y_ - 6}, {kColumnPitch - 6, 20});
+            AddText(editor_.node(), columns_[column], kit::Small(15), {ColumnX(column), y_ - 6},
+                    {kColumnPitch - 6, 20});
         }
         y_ -= kRowHeight;
     }
@@ -166,8 +168,8 @@ void BuildStatisticsUI(Node& root) {
     overlay.raffleSettingsButton = &AddToolButton(panel, "raffleSettingsButton", "Tuning",
                                                   {.at = {172, -36}, .size = {150, 52}, .tone = kit::Tone::Blue});
     panel.SetActive(false);
-    overlay.debugButton =
-        &kit::IconButton(root, "debugButton", "kit/icon_info", {.at = {-622, 270}, .size = 32, .tone = kit::Tone::Blue});
+    overlay.debugButton = &kit::IconButton(root, "debugButton", "kit/icon_info",
+                                           {.at = {-622, 270}, .size = 32, .tone = kit::Tone::Blue});
 }
 
 void BuildRaffleSettings(Node& scene) {

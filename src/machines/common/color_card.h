@@ -1,5 +1,6 @@
-// A pattern card whose cells tell their state by colour. It shows its numbers, marks, bet and prize, and its near misses
-// both on the cells and in the cabinet's pay table. What a prize looks and sounds like is left to the machine's card.
+// A pattern card whose cells tell their state by colour. It shows its numbers, marks, bet and prize, and its near
+// misses both on the cells and in the cabinet's pay table. What a prize looks and sounds like is left to the machine's
+// card.
 #pragma once
 
 #include <vector>

@@ -103,7 +103,8 @@ Node& AddHelpBall(Node& parent, int number, Vec2 position, float diameter) {
 
 void AddHelpBalls(Node& parent, const std::vector<int>& numbers, float y, float diameter) {
     const CellGrid row{{diameter + 6, 0}, static_cast<int>(numbers.size()), 1};
-    for (int ball = 0; ball < row.Count(); ++ball) AddHelpBall(parent, numbers[ball], {row.Centre(ball).x, y}, diameter);
+    for (int ball = 0; ball < row.Count(); ++ball)
+        AddHelpBall(parent, numbers[ball], {row.Centre(ball).x, y}, diameter);
 }
 
 std::vector<int> SampleNumbers(CellSet cells) {

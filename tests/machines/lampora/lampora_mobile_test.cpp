@@ -84,6 +84,7 @@ TEST_F(LamporaMobileTest, TheJackpotNeedsTheFirstFourCardsOnly) {
 }
 
 TEST_F(LamporaMobileTest, TheSpeedKeysSetThePaceDuringADraw) {
+    Prefs::SetTurbo(false);
     StartGame({});
     const std::pair<const char*, double> steps[] = {{"faster", 0.044}, {"slower", 1.044}, {"slower", 2.044},
                                                     {"slower", 3.044}, {"slower", 3.044}, {"faster", 2.044}};
@@ -95,6 +96,7 @@ TEST_F(LamporaMobileTest, TheSpeedKeysSetThePaceDuringADraw) {
     Prefs::SetTurbo(true);
     SecondsToNextBall();
     EXPECT_NEAR(SecondsToNextBall(), 0.045, kStepSeconds);
+    EXPECT_TRUE(driver.Sees("TURBO"));
 }
 
 TEST_F(LamporaMobileTest, EvenALineSellsTenBallsAndEachRestsInAPlaceOfItsOwn) {

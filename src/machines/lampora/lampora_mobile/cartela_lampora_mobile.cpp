@@ -21,8 +21,9 @@ using enum PatternId;
 
 // By PatternId.
 constexpr std::array<const char*, kPatternCount> kPrizeSounds = {
-    "linha",    "linha", "linha", "v",     "v2",   "cruz",            "triangulo", "piramide", "grade",
-    "quadrado", "m",     "w",     "dupla", "mira", "duplo_triangulo", "perimetro", "bingo"};
+    "linha",     "linha",    "linha",           "v",         "v2",   "cruz",
+    "triangulo", "piramide", "grade",           "quadrado",  "m",    "w",
+    "dupla",     "mira",     "duplo_triangulo", "perimetro", "bingo"};
 
 constexpr PatternSet kLines = {Linha1, Linha2, Linha3};
 constexpr PatternSet kInsidePerimetro = {Linha1, Linha3};

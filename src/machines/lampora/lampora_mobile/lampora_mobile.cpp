@@ -40,8 +40,9 @@ constexpr Color kCountBeyondDraw = Rgb(0xff5a4a);
 }  // namespace
 
 LamporaMobile::LamporaMobile()
-    : DrawMachine(std::make_unique<LamporaMobileRaffleManager>(),
-                  {.afterDraw = 0.5, .afterExtra = 0, .beforeSoldOut = 0, .beforeLapse = 1, .offerWaitsForBall = true}) {}
+    : DrawMachine(
+          std::make_unique<LamporaMobileRaffleManager>(),
+          {.afterDraw = 0.5, .afterExtra = 0, .beforeSoldOut = 0, .beforeLapse = 1, .offerWaitsForBall = true}) {}
 
 // Automatic play may be told to buy one more than there is.
 int LamporaMobile::MaxExtras() const { return kExtraBalls + 1; }
@@ -49,8 +50,8 @@ int LamporaMobile::MaxNumberBola() const { return kLamporaMobileDeal.maxNumber; 
 float LamporaMobile::GetAvoidIntersectionModifier() const { return kLamporaMobileDeal.avoidIntersection; }
 
 std::vector<std::string> LamporaMobile::GetPrizes() const {
-    return {"v",  "perimetro", "piramide", "cruz", "grade", "duplotriangulo", "quadrado", "mira", "m", "triangulo",
-            "v2", "l1",        "l2",       "l3",   "l1_l2", "l1_l3",          "l2_l3"};
+    return {"v",         "perimetro", "piramide", "cruz", "grade", "duplotriangulo", "quadrado", "mira", "m",
+            "triangulo", "v2",        "l1",       "l2",   "l3",    "l1_l2",          "l1_l3",    "l2_l3"};
 }
 
 void LamporaMobile::ShowBet(bool jackpotLive) {

@@ -1,5 +1,6 @@
 // LamporaMobile, the pocket console: eight cards that may share numbers, thirty balls at a speed that the player picks,
-// and ten extra balls. Once a card has been one number short of full, every extra ball is uncovered bit by bit ("filar").
+// and ten extra balls. Once a card has been one number short of full, every extra ball is uncovered bit by bit
+// ("filar").
 #pragma once
 
 #include "machines/common/draw_machine.h"

@@ -69,30 +69,32 @@ void DrawJackpot(Node& picture) {
 }  // namespace
 
 void WriteHelp(HelpBook& book) {
-    const Builder game = TopicPage("O sorteio",
-                                   {"Cada jogada sorteia 30 bolas, de 1 a 99. Uma bola pode marcar várias das 8 cartelas.",
-                                    "Complete uma figura da tabela para ganhar o prêmio dela.",
-                                    "Toque numa cartela para fechá-la ou abri-la. Você só aposta nas abertas."},
-                                   DrawGame);
-    const Builder speed = TopicPage("No seu ritmo",
-                                    {"As duas teclas do aparelho escolhem entre quatro velocidades.",
-                                     "Você pode trocar de velocidade no meio do sorteio.", "Com o turbo ligado, o sorteio é sempre rápido."},
-                                    DrawSpeed);
+    const Builder game =
+        TopicPage("O sorteio",
+                  {"Cada jogada sorteia 30 bolas, de 1 a 99. Uma bola pode marcar várias das 8 cartelas.",
+                   "Complete uma figura da tabela para ganhar o prêmio dela.",
+                   "Toque numa cartela para fechá-la ou abri-la. Você só aposta nas abertas."},
+                  DrawGame);
+    const Builder speed = TopicPage(
+        "No seu ritmo",
+        {"As duas teclas do aparelho escolhem entre quatro velocidades.",
+         "Você pode trocar de velocidade no meio do sorteio.", "Com o turbo ligado, o sorteio é sempre rápido."},
+        DrawSpeed);
     const Builder extras = TopicPage("Bolas extras",
                                      {"Se faltar um número para qualquer figura, o globo vende até 10 bolas.",
                                       "Quanto maiores os prêmios ao seu alcance, maior o preço.",
                                       "Sem moedas? Use o prêmio da jogada para continuar comprando."},
                                      DrawExtraBalls);
-    const Builder peek = TopicPage("Espiando a bola",
-                                   {"A um número do Bingo, a cartela acende o coração.",
-                                    "Daí em diante, cada bola extra chega escondida.",
-                                    "Pague uma vez e toque mais três em Extra para descobri-la."},
-                                   DrawPeek);
-    const Builder jackpot = TopicPage("O acumulado",
-                                      {"Abra as cartelas 1 a 4, as das estrelas, e aposte 25 ou mais por cartela.",
-                                       "Faça Bingo nas 30 bolas do sorteio e leve o acumulado.",
-                                       "Nas bolas extras, o Bingo paga o valor da tabela."},
-                                      DrawJackpot);
+    const Builder peek = TopicPage(
+        "Espiando a bola",
+        {"A um número do Bingo, a cartela acende o coração.", "Daí em diante, cada bola extra chega escondida.",
+         "Pague uma vez e toque mais três em Extra para descobri-la."},
+        DrawPeek);
+    const Builder jackpot = TopicPage(
+        "O acumulado",
+        {"Abra as cartelas 1 a 4, as das estrelas, e aposte 25 ou mais por cartela.",
+         "Faça Bingo nas 30 bolas do sorteio e leve o acumulado.", "Nas bolas extras, o Bingo paga o valor da tabela."},
+        DrawJackpot);
 
     book.AddTab({"comoJogar", "Como jogar", {game, NearMissPage(DrawNearMiss), speed, ControlsPage(), AutoPlayPage()}});
     book.AddTab(PrizesTab(kLamporaMobileCard, kOrange));

@@ -69,7 +69,8 @@ Vec2 PayTilePlace(int level) {
 void AddPayTable(LamporaMobile& machine) {
     for (int level = 0; level < kLamporaMobileCard.LevelCount(); ++level) {
         Node& tile = AddImage(machine.node(), "lamporamobile/pay_tile", PayTilePlace(level)).node();
-        const PatternLook look{kMiniGrid, "lamporamobile/pay_lamp", level < kPayTableColumns ? kMint : kOrange, kDeepTeal};
+        const PatternLook look{kMiniGrid, "lamporamobile/pay_lamp", level < kPayTableColumns ? kMint : kOrange,
+                               kDeepTeal};
         std::vector<Node*> pictures;
         for (const PatternRule& rule : kLamporaMobileCard.rules) {
             if (rule.level == level) pictures.push_back(&AddPatternPicture(tile, rule.cells, look, kMiniCentre));
@@ -139,7 +140,8 @@ void AddCards(LamporaMobile& machine) {
     const PatternLook lamps{kMiniGrid, "lamporamobile/pay_lamp", Rgb(0xffeb04), kClear};
     for (int place = 0; place < kLamporaMobileDeal.cards; ++place) {
         CartelaLamporaMobile& card = AddCardFace(cards, kCardsCentre + kCardPlaces.Centre(place), place);
-        AddMiniPatterns(card, overlays, {lamps, kMiniBlinkSeconds, "lamporamobile/pay_tile_lit", kMiniCentre, PayTilePlace});
+        AddMiniPatterns(card, overlays,
+                        {lamps, kMiniBlinkSeconds, "lamporamobile/pay_tile_lit", kMiniCentre, PayTilePlace});
         for (const PatternRule& rule : kLamporaMobileCard.rules) {
             card.linhas[static_cast<std::size_t>(rule.id)] = &AddOutline(card.node(), rule.cells);
         }
@@ -253,6 +255,10 @@ void AddScreen(LamporaMobile& machine) {
 void AddDeck(LamporaMobile& machine) {
     AddImage(machine.node(), "logos/lamporamobile", {-116, kSpeedPlace.y}, {176, 66});
     machine.speedBar = &AddSpeedControls(machine.node(), kSpeedPlace);
+    Node& sign = AddImage(machine.speedBar->node(), "kit/plate", {0, 16}, {96, 16}, Rgb(0xe8263c)).node();
+    sign.Get<Image>()->borderScale = 0.4f;
+    kit::Label(sign, "TURBO", Plain(Font::Heavy, 14, kWhite));
+    machine.speedBar->turboSign = &sign;
     for (const bool faster : {false, true}) {
         Button& key = *machine.speedBar->node().Find(faster ? "faster" : "slower")->Get<Button>();
         key.onClick.Connect(machine, [&machine, faster] { machine.setSpeed(faster); });
@@ -324,7 +330,8 @@ SpeedBarLamporaMobile& AddSpeedControls(Node& parent, Vec2 position) {
     kit::Label(node, "VELOCIDADE", Plain(Font::Heavy, 13, kMint), {0, 15}, {90, 16});
     for (int speed = 0; speed <= LamporaMobile::kTopSpeed; ++speed) {
         const auto step = static_cast<float>(speed);
-        Image& bar = AddImage(node, "lamporamobile/pay_lamp", {22 * step - 33, -20}, {18, 8 + 6 * step}, kBarColors[speed]);
+        Image& bar =
+            AddImage(node, "lamporamobile/pay_lamp", {22 * step - 33, -20}, {18, 8 + 6 * step}, kBarColors[speed]);
         bar.node().pivot.y = 0;
         speedBar.bars.push_back(&bar);
     }

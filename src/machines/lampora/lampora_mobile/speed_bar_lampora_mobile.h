@@ -1,10 +1,11 @@
-// Shows the draw's speed as a row of rising bars.
+// Shows the draw's speed as a row of rising bars, and says so while turbo overrides it.
 #pragma once
 
 #include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "engine/draw/image.h"
+#include "foundation/prefs.h"
 
 namespace vorandel {
 
@@ -12,6 +13,7 @@ class SpeedBarLamporaMobile final : public Component {
 public:
     std::vector<Image*> bars;  // one for each speed, and all lit at first
     AudioSource* blip = nullptr;
+    Node* turboSign = nullptr;  // optional
 
     void setSpeed(int speed) {
         for (int bar = 0; bar < std::ssize(bars); ++bar) bars[bar]->color.a = bar <= speed ? 1 : kUnlit;
@@ -22,6 +24,10 @@ public:
 private:
     static constexpr float kUnlit = 0.16f;
     static constexpr float kPitchStep = 0.125f;
+
+    void OnUpdate() override {
+        if (turboSign) turboSign->SetActive(Prefs::GetTurbo());
+    }
 };
 
 }  // namespace vorandel
