@@ -41,9 +41,32 @@ constexpr Scenario kScenarios[] = {
         press close
         wait 2
     )"},
-    {"Grimsel", R"(
+    {"Lampora", R"(
+        prize MW
         press btApostaMax
-        wait 8
+        await buy
+        press buy
+        wait 2
+        press cancel
+        await btApostaPlus
+        prize Bingo
+        press btJoga
+        celebration starts
+        celebration ends
+    )"},
+    {"Grimsel", R"(
+        reels 10234/16789/13502
+        press btApostaMax
+        until BONUS
+        seed 5
+        await exitButton
+        press exitButton
+        await btLines
+        press btJoga
+        await btApostaPlus
+        reels 55555/55555/55555
+        press btJoga
+        wait 15
     )"},
 };
 
