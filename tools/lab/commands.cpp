@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "engine/core/build_info.h"
 #include "engine/core/random.h"
 #include "engine/draw/bitmap.h"
 #include "engine/scene/world.h"
@@ -83,6 +84,9 @@ std::vector<Command> AllCommands() {
         {"expect", "KEY VALUE: checks a stored preference, or that it is absent", ExpectPreference},
         {"seed", "N: starts the game's luck afresh, so that what follows doesn't depend on the draws before it",
          [](Line l) { SharedRandom() = Random(static_cast<std::int64_t>(l.Number())); }},
+        {"development",
+         ": acts as a development build until a restart; its overlay comes with the next load of the lobby",
+         [](Line) { AppState<BuildInfo>().development = true; }},
         {"state", ": prints what is on screen as JSON", [](Line l) { l.out << l.driver.State() << std::endl; }},
         {"shot", "FILE: saves the picture as PNG", [](Line l) { l.driver.Picture().SavePng(l.Rest()); }},
         {"refocus", ": sends the game to the background and brings it back", Refocus},

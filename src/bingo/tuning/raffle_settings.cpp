@@ -84,7 +84,7 @@ void RaffleSettings::Save() {
         return Report(fmt::format("Saved up to {}, which needs a number.", faulty->input->node().name), false);
     }
     ShowJson();
-    Report("Saved until the game ends. Limits and modes wait for the next machine.", true);
+    Report("Saved until you quit. Limits and modes wait for the next machine.", true);
 }
 
 void RaffleSettings::ClearData() {

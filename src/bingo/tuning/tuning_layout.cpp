@@ -30,9 +30,9 @@ constexpr Named<Record::ModeParameters> kModes[] = {
 
 constexpr float kRowHeight = 40;
 constexpr float kTopRowY = 268;
-constexpr float kTableX = -200;  // the left edge of the tables
-constexpr float kColumnPitch = 116;
-constexpr float kFirstColumnX = 24;
+constexpr float kTableX = -160;  // the left edge of the tables
+constexpr float kColumnPitch = 148;
+constexpr float kFirstColumnX = 100;
 constexpr int kFarvelumWeights = 3;
 
 Button& AddToolButton(Node& parent, std::string name, std::string caption, const kit::ButtonOptions& options) {
@@ -140,17 +140,17 @@ private:
 };
 
 Text& AddJsonView(Node& parent) {
-    constexpr Vec2 kView{164, 540};
-    Node& well = AddImage(parent, "kit/well", {534, 4}, kView + Uniform(24)).node();
+    constexpr Vec2 kView{400, 140};
+    Node& well = AddImage(parent, "kit/well", {-412, -200}, kView + Uniform(24)).node();
     Node& view = well.AddChild("json", {}, kView);
     view.Add<Mask>();
     TextStyle style = kit::Left(kit::Small(14));
     style.verticalAlign = VerticalAlign::Top;
-    Text& json = AddText(view, "", style, {-kView.x / 2, kView.y / 2}, {2 * kView.x, 0});
+    Text& json = AddText(view, "", style, {-kView.x / 2, kView.y / 2}, {kView.x, 0});
     json.node().pivot = {0, 1};
     auto& scroll = view.Add<ScrollView>();
     scroll.content = &json.node();
-    scroll.horizontal = scroll.vertical = true;
+    scroll.vertical = true;
     return json;
 }
 

@@ -59,7 +59,7 @@ void AddSample(Node& parent, std::string key, const kit::ButtonOptions& options)
     kit::Button(parent, "sample", std::move(key), options).node().Add<CanvasGroup>().blocksRaycasts = false;
 }
 
-constexpr int kSampleBet = 5;
+constexpr int kSampleBet = 25;  // enough for the jackpot
 
 // Colours its cells once they exist, which is when its page is first shown.
 class SampleCard final : public Component {

@@ -169,6 +169,7 @@ TEST_F(LamporaMobileTest, TheThirtiethBallStillWinsTheJackpotAndItIsStoredAtOnce
     EXPECT_EQ(FirstCard().sndCtl->voices().size(), 1u);
     EXPECT_EQ(Tune(), "lamporamobile/prize/acumulado");
     EXPECT_EQ(FirstCard().txtBanner->text, "ACUMULADO");
+    EXPECT_EQ(FirstCard().txtBannerAmount->text, "100.000");
 
     driver.Wait(1);
     driver.Press("btJoga");

@@ -9,6 +9,7 @@
 #include "engine/motion/particle_system.h"
 #include "engine/ui/input.h"
 #include "foundation/cards/patterns.h"
+#include "foundation/formatter_utils.h"
 #include "foundation/localization_manager.h"
 #include "foundation/strings.h"
 #include "machines/common/help_pages.h"
@@ -32,7 +33,6 @@ constexpr PatternSet kBigPrizes = {M, W, Dupla, Mira, Almost, Perimetro, Full};
 
 constexpr double kPulseSeconds = 0.3;
 constexpr float kPulseScale = 0.9f;
-constexpr double kBannerSeconds = 2.2;
 constexpr float kFullCardCoinsASecond = 22;
 
 // For the bets 1 to 10. The higher bets borrow theirs.
@@ -91,7 +91,7 @@ void CartelaLamporaMobile::OnMade(const PatternRule& rule, CellSet cells) {
     StartRoutine(animaBloco(cells));
     stars->Play();
     const bool outdone = banner->activeSelf() && rule.id < onBanner_;
-    if (kBigPrizes.Contains(rule.id) && !outdone) Cheer(rule.id, jackpot);
+    if (kBigPrizes.Contains(rule.id) && !outdone) Cheer(rule, jackpot, tune.length());
 }
 
 void CartelaLamporaMobile::ShowLinhas(PatternId id, CellSet cells) {
@@ -110,17 +110,17 @@ void CartelaLamporaMobile::SetLinhas(PatternSet patterns, bool shown) {
     for (const PatternId id : patterns) linhas[static_cast<std::size_t>(id)]->SetActive(shown);
 }
 
-// The banner hides numbers, so it doesn't stay for the whole tune unless the card is full.
-void CartelaLamporaMobile::Cheer(PatternId id, bool jackpot) {
-    const double seconds = id == Full ? sndCtl->voices().back().clip.length() : kBannerSeconds;
-    txtBanner->text = ToUpperInvariant(Localized(jackpot ? "Acumulado" : PatternName(id)));
-    onBanner_ = id;
+void CartelaLamporaMobile::Cheer(const PatternRule& rule, bool jackpot, float seconds) {
+    onBanner_ = rule.id;
+    txtBanner->text = ToUpperInvariant(Localized(jackpot ? "Acumulado" : PatternName(rule.id)));
+    txtBannerAmount->text = FormatterUtils::ToStringNumber(jackpot ? Rules().acumulado : rule.pays * Rules().aposta);
     banner->SetActive(true);
+    banner->BringToFront();
     CancelInvoke("banner");
     Invoke("banner", seconds, [this] { banner->SetActive(false); });
 
-    coins->style.rate = id == Full ? kFullCardCoinsASecond : 0;
-    coins->style.duration = static_cast<float>(seconds);
+    coins->style.rate = rule.id == Full ? kFullCardCoinsASecond : 0;
+    coins->style.duration = seconds;
     coins->Play();
 }
 

@@ -25,6 +25,7 @@ public:
     // For the big prizes.
     Node* banner = nullptr;
     Text* txtBanner = nullptr;
+    Text* txtBannerAmount = nullptr;
     ParticleSystem* coins = nullptr;
 
     void setAposta(int bet) override;
@@ -39,7 +40,7 @@ private:
 
     void ShowLinhas(PatternId id, CellSet cells);
     void SetLinhas(PatternSet patterns, bool shown);
-    void Cheer(PatternId id, bool jackpot);
+    void Cheer(const PatternRule& rule, bool jackpot, float seconds);
     Routine animaBloco(CellSet cells);
     void ScaleCells(CellSet cells, float scale);
 

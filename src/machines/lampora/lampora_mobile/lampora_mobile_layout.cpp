@@ -51,6 +51,7 @@ constexpr Vec2 kMiniCentre{0, 9};
 constexpr float kMiniBlinkSeconds = 0.5f;
 constexpr float kSecondsAPattern = 1.5f;
 
+constexpr Color kWine = Rgb(0x7a1020);
 constexpr float kPi = std::numbers::pi_v<float>;
 
 void Repeat(Node& node, float seconds, std::function<void(float)> pose) {
@@ -116,9 +117,9 @@ Node& AddOutline(Node& parent, CellSet cells) {
     return outline;
 }
 
-// `parent` is above all the cards.
-void AddPrizeShow(CartelaLamporaMobile& card, Node& parent) {
-    Node& node = parent.AddChild("prize", card.node().position + kCardWell.Centre());
+// Stars and coins fly from the card, and its banner takes over the pay table.
+void AddPrizeShow(CartelaLamporaMobile& card, Node& banners, Node& particles) {
+    Node& node = particles.AddChild("prize", card.node().position + kCardWell.Centre());
     card.stars = &node.Add<ParticleSystem>(ParticleStyle{.sprites = {"lamporamobile/star"},
                                                          .burst = 14,
                                                          .area = kCardWell.Size() / 2,
@@ -127,16 +128,24 @@ void AddPrizeShow(CartelaLamporaMobile& card, Node& parent) {
                                                          .speed = {120, 300},
                                                          .gravity = {0, -400}});
     card.coins = &kit::CoinBurst(node);
-    card.banner = &AddImage(node, "lamporamobile/banner").node();
-    card.txtBanner = &AddText(*card.banner, "", kit::Heading(38), {}, {204, 48});
-    kit::PopIn(*card.banner);
-    card.banner->SetActive(false);
+
+    Node& banner = *(card.banner = &AddImage(banners, "lamporamobile/banner", kPayTableCentre).node());
+    for (const float x : {-176.0f, 176.0f}) {
+        Node& mascot = AddImage(banner, "lamporamobile/mascot", {}, {56, 60}).node();
+        Repeat(mascot, 0.35f, [&mascot, x](float hop) { mascot.position = {x, 26 * std::sin(kPi * hop) - 16}; });
+    }
+    card.txtBanner = &AddText(banner, "", kit::Strong(38, kWine), {0, 27}, {284, 44});
+    card.txtBannerAmount = &AddText(banner, "", kit::Counter(60), {0, -20}, {284, 62});
+    kit::Pulse(card.txtBannerAmount->node());
+    kit::PopIn(banner);
+    banner.SetActive(false);
 }
 
 void AddCards(LamporaMobile& machine) {
     Node& overlays = machine.node().AddChild("miniPremios");
     Node& cards = machine.node().AddChild("cards");
-    Node& prizes = machine.node().AddChild("prizes");
+    Node& banners = machine.node().AddChild("banners");
+    Node& particles = machine.node().AddChild("particles");
     const PatternLook lamps{kMiniGrid, "lamporamobile/pay_lamp", Rgb(0xffeb04), kClear};
     for (int place = 0; place < kLamporaMobileDeal.cards; ++place) {
         CartelaLamporaMobile& card = AddCardFace(cards, kCardsCentre + kCardPlaces.Centre(place), place);
@@ -145,7 +154,7 @@ void AddCards(LamporaMobile& machine) {
         for (const PatternRule& rule : kLamporaMobileCard.rules) {
             card.linhas[static_cast<std::size_t>(rule.id)] = &AddOutline(card.node(), rule.cells);
         }
-        AddPrizeShow(card, prizes);
+        AddPrizeShow(card, banners, particles);
         card.sndCtl = &card.node().Add<AudioSource>();
         card.coracao->Add<AudioSource>("lamporamobile/heart").playOnEnable = true;
 
@@ -342,7 +351,7 @@ SpeedBarLamporaMobile& AddSpeedControls(Node& parent, Vec2 position) {
 
 Text& AddJackpotStrip(Node& parent, Vec2 position) {
     Node& strip = AddImage(parent, "lamporamobile/jackpot", position).node();
-    kit::Label(strip, "ACUMULADO", kit::Right(kit::Strong(22, Rgb(0x7a1020))), {-70, 0}, {160, 28});
+    kit::Label(strip, "ACUMULADO", kit::Right(kit::Strong(22, kWine)), {-70, 0}, {160, 28});
     return AddText(strip, "", kit::Left(kit::Counter(33)), {86, 0}, {128, 34});
 }
 
