@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/catalog.h"
+#include "app/providers.h"
 #include "app/storage_notices.h"
 #include "engine/core/debug_log.h"
 #include "engine/core/random.h"
@@ -8,14 +9,12 @@
 #include "engine/scene/world.h"
 #include "engine/ui/input.h"
 #include "foundation/time_manager.h"
-#include "online/accounts/sign_in_sheet.h"
 #include "online/services/online_services.h"
 #include "platform/backend/backend_client.h"
 #include "platform/data_folder.h"
 #include "platform/device.h"
 #include "platform/downloads/picture_downloads.h"
 #include "platform/preference_store.h"
-#include "platform/simulated_sign_in.h"
 
 namespace vorandel {
 
@@ -27,8 +26,7 @@ Application::Application(const Settings& settings, const Host& host) {
     auto& store = services_.Emplace<PreferenceStore>(host.folder.PathOf(PreferenceStore::kFileName));
     InstallBackend(services_, settings.backend, host.folder.path(), settings.seed);
     ConnectOnlineServices();
-    services_.Emplace<SimulatedSignIn>(services_, store, Service<LocalIssuer>(), host.device)
-        .onPrompt.Connect(SignInSheet::Prompt);
+    InstallProviders(services_);
 
     World& world = World::Current();
     services_.Emplace<Input>();

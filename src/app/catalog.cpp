@@ -35,6 +35,12 @@
 #include "online/login/sign_up_manager.h"
 
 // Shop
+#include "online/shop/buy_coins_panel.h"
+#include "online/shop/confirm_video_ad_panel.h"
+#include "online/shop/promo_manager.h"
+#include "online/shop/sheets/advert_sheet.h"
+#include "online/shop/sheets/payment_sheet.h"
+#include "online/shop/sheets/review_sheet.h"
 
 // Bingo
 #include "bingo/help_panel.h"
@@ -109,6 +115,12 @@ void FillCatalog(Catalog& catalog) {
     AddManager<UniqueDeviceLinkingPanel>(catalog, BuildUniqueDeviceLinkingPanel);
 
     // Shop
+    AddManager<AdvertSheet>(catalog, BuildAdvertSheet);
+    AddManager<BuyCoinsPanel>(catalog, BuildBuyCoinsPanel);
+    AddManager<ConfirmVideoAdPanel>(catalog, BuildConfirmVideoAdPanel);
+    AddManager<PaymentSheet>(catalog, BuildPaymentSheet);
+    AddManager<PromoManager>(catalog, BuildPromoManager);
+    AddManager<ReviewSheet>(catalog, BuildReviewSheet);
 
     // Bingo
     AddManager<AutoConfigScreen>(catalog, BuildAutoConfigScreen);

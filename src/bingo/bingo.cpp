@@ -29,9 +29,9 @@
 #include "lobby/levels/pop_up_level_manager.h"
 #include "lobby/loading/loading_panel.h"
 #include "lobby/settings/config_menu.h"
-#include "lobby/shop_hooks.h"
 #include "lobby/top_bar/top_hud.h"
 #include "online/services/analytics_manager.h"
+#include "online/shop/interstitial_controller.h"
 
 namespace vorandel {
 namespace {
@@ -64,7 +64,7 @@ void Bingo::OnEnable() {
     CurrentMachine::Attach(*this, {.showHelp = HelpPanel::LoadAndShow,
                                    .payPendingWin = [this] { return PayBeforeLeaving(); },
                                    .isPaying = [this] { return pagando; }});
-    ShopHooks::Get().requestInterstitial.Emit();
+    InterstitialController::RequestInterstitial();
     AnalyticsManager::Raise("bingo_opened", "bingo", World::Current().ActiveSceneName());
     TopHUD::SetGanhoText(Ganho());
     SoundManager::RegisterMusic(*bgMusic);

@@ -1,11 +1,12 @@
+#include "foundation/bingo_config.h"
 #include "foundation/localization_manager.h"
 #include "lobby/current_machine.h"
 #include "lobby/levels/max_aposta_unlocked.h"
 #include "lobby/levels/pop_up_game_unlock.h"
 #include "lobby/levels/pop_up_level_manager.h"
 #include "lobby/lobby_fixture.h"
-#include "lobby/shop_hooks.h"
 #include "lobby/top_bar/top_hud.h"
+#include "platform/providers/simulated_adverts.h"
 
 namespace vorandel {
 namespace {
@@ -17,12 +18,12 @@ Routine Note(int* count) {
 
 class LevelUp : public LobbyFixture {
 protected:
-    // The test plays the adverts and the review prompt.
+    // The test plays the video, and gets its end as often and as late as it likes.
     LevelUp() {
         driver.Enter("Lampora");
-        ShopHooks& shop = ShopHooks::Get() = {};
-        shop.reviewPrompt = [this] { return Note(&reviews); };
-        shop.showRewardedVideo.Connect([this](Action onReward) { earnReward = std::move(onReward); });
+        auto& onPrompt = dynamic_cast<SimulatedAdverts&>(Service<Adverts>()).onPrompt;
+        onPrompt.DisconnectAll();
+        onPrompt.Connect([this](AdFormat, SimulatedAdverts::OnEnd onEnd) { earnReward = [onEnd] { onEnd(true); }; });
     }
 
     void Reach(int level) {
@@ -38,7 +39,8 @@ protected:
         Play("wait 0.4");
     }
 
-    int reviews = 0;
+    bool AsksForReview() const { return driver.Sees(Localized("ESTA GOSTANDO DO VORANDEL?")); }
+
     Action earnReward;
 };
 
@@ -54,7 +56,7 @@ TEST_F(LevelUp, EachLevelAnnouncesWhatItBringsInOrder) {
     for (const Case& expected : cases) {
         SCOPED_TRACE(expected.level);
         LocalizationManager::SwitchLanguage(expected.language);
-        reviews = 0;
+        BingoConfig::Instance().rateUsLevel = expected.level;
         CollectAt(expected.level);
         if (!expected.machine.empty()) {
             EXPECT_FALSE(MaxApostaUnlocked::IsOpen());
@@ -64,10 +66,11 @@ TEST_F(LevelUp, EachLevelAnnouncesWhatItBringsInOrder) {
         if (!expected.bet.empty()) {
             ASSERT_TRUE(MaxApostaUnlocked::IsOpen());
             EXPECT_EQ(MaxApostaUnlocked::instance().textValue->text, expected.bet);
-            EXPECT_EQ(reviews, 0);
+            EXPECT_FALSE(AsksForReview());
             Play("press buttonContinue\nwait 0.2");
         }
-        EXPECT_EQ(reviews, 1);
+        EXPECT_TRUE(AsksForReview());
+        Play("wait 0.4\npress no\nwait 0.4\npress no");
     }
     EXPECT_EQ(Prefs::GetCreditos(), 1000 + 6 * 150);
     EXPECT_EQ(Sent("GameUnlockedTime"), 3);
@@ -84,7 +87,7 @@ TEST_F(LevelUp, AVideoDoublesTheRewardOnceAndLeavesThePendingWinOnShow) {
     earnReward();
     EXPECT_EQ(Prefs::GetCreditos(), 1300);
     EXPECT_EQ(Sent("on_level_up_double"), 1);
-    EXPECT_EQ(reviews, 1);
+    EXPECT_TRUE(AsksForReview());
     EXPECT_EQ(TopHUD::instance().txtGanho->text, "70");
 }
 
@@ -94,7 +97,7 @@ TEST_F(LevelUp, AVideoWithoutARewardLeavesTheOrdinaryOneAndALateRewardAddsNothin
     earnReward();
     driver.Wait(3);
     EXPECT_EQ(Prefs::GetCreditos(), 1150);
-    EXPECT_EQ(reviews, 1);
+    EXPECT_TRUE(AsksForReview());
 }
 
 TEST_F(LevelUp, ACrashDuringTheCountKeepsTheReward) {
@@ -104,13 +107,14 @@ TEST_F(LevelUp, ACrashDuringTheCountKeepsTheReward) {
 
 TEST_F(LevelUp, PlayingTheNewMachinePaysTheStoredWinFirst) {
     Prefs::SetGanhoCache(100);
+    BingoConfig::Instance().rateUsLevel = 3;
     CollectAt(3);
     Play("press playButton\nexpect GanhoCache 0\nexpect creditos 1250\nwait 1");
     EXPECT_EQ(Scene(), "Lampora");
     EXPECT_FALSE(driver.CanPress("buttonClose"));
     driver.Wait(3);
     EXPECT_EQ(Scene(), "Tessaron");
-    EXPECT_EQ(reviews, 1);
+    EXPECT_TRUE(AsksForReview());
     Play("restart\nenter Menu\nexpect creditos 1250\nagree");
 }
 

@@ -10,8 +10,8 @@
 #include "lobby/loading/machine_art.h"
 #include "lobby/lobby_fixture.h"
 #include "lobby/menu/game_selector.h"
-#include "lobby/shop_hooks.h"
 #include "lobby/top_bar/top_hud.h"
+#include "platform/providers/simulated_adverts.h"
 
 namespace vorandel {
 namespace {
@@ -86,7 +86,7 @@ TEST_F(Lobby, ADragPressesNoTileAndSettlesOnTheNearestPageAfterTwoSeconds) {
 
 TEST_F(Lobby, ALoadTakesAboutTwoSecondsIgnoresASecondAndAdvertisesOnlyOnTheWayBack) {
     int adverts = 0;
-    ShopHooks::Get().showInterstitial.Connect([&] { ++adverts; });
+    dynamic_cast<SimulatedAdverts&>(Service<Adverts>()).onPrompt.Connect([&](auto&&...) { ++adverts; });
     driver.Press("Grimsel");
     const double start = Time::Now();
     driver.Wait(0.2);

@@ -89,6 +89,11 @@ void MoveClock(ScriptLine& line) {
     }
 }
 
+void SetTitleData(ScriptLine& line) {
+    const std::string key = line.Word();
+    Embedded().SetTitleData(key, line.Rest());
+}
+
 void SetCoins(ScriptLine& line) {
     Coins::Set(Count(line));
     line.driver.Step();

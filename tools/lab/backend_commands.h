@@ -12,6 +12,7 @@ Action TraceTo(const std::string& path);
 
 void AddFault(ScriptLine& line);
 void MoveClock(ScriptLine& line);
+void SetTitleData(ScriptLine& line);
 void SetCoins(ScriptLine& line);
 void ExpectCoinsAgree(ScriptLine& line);
 

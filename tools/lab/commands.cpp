@@ -12,6 +12,7 @@
 #include "lab/account_commands.h"
 #include "lab/backend_commands.h"
 #include "lab/prize_commands.h"
+#include "lab/shop_commands.h"
 #include "lab/slot_commands.h"
 #include "platform/preference_store.h"
 
@@ -99,6 +100,7 @@ std::vector<Command> AllCommands() {
          "with the backend, until cleared or restarted; * is every call",
          AddFault},
         {"clock", "both|backend|device HOURS: moves those clocks on, or back, without a step", MoveClock},
+        {"title", "KEY JSON: sets title data for the next login, until a restart", SetTitleData},
         {"coins", "N: sets the balance, on the backend too", SetCoins},
         {"agree", ": checks that the backend's coins and those not yet confirmed make the balance", ExpectCoinsAgree},
 
@@ -109,6 +111,12 @@ std::vector<Command> AllCommands() {
          AddSignInFault},
 
         // Shop
+        {"provider-fault", "store|payment|interstitial|video|review|review-silence|clear: until cleared or restarted",
+         AddProviderFault},
+        {"receipt", "genuine|forged|altered|replayed PRODUCT [SIGNED-FOR]: the store reports a payment unasked",
+         DeliverReceipt},
+        {"pending", "N: checks how many payments the store still holds", ExpectPendingPurchases},
+        {"opened", "LINK: checks that the last link opened starts like this", ExpectLinkOpened},
 
         // Bingo
         {"prize", "NAME|any: puts that prize in every game of the open bingo machine", ForcePrize},

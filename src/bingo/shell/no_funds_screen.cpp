@@ -7,8 +7,8 @@
 #include "foundation/localization_manager.h"
 #include "foundation/prefs.h"
 #include "foundation/sound_manager.h"
-#include "lobby/shop_hooks.h"
 #include "online/services/analytics_manager.h"
+#include "online/shop/buy_coins_panel.h"
 
 namespace vorandel {
 namespace {
@@ -55,7 +55,7 @@ void NoFundsScreen::OnButtonYes() {
 
 void NoFundsScreen::OnButtonBuyCoins() {
     Dismiss();
-    ShopHooks::Get().openCoinShop.Emit();
+    BuyCoinsPanel::instance().Show();
     MachineControls* machine = MachineControls::Current();
     if (!machine) return;
     EventBody body = Situation(*machine);

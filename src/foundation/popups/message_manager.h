@@ -26,6 +26,9 @@ public:
     void Hide() override;
     void OnClickContinue();
 
+    // There is one pop-up for all messages, so a later one replaces an earlier.
+    static bool IsSaying(const std::string& text) { return IsOpen() && Existing()->descriptionText->text == text; }
+
 private:
     using GameScreen::Show;
     void OnStart() override;

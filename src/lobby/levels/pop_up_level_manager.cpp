@@ -14,9 +14,10 @@
 #include "foundation/sound_manager.h"
 #include "lobby/levels/max_aposta_unlocked.h"
 #include "lobby/levels/pop_up_game_unlock.h"
-#include "lobby/shop_hooks.h"
 #include "lobby/top_bar/top_hud.h"
 #include "online/services/analytics_manager.h"
+#include "online/shop/review_app_manager.h"
+#include "online/shop/reward_ad_controller.h"
 
 namespace vorandel {
 namespace {
@@ -79,10 +80,11 @@ void PopUpLevelManager::ClickCollectLevelUp() {
 // Only the video's reward is listened to, so one that is missing or abandoned leaves this pop-up as it was.
 void PopUpLevelManager::OnClickDouble() {
     SoundManager::PlayClick();
-    ShopHooks::Get().requestRewardedVideo.Emit();
-    YesNoMenu::instance().Show("", Localized("Assistir Anúncio para dobrar os ganhos?"), Guard([this] {
-                                   ShopHooks::Get().showRewardedVideo.Emit(Guard([this] { OnVideoAdCompleted(); }));
-                               }));
+    RewardAdController::instance().RequestRewardedVideo();
+    const auto showVideo = [this] {
+        RewardAdController::instance().SetupAndShow(Guard([this] { OnVideoAdCompleted(); }));
+    };
+    YesNoMenu::instance().Show("", Localized("Assistir Anúncio para dobrar os ganhos?"), Guard(showVideo));
 }
 
 void PopUpLevelManager::OnVideoAdCompleted() {
@@ -105,14 +107,14 @@ Routine PopUpLevelManager::Collecting(int ganho) {
 void PopUpLevelManager::Hide() {
     if (!IsShowing()) return;
     GameScreen::Hide();
-    // On the top bar, which outlives both this pop-up and its scene.
-    TopHUD::instance().StartRoutine(ProcessingAfterLevelUp());
+    // On the review manager, which outlives both this pop-up and its scene.
+    ReviewAppManager::instance().StartRoutine(ProcessingAfterLevelUp());
 }
 
 Routine PopUpLevelManager::ProcessingAfterLevelUp() {
     co_await PopUpGameUnlock::Processing();
     co_await MaxApostaUnlocked::Processing();
-    if (ShopHooks::Get().reviewPrompt) co_await ShopHooks::Get().reviewPrompt();
+    co_await ReviewAppManager::ShowingReviewApp();
 }
 
 void BuildPopUpLevelManager(Node& root) {

@@ -7,8 +7,8 @@
 #include "foundation/kit/controls.h"
 #include "foundation/kit/effects.h"
 #include "lobby/loading/machine_art.h"
-#include "lobby/shop_hooks.h"
 #include "lobby/top_bar/top_hud.h"
+#include "online/shop/interstitial_controller.h"
 
 namespace vorandel {
 namespace {
@@ -34,7 +34,7 @@ Routine LoadingPanel::LoadingScene(std::string newScene, Sprite gameBackground, 
     co_await FadeExtensions::LerpingInAlpha(fadeGroup(), 1, kFadeSeconds, kFadeStep);
 
     asyncOperation_ = World::Current().LoadSceneAsync(newScene);
-    if (interstitial) Invoke("ShowInterstitial", kInterstitialDelay, [] { ShopHooks::Get().showInterstitial.Emit(); });
+    if (interstitial) Invoke("ShowInterstitial", kInterstitialDelay, InterstitialController::ShowInterstitial);
     co_await LoadingAnimation();
     co_await WaitUntil([this] { return asyncOperation_->isDone; });
 

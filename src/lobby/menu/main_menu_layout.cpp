@@ -8,6 +8,7 @@
 #include "lobby/profile/avatar_view.h"
 #include "lobby/settings/config_popup.h"
 #include "online/login/login_manager.h"
+#include "online/shop/ads_manager.h"
 
 namespace vorandel {
 namespace {
@@ -77,6 +78,7 @@ void BuildMainMenu(Node& root) {
 void BuildMenuScene(Node& scene) {
     BuildMainMenu(scene.AddChild("MainMenu"));
     BuildLoginManager(scene.AddChild("LoginManager"));
+    scene.AddChild("AdsManager").Add<AdsManager>();
 }
 
 }  // namespace vorandel

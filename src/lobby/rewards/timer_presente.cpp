@@ -5,7 +5,8 @@
 #include "foundation/prefs.h"
 #include "foundation/sound_manager.h"
 #include "foundation/time_manager.h"
-#include "lobby/shop_hooks.h"
+#include "online/shop/confirm_video_ad_panel.h"
+#include "online/shop/reward_ad_controller.h"
 
 namespace vorandel {
 namespace {
@@ -52,15 +53,14 @@ void TimerPresente::StopPulse() {
 
 void TimerPresente::btClick() {
     SoundManager::PlayClick();
-    ShopHooks::Get().openVideoOffer.Emit();
+    ConfirmVideoAdPanel::instance().Show();
 }
 
 void TimerPresente::LoadNewVideo() {
-    const ShopHooks& shop = ShopHooks::Get();
-    if (shop.isVideoLoaded && shop.isVideoLoaded()) return CheckAnim();
+    if (RewardAdController::instance().IsVideoLoaded()) return CheckAnim();
     button->interactable = false;
     StopPulse();
-    shop.requestRewardedVideo.Emit();
+    RewardAdController::instance().RequestRewardedVideo();
 }
 
 }  // namespace vorandel

@@ -16,6 +16,11 @@ void Publisher::Fields(JsonFields& json) {
     json("productName", productName);
     json("supportEmail", supportEmail);
     json("games", games);
+    json("storePage", storePage);
+    json("applicationId", applicationId);
+    json("interstitialId", interstitialId);
+    json("videoAdId", videoAdId);
+    json("deviceIds", deviceIds);
 }
 
 Publisher Publisher::Load() {

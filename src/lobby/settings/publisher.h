@@ -23,6 +23,13 @@ struct Publisher {
     std::string productName;
     std::string supportEmail;
     std::vector<GameLink> games;
+    // The game's page in the store is the one followed by the other.
+    std::string storePage;
+    std::string applicationId;
+    // The advert units, and the devices that get test adverts only.
+    std::string interstitialId;
+    std::string videoAdId;
+    std::vector<std::string> deviceIds;
 
     void Fields(JsonFields& json);
 };

@@ -11,9 +11,9 @@
 #include "lobby/current_machine.h"
 #include "lobby/loading/loading_panel.h"
 #include "lobby/settings/drop_settings.h"
-#include "lobby/shop_hooks.h"
 #include "online/services/analytics_manager.h"
 #include "online/services/coins.h"
+#include "online/shop/buy_coins_panel.h"
 
 namespace vorandel {
 namespace {
@@ -147,7 +147,7 @@ void TopHUD::OnClickConfig() {
 void TopHUD::OpenShop(Button& pressed) {
     SoundManager::PlayClick();
     AnimUtils::Focus(pressed.node());
-    ShopHooks::Get().openCoinShop.Emit();
+    BuyCoinsPanel::instance().Show();
 }
 
 }  // namespace vorandel

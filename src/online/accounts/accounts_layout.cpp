@@ -5,6 +5,7 @@
 #include "online/accounts/guest_panel.h"
 #include "online/accounts/sign_in_sheet.h"
 #include "online/accounts/unique_device_linking_panel.h"
+#include "online/login/simulated_sheet.h"
 #include "online/login/username_helper.h"
 
 namespace vorandel {
@@ -41,8 +42,7 @@ void BuildUniqueDeviceLinkingPanel(Node& root) {
 
 void BuildSignInSheet(Node& root) {
     auto& screen = root.Add<SignInSheet>();
-    // Over the spinner, which turns while the game waits for the provider.
-    kit::Dialog dialog(screen, {740, 540}, {.title = "Login simulado", .layer = ScreenLayer::Loading});
+    kit::Dialog dialog = SimulatedSheet(screen, {740, 540}, "Login simulado");
     Node& panel = dialog.panel();
     screen.provider = &AddText(panel, "", kit::Heading(34), {0, 150}, {620, 48});
     screen.signInName = &kit::InputField(panel, "signInName",

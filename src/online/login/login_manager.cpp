@@ -29,6 +29,12 @@
 #include "online/services/firebase_manager.h"
 #include "online/services/playfab_data_manager.h"
 #include "online/services/playfab_manager.h"
+#include "online/shop/buy_coins_panel.h"
+#include "online/shop/check_internet_manager.h"
+#include "online/shop/force_version_manager.h"
+#include "online/shop/interstitial_controller.h"
+#include "online/shop/promo_manager.h"
+#include "online/shop/reward_ad_controller.h"
 
 namespace vorandel {
 namespace {
@@ -104,9 +110,13 @@ void LoginManager::OnFailedLogin(const std::string& errorMessage) {
 Routine LoginManager::LoggingAfter() {
     loginFirstScreen->node().SetActive(false);
     FirebaseManager::Initialize(PlayFabManager::loginData()->playfabId);
+    BuyCoinsPanel::SetUpStore();
     LoadSpinManager::instance().Show();
     if (!PlayFabManager::IsLoggedIn()) co_return Hide();
 
+    co_await ForceVersionManager::CheckingForceVersion();
+    InterstitialController::RequestInterstitial();
+    RewardAdController::instance().RequestRewardedVideo();
     co_await PlayFabDataManager::FlushingData();
     co_await SignUpManager::ProcessingSignUp();
     co_await UniqueDeviceLinkingPanel::ProcessingUniqueDevice();
@@ -114,8 +124,10 @@ Routine LoginManager::LoggingAfter() {
     co_await LeaderboardWinners::CheckingWinners();
     co_await GuestLinking::CheckingLoginReward();
     co_await GuestLinking::CheckingShowLinkMessage();
+    co_await PromoManager::ProcessingPromo();
 
     UniqueDeviceLinkingPanel::StartCheckUniqueDevice();
+    CheckInternetManager::instance().StartInternetCheck();
     AnalyticsManager::Raise("login", "type", Prefs::CurrentLoginMode());
     Logg::Log(Tag, "LoggingAfter end");
     Hide();

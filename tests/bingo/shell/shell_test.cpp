@@ -8,7 +8,7 @@
 #include "bingo/shell/scroll_snap_tabela.h"
 #include "engine/audio/audio_source.h"
 #include "foundation/kit/kit.h"
-#include "lobby/shop_hooks.h"
+#include "online/shop/buy_coins_panel.h"
 #include "support/bingo_fixture.h"
 
 namespace vorandel {
@@ -65,13 +65,11 @@ TEST_F(ShellTest, HighBetsBorrowTheLastNotesAtAHigherPitch) {
 }
 
 TEST_F(ShellTest, TheNoFundsScreenLeadsToTheShop) {
-    bool opened = false;
-    ShopHooks::Get().openCoinShop.Connect([&opened] { opened = true; });
     Coins::Set(0);
     Open("btJoga");
     EXPECT_FALSE(driver.CanPress("buttonYes"));
     driver.Press("buttonBuyCoins");
-    EXPECT_TRUE(opened);
+    EXPECT_TRUE(BuyCoinsPanel::IsOpen());
     EXPECT_FALSE(NoFundsScreen::IsOpen());
 }
 

@@ -35,6 +35,8 @@ public:
     DateTime Now();
     // Sets the backend's clock apart from the device's. The shift is kept in the file.
     void MoveClock(TimeSpan shift);
+    // As an operator would, until the backend is closed. The game sees it at its next login.
+    void SetTitleData(const std::string& key, std::string value) { title_.titleData[key] = std::move(value); }
     // For checks; 0 for an unknown player.
     int CoinsOf(const std::string& playerId);
 
