@@ -4,7 +4,6 @@
 #include "bingo/shell/scroll_snap_tabela.h"
 #include "engine/core/debug_log.h"
 #include "foundation/kit/kit.h"
-#include "foundation/resources_helper.h"
 #include "foundation/sound_manager.h"
 #include "lobby/loading/load_spin_manager.h"
 #include "online/services/analytics_manager.h"
@@ -18,10 +17,8 @@ constexpr float kRewindRate = 100;
 }  // namespace
 
 void HelpPanel::LoadAndShow() {
-    LoadSpinManager::instance().Show();
-    ResourcesHelper::LoadManagerAsync<HelpPanel>([] {
+    LoadSpinManager::ShowWhileLoading<HelpPanel>([] {
         if (Bingo::IsBingo()) instance().Show();
-        LoadSpinManager::instance().Hide();
     });
 }
 

@@ -58,14 +58,14 @@ void AcumuladoController::SaiAcumulado(SlotJackpot jackpot) {
     AnalyticsManager::CheckOnReachCoins(balanceBefore, prize);
     pool.set(InitialPool(jackpot));
     game_.effects->ShowJackpot(jackpot, prize);
-    StartRoutine(Counting(jackpot, balanceBefore, prize));
+    StartRoutine(SaindoAcumulado(jackpot, balanceBefore, prize));
 }
 
 void AcumuladoController::UpdateAcumulado(SlotJackpot jackpot, int amount) {
     textAcumulado[static_cast<int>(jackpot)]->text = FormatterUtils::ToStringNumber(amount);
 }
 
-Routine AcumuladoController::Counting(SlotJackpot jackpot, int balanceBefore, int prize) {
+Routine AcumuladoController::SaindoAcumulado(SlotJackpot jackpot, int balanceBefore, int prize) {
     ++counting_;
     TopHUD::instance().particlesCoins->Play();
     for (int rest = prize; rest > 1;) {

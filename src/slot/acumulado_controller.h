@@ -25,7 +25,7 @@ public:
     void UpdateAcumulado(SlotJackpot jackpot, int amount);
 
 private:
-    Routine Counting(SlotJackpot jackpot, int balanceBefore, int prize);
+    Routine SaindoAcumulado(SlotJackpot jackpot, int balanceBefore, int prize);
 
     GrimselGame& game_;
     JackpotFeeder feeder_;

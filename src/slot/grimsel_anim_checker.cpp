@@ -2,14 +2,10 @@
 
 #include "engine/motion/tween.h"
 #include "slot/grimsel_game.h"
+#include "slot/slot_look.h"
 
 namespace vorandel {
 namespace {
-
-constexpr const char* kSymbolPictures[kSlotSymbols] = {
-    "slot/symbol_lantern",  "slot/symbol_wheel", "slot/symbol_dice", "slot/symbol_acorn", "slot/symbol_strawberry",
-    "slot/symbol_mushroom", "slot/symbol_gnome", "slot/symbol_owl",  "slot/symbol_frog",  "slot/symbol_cauldron",
-};
 
 constexpr Color kBlinkColors[] = {Rgb(0xffd83a), Rgb(0x3dc8ff)};
 constexpr float kBlinkSeconds = 0.4f;
@@ -18,8 +14,6 @@ constexpr float kSmallestThrob = 0.84f;
 constexpr float kLargestThrob = 0.95f;
 
 }  // namespace
-
-Sprite SpriteOfSymbol(SlotSymbol symbol) { return kSymbolPictures[static_cast<int>(symbol)]; }
 
 void GrimselAnimChecker::OnStart() { StartRoutine(Blinking()); }
 

@@ -8,8 +8,6 @@ namespace vorandel {
 
 class GrimselGame;
 
-Sprite SpriteOfSymbol(SlotSymbol symbol);
-
 class GrimselAnimChecker final : public Component {
 public:
     explicit GrimselAnimChecker(GrimselGame& game) : game_(game) {}

@@ -16,6 +16,7 @@
 #include "foundation/sound_manager.h"
 #include "lobby/current_machine.h"
 #include "lobby/levels/pop_up_level_manager.h"
+#include "lobby/loading/loading_panel.h"
 #include "lobby/settings/config_menu.h"
 #include "lobby/top_bar/top_hud.h"
 #include "online/services/analytics_manager.h"
@@ -40,7 +41,9 @@ constexpr double kPauseAfterEachWin = 0.5;
 constexpr float kPauseAfterMaxBet = 0.25f;
 constexpr double kAutoPlayPeriod = 2;
 constexpr double kAutoPlayWaitWhenBusy = 2.5;
-constexpr int kLineChoiceCount = static_cast<int>(kLineChoices.size());
+constexpr int kLineChoiceCount = static_cast<int>(GetPredefinedLines.size());
+
+bool IsLeaving() { return LoadingPanel::IsOpen(); }
 
 }  // namespace
 
@@ -48,7 +51,7 @@ GrimselGame* GrimselGame::Game() { return dynamic_cast<GrimselGame*>(Existing())
 
 void GrimselGame::OnEnable() {
     Params::Get() = {};
-    CurrentMachine::Attach(*this, {.showHelp = [] { TabelaPanel::instance().Show(); },
+    CurrentMachine::Attach(*this, {.showHelp = TabelaPanel::LoadAndShow,
                                    .onFinishPaying = [this](int amount) { OnFinishPaying(amount); }});
     LocalizationManager::instance().onUpdateLocalizedTexts.Connect(*this, [this] {
         SetStatus(status_);
@@ -58,15 +61,21 @@ void GrimselGame::OnEnable() {
 
 void GrimselGame::OnStart() {
     GameSlot::OnStart();
-    OverrideBingoButtonHUD();
+    BindButtonBar();
     InitSlot();
 }
 
 void GrimselGame::OnUpdate() {
-    if (Input::KeyDown(kBackKey) && !YesNoMenu::IsOpen()) TopHUD::ConfirmExitGame();
+    if (IsLeaving()) {
+        // A spin that has been paid for is settled while the loading screen fades in, and the lobby pays its win.
+        prizeChecker->time = 0;
+        rolosController->EvaluateAtOnce();
+    } else if (Input::KeyDown(kBackKey) && !YesNoMenu::IsOpen()) {
+        TopHUD::ConfirmExitGame();
+    }
 }
 
-void GrimselGame::OverrideBingoButtonHUD() {
+void GrimselGame::BindButtonBar() {
     ButtonHUD& bar = ButtonHUD::instance();
     const std::pair<Button*, void (GrimselGame::*)()> handlers[] = {
         {bar.btJoga, &GrimselGame::OnClickPlay},         {bar.btAuto, &GrimselGame::OnClickAuto},
@@ -296,7 +305,16 @@ void GrimselGame::desativaDobra() {
 
 void GrimselGame::OnClickAuto() {
     AnalyticsManager::Raise("click_auto");
-    if (Params::ReelsInFront() && !canDouble) StartRoutine(PlayingAuto());
+    if (!Params::ReelsInFront() || canDouble) return;
+    autoPlay_.Stop();
+    SetAuto(!jogaAuto);
+    if (jogaAuto) {
+        autoPlay_ = StartRoutine(PlayingAuto());
+    } else {
+        SetStatus({});
+        ButtonHUD::instance().btAuto->interactable = false;
+        ReleaseControlsIfSettled();
+    }
 }
 
 void GrimselGame::SetAuto(bool on) {
@@ -305,21 +323,18 @@ void GrimselGame::SetAuto(bool on) {
 }
 
 Routine GrimselGame::PlayingAuto() {
-    SetAuto(!jogaAuto);
-    if (!jogaAuto) {
-        SetStatus({});
-        ButtonHUD::instance().btAuto->interactable = false;
-    }
     if (jogando || TopHUD::instance().isPaying()) co_await Seconds(kAutoPlayWaitWhenBusy);
-    StartRoutine(autoStart());
+    co_await autoStart();
 }
 
 Routine GrimselGame::autoStart() {
-    while (jogaAuto && !jogando) {
+    while (jogaAuto && !jogando && !IsLeaving()) {
         Play();
         co_await Seconds(kAutoPlayPeriod);
     }
 }
+
+// The top bar's buttons, for a scene that binds them
 
 void GrimselGame::OnClickMenu() { lineController->HideAll(); }
 

@@ -84,7 +84,7 @@ private:
     void OnStart() override;
     void OnUpdate() override;
 
-    void OverrideBingoButtonHUD();
+    void BindButtonBar();
     void InitSlot();
 
     void OnClickPlay();
@@ -109,6 +109,7 @@ private:
     std::optional<SlotGrid> forcedSpin_;
     int lineCurrentIndex_ = 0;
     std::string status_;
+    RoutineHandle autoPlay_;
 };
 
 // The scene "Grimsel".

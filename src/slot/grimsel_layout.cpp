@@ -13,12 +13,12 @@
 #include "slot/reel_geometry.h"
 #include "slot/rolos_controller.h"
 #include "slot/slot_effects.h"
+#include "slot/slot_look.h"
 
 namespace vorandel {
 namespace {
 
 constexpr Vec2 kReelsCentre{0, 6};
-constexpr float kLineWidth = kPictureSize.y / 120;
 
 void BuildSounds(Node& node) {
     auto& sounds = node.Add<GrimselSounds>();
@@ -38,22 +38,6 @@ void BuildSounds(Node& node) {
     sounds.music = source("slot/music");
     sounds.music->loop = true;
     SoundManager::RegisterMusic(*sounds.music);
-}
-
-void BuildFireflies(Node& root, Vec2 at) {
-    root.AddChild("fireflies", at)
-        .Add<ParticleSystem>(ParticleStyle{.sprites = {"kit/glow"},
-                                           .colors = {Rgb(0xfff08a), Rgb(0xc8ff7a), Rgb(0x8ff3ff)},
-                                           .additive = true,
-                                           .burst = 5,
-                                           .rate = 2.5f,
-                                           .area = {180, 460},
-                                           .life = {3, 5},
-                                           .size = {12, 26},
-                                           .speed = {6, 22},
-                                           .fadeIn = 0.3f,
-                                           .fadeOut = 0.4f,
-                                           .playOnEnable = true});
 }
 
 void BuildGnome(Node& root, SlotEffects& effects) {
@@ -99,53 +83,38 @@ void BuildLines(Node& reels, LineController& lines) {
     lines.strokesParent = &reels.AddChild("lines");
     for (int line = 0; line < kSlotLines; ++line) {
         Node& stroke = lines.strokesParent->AddChild("line");
-        AddStroke(stroke, line, kLineWidth + 2, kit::kNight);
-        AddStroke(stroke, line, kLineWidth - 1, ColorOfLine(line));
+        AddStroke(stroke, line, kPayLineWidth + 2, kit::kNight);
+        AddStroke(stroke, line, kPayLineWidth - 1, ColorOfLine(line));
         lines.strokes[line] = &stroke;
 
         const std::string number = std::to_string(line + 1);
         Node& socket = AddImage(reels, "slot/line_socket", HeadOfLine(line)).node();
-        Node& head = socket.AddChild("lineHead");
         AddText(socket, number, {.font = Font::Heavy, .size = 14, .color = Rgb(0xb98a54)});
-        head.BringToFront();
-        AddImage(head, "slot/line_head", {}, {}, ColorOfLine(line));
-        AddText(head, number, {.font = Font::Heavy, .size = 17, .color = kit::kNight});
+        Image& head = AddImage(socket, "slot/line_head", {}, {}, ColorOfLine(line));
+        head.node().name = "lineHead" + std::to_string(line);
+        AddText(head.node(), number, {.font = Font::Heavy, .size = 17, .color = kit::kNight});
         lines.lineHeads[line] = &head;
     }
 }
 
 void BuildJackpots(Node& root, GrimselGame& game) {
-    struct Plaque {
-        SlotJackpot jackpot;
-        const char* picture;
-        float x;
-    };
-    constexpr Plaque kPlaques[] = {{SlotJackpot::Min, "slot/jackpot_min", -274},
-                                   {SlotJackpot::Med, "slot/jackpot_med", 274},
-                                   {SlotJackpot::Max, "slot/jackpot_max", 0}};
+    constexpr std::pair<SlotJackpot, float> kPlaces[] = {
+        {SlotJackpot::Min, -274}, {SlotJackpot::Med, 274}, {SlotJackpot::Max, 0}};
     Node& row = root.AddChild("jackpots", {0, 251});
     Node& glow = row.AddChild("live");
-    for (const auto& [jackpot, picture, x] : kPlaques) {
+    for (const auto& [jackpot, x] : kPlaces) {
         kit::Pulse(AddGlow(glow, "kit/glow", {x, 0}, {400, 150}, kit::kAmber).node(), 1.12f);
-        Node& plaque = AddImage(row, picture, {x, 0}).node();
+        Node& plaque = AddImage(row, PlaqueOfJackpot(jackpot), {x, 0}).node();
         kit::Label(plaque, NameOfJackpot(jackpot), kit::Strong(14), {0, 17}, {196, 22});
         game.acumuladoController->textAcumulado[static_cast<int>(jackpot)] =
             &AddText(plaque, "", kit::Counter(30), {0, -9}, {168, 36});
     }
+    kit::Sparkles(glow, {}, {800, 56}, 8).node().sortingOrder = 1;
     game.effects->jackpotGlow = &glow;
 }
 
 void BuildEffects(Node& reels, SlotEffects& effects) {
-    effects.sparks = &reels.AddChild("sparks").Add<ParticleSystem>(ParticleStyle{.sprites = {"kit/sparkle"},
-                                                                                 .colors = {kit::kCream, kit::kGold},
-                                                                                 .additive = true,
-                                                                                 .area = Uniform(70),
-                                                                                 .life = {0.4f, 0.8f},
-                                                                                 .size = {20, 42},
-                                                                                 .speed = {60, 190},
-                                                                                 .spin = {-180, 180},
-                                                                                 .endScale = 0.3f,
-                                                                                 .worldSpace = true});
+    effects.sparks = &AddSparks(reels);
     effects.coins = &kit::CoinBurst(reels, {0, -200}, 20);
     effects.risingAmounts = &reels.AddChild("amounts");
 
@@ -176,8 +145,7 @@ void BuildGrimselScene(Node& root) {
     game.effects = &machine.Add<SlotEffects>();
 
     AddImage(root, "slot/garden");
-    BuildFireflies(root, {-545, 0});
-    BuildFireflies(root, {545, 0});
+    for (const float x : {-545, 545}) AddFireflies(root, {x, 0}, {180, 460}, 2.5f);
     AddImage(root, "slot/cabinet", kReelsCentre);
     kit::Bob(AddImage(root, "logos/grimsel", {-542, 156}, {192, 72}).node(), 4);
     BuildGnome(root, *game.effects);

@@ -1,5 +1,6 @@
 #include "slot/line_controller.h"
 
+#include "engine/core/debug_log.h"
 #include "foundation/screens/game_screen_manager.h"
 #include "slot/bonus/bonus_controller.h"
 #include "slot/grimsel_game.h"
@@ -16,13 +17,14 @@ void LineController::OnUpdate() { strokesParent->SetActive(showing && Params::Re
 
 void LineController::SetLines(int lineIndex) {
     if (game_.canDouble && !game_.jogaAuto) return game_.bonusController->ShowDobra();
-    game_.lineBet = kLineChoices.at(lineIndex);
+    game_.lineBet = GetPredefinedLines.at(lineIndex);
     if (game_.jogaAuto) return;
     for (int line = 0; line < kSlotLines; ++line) SetShown(line, line < game_.lineBet);
     GrimselSounds::PlayLine();
 }
 
 void LineController::ShowLine(int line) {
+    DebugPrint("ShowLine=" + std::to_string(line));
     SetShown(line, true);
     game_.bonusController->CheckBonus();
 }
@@ -33,7 +35,7 @@ void LineController::HideAll() {
 
 void LineController::SetShown(int line, bool shown) {
     strokes[line]->SetActive(shown);
-    lineHeads[line]->SetActive(shown);
+    lineHeads[line]->node().SetActive(shown);
 }
 
 }  // namespace vorandel

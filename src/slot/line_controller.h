@@ -1,7 +1,7 @@
 // Shows pay lines over the reels, each with its lit head: those that the player chooses, and then those that win.
 #pragma once
 
-#include "engine/scene/node.h"
+#include "engine/draw/image.h"
 #include "slot/rules/pay_table.h"
 
 namespace vorandel {
@@ -12,13 +12,13 @@ class LineController final : public Component {
 public:
     explicit LineController(GrimselGame& game) : game_(game) {}
 
-    std::array<Node*, kSlotLines> lineHeads{};
+    std::array<Image*, kSlotLines> lineHeads{};  // each in the colour of its line
     std::array<Node*, kSlotLines> strokes{};
     Node* strokesParent = nullptr;
     // False while a pop-up is open; the lines come back when it closes.
     bool showing = true;
 
-    // Applies a choice of kLineChoices. While the double is on offer the lines button takes that instead.
+    // Applies a choice of GetPredefinedLines. While the double is on offer the lines button takes that instead.
     void SetLines(int lineIndex);
     // A winning line, in addition to those already shown. Also has the bonus dispatcher look at its counts.
     void ShowLine(int line);

@@ -10,6 +10,7 @@ namespace vorandel {
 
 inline constexpr Vec2 kSlotCellSize{156, 136};
 inline constexpr Vec2 kReelsSize = kSlotCellSize * Vec2{kReels, kReelRows};
+inline constexpr float kPayLineWidth = kPictureSize.y / 120;
 
 constexpr Vec2 CentreOfCell(SlotCell cell) {
     return kSlotCellSize *

@@ -36,9 +36,16 @@ void RolosController::AnimaRolos() {
     game_.Gera();
 }
 
-void RolosController::PrepareStop() { StartRoutine(StoppingInTurn()); }
+void RolosController::PrepareStop() { stopping_ = StartRoutine(StoppingInTurn()); }
 
-void RolosController::StopRolosSudden() { StartRoutine(StoppingAtOnce()); }
+void RolosController::StopRolosSudden() { stopping_ = StartRoutine(StoppingAtOnce()); }
+
+void RolosController::EvaluateAtOnce() {
+    if (!stopping_.IsRunning()) return;
+    stopping_.Stop();
+    StopAll();
+    game_.prizeChecker->Verify();
+}
 
 Routine RolosController::Rolling(int reel) {
     const auto [strip, cells] = rolos[reel];
@@ -71,13 +78,17 @@ Routine RolosController::StoppingInTurn() {
 }
 
 Routine RolosController::StoppingAtOnce() {
-    for (int reel = 0; reel < kReels; ++reel) Stop(reel);
+    StopAll();
     co_await Seconds(kRestAfterSuddenStop);
     game_.prizeChecker->Verify();
 }
 
 void RolosController::Stop(int reel) {
     if (std::exchange(rolling_[reel], false)) GrimselSounds::PlayReelStop();
+}
+
+void RolosController::StopAll() {
+    for (int reel = 0; reel < kReels; ++reel) Stop(reel);
 }
 
 }  // namespace vorandel

@@ -29,15 +29,19 @@ public:
     // The staggered stop. It gives way as soon as the game's `skip` is set.
     void PrepareStop();
     void StopRolosSudden();
+    // Cuts either stop short. Does nothing once the evaluation has begun.
+    void EvaluateAtOnce();
 
 private:
     Routine Rolling(int reel);
     Routine StoppingInTurn();
     Routine StoppingAtOnce();
     void Stop(int reel);
+    void StopAll();
 
     GrimselGame& game_;
     std::array<bool, kReels> rolling_{};
+    RoutineHandle stopping_;  // the one that will start the evaluation
     Random speeds_;
 };
 

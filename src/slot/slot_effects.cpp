@@ -5,6 +5,7 @@
 #include "foundation/kit/kit.h"
 #include "foundation/localization_manager.h"
 #include "slot/reel_geometry.h"
+#include "slot/slot_look.h"
 
 namespace vorandel {
 namespace {
@@ -17,11 +18,6 @@ constexpr float kFadeSeconds = 0.25f;
 constexpr double kBannerSeconds = 3.5;
 
 }  // namespace
-
-const char* NameOfJackpot(SlotJackpot jackpot) {
-    constexpr const char* kNames[] = {"ACUMULADO MÍNIMO", "ACUMULADO MÉDIO", "ACUMULADO MÁXIMO"};
-    return kNames[static_cast<int>(jackpot)];
-}
 
 void SlotEffects::ShowLineWin(const LineWin& win, int amount) {
     for (const SlotCell cell : win.cells) {

@@ -30,7 +30,4 @@ private:
     void Rise(std::string text, Vec2 from);
 };
 
-// The key of the jackpot's name.
-const char* NameOfJackpot(SlotJackpot jackpot);
-
 }  // namespace vorandel

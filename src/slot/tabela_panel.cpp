@@ -2,8 +2,16 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/input.h"
+#include "lobby/loading/load_spin_manager.h"
+#include "slot/grimsel_game.h"
 
 namespace vorandel {
+
+void TabelaPanel::LoadAndShow() {
+    LoadSpinManager::ShowWhileLoading<TabelaPanel>([] {
+        if (GrimselGame::IsGrimsel()) instance().Show();
+    });
+}
 
 void TabelaPanel::OnCreate() {
     GameScreen::OnCreate();

@@ -17,6 +17,9 @@ public:
     Button* next = nullptr;  // the whole picture
     double duration = 10;    // of a page, in seconds
 
+    // What the help button does in the slot.
+    static void LoadAndShow();
+
     void Show() override;
     void Hide() override;
 

@@ -1,11 +1,9 @@
 #include <algorithm>
-#include <ranges>
 
 #include "foundation/formatter_utils.h"
 #include "foundation/kit/kit.h"
-#include "slot/grimsel_anim_checker.h"
 #include "slot/reel_geometry.h"
-#include "slot/slot_effects.h"
+#include "slot/slot_look.h"
 #include "slot/tabela_panel.h"
 
 namespace vorandel {
@@ -111,9 +109,9 @@ void BuildBonusPage(Node& page) {
         const char* rule;
     };
     constexpr Game kGames[] = {
-        {"slot/symbol_strawberry", "Morangos", "Abra morangos e some prêmios até achar o que encerra o jogo."},
+        {"slot/symbol_strawberry", "Morangos", "Abra morangos e some prêmios até achar a lagarta."},
         {"slot/symbol_cauldron", "Caldeirões", "Escolha um caldeirão. Com sorte, siga para as abóboras de até x1000."},
-        {"slot/symbol_wheel", "Roleta mágica", "A roleta soma ao prêmio de 1 a 7 vezes o seu valor."},
+        {"slot/symbol_wheel", "Roleta mágica", "A roleta multiplica o prêmio de 2 a 8 vezes."},
         {"slot/symbol_dice", "Dados mágicos", "O dado escolhido multiplica o prêmio por 1, 2 ou 3."},
         {"kit/coins_2", "Dobro ou nada", "Dois morangos dobram o prêmio, e três levam tudo."},
     };
@@ -125,13 +123,12 @@ void BuildBonusPage(Node& page) {
         kit::Label(row, game.rule, kit::Left(kit::Body(19)), {50, -18}, {570, 28});
     }
 
-    constexpr const char* kPlaques[] = {"slot/jackpot_min", "slot/jackpot_med", "slot/jackpot_max"};
     Node& jackpots = AddImage(page, "kit/well", {358, 14}, {412, 472}).node();
     for (const SlotPay& pay : SlotPayTable()) {
         if (!pay.jackpot) continue;
         const int rank = static_cast<int>(*pay.jackpot);
         Node& entry = jackpots.AddChild("jackpot", GridPlace(rank, 1, {0, -154}, {0, -154}));
-        AddImage(entry, kPlaques[rank], {0, 38});
+        AddImage(entry, PlaqueOfJackpot(*pay.jackpot), {0, 38});
         kit::Label(entry, NameOfJackpot(*pay.jackpot), kit::Heading(17), {0, 30}, {168, 28});
         const int count = pay.pattern == LinePattern::Five ? kReels : kReels - 1;
         for (int i = 0; i < count; ++i) {

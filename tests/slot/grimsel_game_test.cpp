@@ -1,6 +1,7 @@
 #include "slot/grimsel_game.h"
 
 #include "engine/ui/input.h"
+#include "foundation/popups/yes_no_menu.h"
 #include "slot/line_controller.h"
 #include "slot/rolos_controller.h"
 #include "slot/slot_fixture.h"
@@ -8,9 +9,6 @@
 
 namespace vorandel {
 namespace {
-
-// Three lanterns on the middle line, which pay 10.
-constexpr std::string_view kSmallWin = "12345/00307/45612";
 
 TEST_F(SlotTest, ALosingSpinChargesFeedsAJackpotAndGivesTheControlsBack) {
     Bet(10, 25);
@@ -136,11 +134,35 @@ TEST_F(SlotTest, AutomaticPlayCollectsWithoutAnOfferAndStopsAtALevelUp) {
     EXPECT_FALSE(game().jogaAuto);
 }
 
-TEST_F(SlotTest, LeavingDuringASpinLeavesTheLobbyButtonWorking) {
-    StartSpin(kLosingGrid);
+TEST_F(SlotTest, AutomaticPlayCanBeSwitchedOffAndOnAgainBetweenTwoSpins) {
+    game().ForceNextSpin(ParseSlotGrid(kLosingGrid).value());
+    driver.Press("btAuto");
+    FinishSpin();
+    driver.Press("btAuto");
+    driver.Wait(5);
+    EXPECT_EQ(Prefs::GetCreditos(), kStartingCoins - 1);
+    driver.Press("btAuto");
+    EXPECT_TRUE(game().jogando);
+}
+
+TEST_F(SlotTest, OnTheWayOutNoSpinIsChargedAndTheBackKeyAsksNothing) {
+    game().ForceNextSpin(ParseSlotGrid(kLosingGrid).value());
+    driver.Press("btAuto");
+    driver.Wait(1.8);
+    TopHUD::ExitGame();
+    driver.Key(kBackKey);
+    EXPECT_FALSE(YesNoMenu::IsOpen());
+    driver.WaitFor([] { return !GrimselGame::IsGrimsel(); }, "the lobby");
+    EXPECT_EQ(Prefs::GetCreditos(), kStartingCoins - 1);
+}
+
+TEST_F(SlotTest, LeavingDuringASpinKeepsItsWinsAndTheLobbyButtonWorking) {
+    Bet(1, 25);
+    StartSpin("33333/33333/33333");
     driver.Key(kBackKey);
     driver.Press("yes");
     driver.WaitFor([] { return !GrimselGame::IsGrimsel(); }, "the lobby");
+    EXPECT_EQ(pendingWin(), 20 * 30 + 5 * 20);
     EXPECT_TRUE(TopHUD::instance().menu->interactable);
 }
 

@@ -18,6 +18,8 @@ protected:
     static constexpr int kStartingCoins = 10'000;
     // No line wins on these.
     static constexpr std::string_view kLosingGrid = "01234/56789/23401";
+    // Three lanterns on the middle line, which pay 10.
+    static constexpr std::string_view kSmallWin = "12345/00307/45612";
 
     SlotTest() {
         driver.Enter("Grimsel");

@@ -2,15 +2,15 @@
 
 #include <stdexcept>
 
+#include "lab/slot_rules.h"
 #include "slot/grimsel_game.h"
 
 namespace vorandel::lab {
 
 void ForceReels(ScriptLine& line) {
-    const auto grid = ParseSlotGrid(line.Word());
-    if (!grid) throw std::runtime_error("give the symbols as TOP/MIDDLE/BOTTOM, five digits to a row");
+    const SlotGrid grid = ReadSlotGrid(line.Word());
     if (!GrimselGame::IsGrimsel()) throw std::runtime_error("the slot isn't open");
-    GrimselGame::Game()->ForceNextSpin(*grid);
+    GrimselGame::Game()->ForceNextSpin(grid);
 }
 
 }  // namespace vorandel::lab

@@ -18,7 +18,7 @@ constexpr int kLargestBet = 10'000;
 int CheckedLines(int bet, std::optional<int> lines) {
     if (bet > kLargestBet) throw std::invalid_argument("--bet is at most " + std::to_string(kLargestBet));
     const int count = lines.value_or(kSlotLines);
-    if (std::ranges::count(kLineChoices, count) == 0) throw std::invalid_argument("--lines is 1, 5, 9, 15 or 25");
+    if (std::ranges::count(GetPredefinedLines, count) == 0) throw std::invalid_argument("--lines is 1, 5, 9, 15 or 25");
     return count;
 }
 
@@ -140,12 +140,16 @@ private:
 
 }  // namespace
 
+SlotGrid ReadSlotGrid(std::string_view rows) {
+    if (const auto grid = ParseSlotGrid(rows)) return *grid;
+    throw std::invalid_argument("give the symbols as TOP/MIDDLE/BOTTOM, five digits to a row");
+}
+
 std::int64_t PaySlot(const PayRequest& request) {
     const int lines = CheckedLines(request.bet, request.lines);
-    const auto grid = request.marks.size() == 1 ? ParseSlotGrid(request.marks.front()) : std::nullopt;
-    if (!grid) throw std::invalid_argument("give the symbols as TOP/MIDDLE/BOTTOM, five digits to a row");
+    const SlotGrid grid = ReadSlotGrid(request.marks.size() == 1 ? request.marks.front() : "");
     std::int64_t coins = 0;
-    for (const LineWin& win : FindLineWins(*grid, lines)) coins += win.Coins(request.bet);
+    for (const LineWin& win : FindLineWins(grid, lines)) coins += win.Coins(request.bet);
     return coins;
 }
 

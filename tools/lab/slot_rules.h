@@ -2,8 +2,12 @@
 #pragma once
 
 #include "lab/machine_rules.h"
+#include "slot/rules/symbols.h"
 
 namespace vorandel::lab {
+
+// Throws unless the rows are TOP/MIDDLE/BOTTOM.
+SlotGrid ReadSlotGrid(std::string_view rows);
 
 std::int64_t PaySlot(const PayRequest& request);
 

@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include "engine/core/debug_log.h"
 #include "engine/scene/world.h"
+#include "foundation/collections.h"
 #include "online/services/analytics_manager.h"
 #include "slot/grimsel_game.h"
 #include "slot/params.h"
@@ -62,6 +64,7 @@ void BonusController::Announce() {
 }
 
 void BonusController::CallBonus(SlotBonus bonus) {
+    DebugPrint("CallBonus bonusToCall=" + ListExtensions::ToStringValues(bonusToCall_));
     Announce();
     bonusShow = true;
     if (bonus == SlotBonus::Cauldron) {

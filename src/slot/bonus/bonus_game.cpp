@@ -149,7 +149,7 @@ void BonusGame::HandBack() {
     });
 }
 
-Routine BonusGame::RestAndHandBack() {
+Routine BonusGame::Sai() {
     co_await Seconds(kRestBeforeLeaving);
     HandBack();
 }

@@ -74,7 +74,8 @@ protected:
 
     // Unloads the scene and calls the dispatcher's exit. Only the first call counts.
     void HandBack();
-    Routine RestAndHandBack();
+    // Hands back after a rest in which to take the result in.
+    Routine Sai();
     // Loads the scene anew, for a further stage.
     void Reload();
 

@@ -2,6 +2,7 @@
 
 #include "engine/draw/canvas.h"
 #include "engine/motion/tween.h"
+#include "slot/slot_look.h"
 
 namespace vorandel {
 namespace {
@@ -11,34 +12,9 @@ constexpr float kEntranceSeconds = 0.5f;
 constexpr float kEntranceStagger = 0.05f;
 constexpr float kDriftSeconds = 2.4f;
 
-void BuildFireflies(Node& root) {
-    root.AddChild("fireflies", {0, -60})
-        .Add<ParticleSystem>(ParticleStyle{.sprites = {"kit/glow"},
-                                           .colors = {Rgb(0xfff08a), Rgb(0xc8ff7a), Rgb(0x8ff3ff)},
-                                           .additive = true,
-                                           .burst = 16,
-                                           .rate = 6,
-                                           .area = {1240, 520},
-                                           .life = {2.5f, 4.5f},
-                                           .size = {12, 28},
-                                           .speed = {8, 26},
-                                           .fadeIn = 0.3f,
-                                           .fadeOut = 0.4f,
-                                           .playOnEnable = true});
-}
-
 void BuildEffects(Node& effects, BonusGame& game) {
     effects.sortingOrder = 2;
-    game.sparks = &effects.AddChild("sparks").Add<ParticleSystem>(ParticleStyle{.sprites = {"kit/sparkle"},
-                                                                                .colors = {kWhite, kit::kGold},
-                                                                                .additive = true,
-                                                                                .area = Uniform(80),
-                                                                                .life = {0.5f, 0.9f},
-                                                                                .size = {24, 54},
-                                                                                .speed = {120, 320},
-                                                                                .spin = {-180, 180},
-                                                                                .endScale = 0.3f,
-                                                                                .worldSpace = true});
+    game.sparks = &AddSparks(effects, 1.4f);
     game.coins = &kit::CoinBurst(effects, {}, 18);
     game.confetti = &kit::Confetti(effects, 1);
 }
@@ -55,7 +31,7 @@ BonusStage::BonusStage(BonusGame& game, const Look& look) : game_(game), preload
     game.music->loop = game.music->playOnEnable = true;
 
     AddImage(root(), kFolder + look.backdrop);
-    BuildFireflies(root());
+    AddFireflies(root(), {0, -60}, {1240, 520}, 6);
     BuildEffects(root().AddChild("effects"), game);
 
     Node& board = AddImage(root(), "slot/bonus/title_board", {look.titleX, 295}).node();

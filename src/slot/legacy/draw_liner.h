@@ -5,6 +5,9 @@
 
 namespace vorandel::DrawLiner {
 
+// A point of the world in pixels from the picture's top left corner, with y down.
+inline Vec2 TransformPoint(Vec2 point) { return Vec2{point.x, -point.y} + kPictureSize / 2; }
+
 inline void DrawLine(Painter& painter, Vec2 a, Vec2 b, Color color = kWhite, float width = 1) {
     const Vec2 half = (b - a).Normalized().Perpendicular() * (width / 2);
     painter.Fill(

@@ -24,10 +24,8 @@ int Base(int betPerLine, int count) { return SaturatingMultiply(betPerLine, coun
 int Draw(const Values& stage, Random& random) { return stage[random.Range(0, kPots)]; }
 
 std::array<int, kPots - 1> Others(const Values& stage, int drawn, Random& random) {
-    Values values = stage;
-    std::ranges::remove(values, drawn);
     std::array<int, kPots - 1> others{};
-    std::copy_n(values.begin(), others.size(), others.begin());
+    std::ranges::remove_copy(stage, others.begin(), drawn);
     return Shuffled(others, random);
 }
 

@@ -26,7 +26,7 @@ constexpr Values kPumpkinValues = {150, 200, 250, 500, 1000};
 int Base(int betPerLine, int count);
 // The value of whichever pot the player will pick.
 int Draw(const Values& stage, Random& random);
-// The stage's other values, in a random order.
+// The stage's values but `drawn`, which is one of them, in a random order.
 std::array<int, kPots - 1> Others(const Values& stage, int drawn, Random& random);
 // Nothing for the mark.
 int Prize(int value, int base);

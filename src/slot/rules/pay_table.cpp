@@ -13,7 +13,7 @@ using enum WinSound;
 
 // clang-format off
 // The row of each crossing line on each reel.
-constexpr std::string_view kLineRows[kCrossingLines] = {
+constexpr std::string_view slotLinhas[kCrossingLines] = {
     "11111", "00000", "22222", "01210", "21012",
     "00122", "22100", "12221", "10001", "10121",
     "12101", "21000", "01222", "00012", "22210",
@@ -79,7 +79,7 @@ constexpr SlotPay kPays[] = {
 constexpr auto kLineCells = [] {
     std::array<std::array<SlotCell, kReels>, kSlotLines> lines{};
     for (int reel = 0; reel < kReels; ++reel) {
-        for (int line = 0; line < kCrossingLines; ++line) lines[line][reel] = {reel, kLineRows[line][reel] - '0'};
+        for (int line = 0; line < kCrossingLines; ++line) lines[line][reel] = {reel, slotLinhas[line][reel] - '0'};
         for (int row = 0; row < kReelRows; ++row) lines[kCrossingLines + reel][row] = {reel, row};
     }
     return lines;

@@ -17,7 +17,7 @@ constexpr int kCrossingLines = 20;
 constexpr int kSlotLines = kCrossingLines + kReels;
 
 // How many lines can be played; they are always the first ones.
-inline constexpr std::array kLineChoices = {1, 5, 9, 15, 25};
+inline constexpr std::array GetPredefinedLines = {1, 5, 9, 15, 25};
 
 struct SlotCell {
     int reel;

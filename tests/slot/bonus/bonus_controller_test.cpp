@@ -64,7 +64,7 @@ TEST_F(BonusDispatch, ABonusThatAddsNothingAndALostDoubleGiveTheControlsBack) {
     EXPECT_FALSE(game().canDouble);
     EXPECT_TRUE(ControlsAreFree());
 
-    Spin("12345/00307/45612");
+    Spin(kSmallWin);
     driver.Press("btLines");
     EXPECT_EQ(NextGame(), dobraScene);
     game().prizeChecker->StorePremio(0);

@@ -4,9 +4,11 @@
 
 #include "engine/draw/bitmap.h"
 #include "engine/motion/animator.h"
+#include "engine/ui/layout.h"
 #include "foundation/screens/game_screen.h"
 #include "lab/driver.h"
-#include "slot/legacy/draw_liner.h"
+#include "slot/legacy/line_tools.h"
+#include "slot/slot_fixture.h"
 
 namespace vorandel {
 namespace {
@@ -35,21 +37,36 @@ TEST(SlotMinorComponents, PlayerControllersHoldTheirAnimatorsState) {
     EXPECT_EQ(first.scale.x, -1);
 }
 
-TEST(DrawLiner, ARectangleStandsForItsRisingDiagonal) {
-    struct Bar final : Visual {
+TEST_F(SlotTest, TheLinesHeadsCanBeFoundByName) {
+    LineController& lines = *game().lineController;
+    const auto wired = std::exchange(lines.lineHeads, {});
+    LineTools::SetupLines(lines, World::Current().ActiveScene());
+    EXPECT_EQ(lines.lineHeads, wired);
+}
+
+TEST(DrawLiner, DrawsARectanglesRisingDiagonalAndALineInTheColourOfItsHead) {
+    struct Bars final : Visual {
+        const Image* head = nullptr;
+
         void Paint(Painter& painter) override {
             DrawLiner::DrawLine(painter, Rect{{0, 0}, {200, 200}}, Rgb(0xff0000), 8);
+            LineTools::DrawLine(painter, *head, std::array<Vec2, 3>{{{-200, 0}, {-100, 0}, {-100, 100}}});
         }
     };
     lab::Driver driver;
     Node& node = World::Current().ActiveScene().AddChild("bar");
     AddCanvas(node, ScreenLayer::Loading);
-    node.Add<Bar>();
+    node.Add<Bars>().head = &AddImage(node, Sprite::Solid(), {}, Uniform(2), LineTools::getColor(255, 0, 0));
     const Bitmap picture = driver.Picture();
-    const auto isRed = [&picture](int x, int y) { return picture.At(640 + x, 360 - y) == 0xffff0000; };
+    const auto isRed = [&picture](float x, float y) {
+        const Vec2 pixel = DrawLiner::TransformPoint({x, y});
+        return picture.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y)) == 0xffff0000;
+    };
     EXPECT_TRUE(isRed(100, 100));
     EXPECT_FALSE(isRed(100, 80));
     EXPECT_FALSE(isRed(100, -100));
+    EXPECT_TRUE(isRed(-150, 0) && isRed(-100, 50));
+    EXPECT_FALSE(isRed(-150, 50));
 }
 
 }  // namespace

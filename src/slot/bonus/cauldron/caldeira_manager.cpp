@@ -13,6 +13,7 @@ using cauldron_game::kPots;
 constexpr double kFrameSeconds = 0.08;
 // An opening pot's pictures are taller, for the plume; the lift keeps its foot on the ground.
 constexpr float kOpenHeight = 390;
+constexpr float kValueSpringSeconds = 0.35f;
 constexpr float kMissedValueScale = 0.8f;
 constexpr Color kMissedValueTint = Rgb(0x9088a8);
 
@@ -56,14 +57,17 @@ Routine CaldeiraManager::Playing(int aberto, double delay) {
     for (Button* pot : caldeiras) pot->node().Get<Flipbook>()->Stop();
     Params::Get().isOutros = true;
     co_await PlayCaldeira(aberto);
+    onCaldFinish(aberto);
+}
 
+void CaldeiraManager::onCaldFinish(int aberto) {
     ShowValue(aberto, valorAberto_);
     Node& number = numeros[aberto]->node();
     halo->SetWorldPosition(number.WorldPosition());
     halo->SetActive(true);
     soundReveal->Play();
     StartRoutine(RevealingOthers(aberto));
-    co_await pagaSai(aberto);
+    StartRoutine(pagaSai(number));
 }
 
 Routine CaldeiraManager::PlayCaldeira(int index) {
@@ -100,11 +104,10 @@ Routine CaldeiraManager::RevealingOthers(int aberto) {
 
 void CaldeiraManager::ShowValue(int index, int value) {
     numeros[index]->sprite = PictureOfValue(value);
-    tween::ScaleFrom(numeros[index]->node(), {}, {.time = 0.35f, .ease = Ease::OutBack});
+    tween::ScaleFrom(numeros[index]->node(), {}, {.time = kValueSpringSeconds, .ease = Ease::OutBack});
 }
 
-Routine CaldeiraManager::pagaSai(int aberto) {
-    Node& number = numeros[aberto]->node();
+Routine CaldeiraManager::pagaSai(Node& number) {
     Params& params = Params::Get();
     if (valorAberto_ == kBonusMark) {
         SetHint("Você achou as abóboras!");
@@ -124,7 +127,7 @@ Routine CaldeiraManager::pagaSai(int aberto) {
         AddToPendingWin(step);
     };
     co_await CountOut(cauldron_game::Prize(valorAberto_, params.caldBonus), CountingPace(), &number, take);
-    co_await RestAndHandBack();
+    co_await Sai();
 }
 
 }  // namespace vorandel

@@ -33,9 +33,10 @@ private:
     void Pick(int index, double delay);
     Routine Playing(int aberto, double delay);
     Routine PlayCaldeira(int index);
+    void onCaldFinish(int aberto);
     Routine RevealingOthers(int aberto);
     void ShowValue(int index, int value);
-    Routine pagaSai(int aberto);
+    Routine pagaSai(Node& number);
 
     int valorAberto_ = 0;  // drawn before the pick, which only decides where it shows
     bool abriu_ = false;

@@ -48,7 +48,7 @@ Routine DadosManager::Falling(Node& die) {
         if (time > kHoverSeconds) die.position.y -= kFallStepSeconds * kFallSpeed;
     }
     Land(die);
-    co_await RestAndHandBack();
+    co_await Sai();
 }
 
 void DadosManager::Land(Node& die) {

@@ -30,11 +30,20 @@ void MorangoManager::OnStart() {
 void MorangoManager::OnClickMorango(int index) {
     if (abrindo_) return;
     SoundManager::PlayClick();
+    abreMorango(index);
+}
+
+void MorangoManager::abreMorango(int index) {
     Berry& berry = *morangos[index]->node().Get<Berry>();
     if (std::exchange(berry.aberto, true)) return;
     abrindo_ = true;
     const int factor = moraPrizes[index];
-    StartRoutine(factor == strawberry_game::kEndMark ? Ending(berry) : Harvesting(berry, factor));
+    if (factor == strawberry_game::kEndMark) {
+        ShowCaterpillar(berry);
+        StartRoutine(paga());
+    } else {
+        StartRoutine(Harvesting(berry, factor));
+    }
 }
 
 Routine MorangoManager::Harvesting(Berry& berry, int factor) {
@@ -49,21 +58,23 @@ Routine MorangoManager::Harvesting(Berry& berry, int factor) {
     abrindo_ = false;
 }
 
-Routine MorangoManager::Ending(Berry& berry) {
+void MorangoManager::ShowCaterpillar(Berry& berry) {
     sndFim->Play();
     berry.flipbook->Play(noPrizeAnimation, kFrameSeconds);
     std::vector<Button*> unopened = morangos;
     std::erase_if(unopened, [](Button* button) { return button->node().Get<Berry>()->aberto; });
     Spotlight(unopened, berry.node());
     SetHint("A lagarta! Fim da colheita");
+}
 
+Routine MorangoManager::paga() {
     const auto take = [this](int step, int rest) {
         AddToPendingWin(step);
         ShowAmount(*txtBonus, rest);
     };
     const CountingPace silent{.chimes = false};
     co_await CountOut(moraPremio_, silent, &txtBonus->node(), take);
-    co_await RestAndHandBack();
+    co_await Sai();
 }
 
 }  // namespace vorandel

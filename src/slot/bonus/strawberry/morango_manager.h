@@ -27,8 +27,10 @@ private:
     void OnStart() override;
     void OnUpdate() override { drawTexts(); }
 
+    void abreMorango(int index);
     Routine Harvesting(Berry& berry, int factor);
-    Routine Ending(Berry& berry);
+    void ShowCaterpillar(Berry& berry);
+    Routine paga();
 
     int moraPremio_ = 0;
     bool abrindo_ = false;  // a strawberry is opening, or the game is over
