@@ -18,6 +18,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Drawing in memory is slow, so only a sample of the frames is drawn there.
+constexpr std::size_t kStepsPerFrameInMemory = 60;
+
 struct Scenario {
     std::string_view scene;
     std::string_view script;
@@ -53,6 +56,18 @@ constexpr Scenario kScenarios[] = {
         press btJoga
         celebration starts
         celebration ends
+    )"},
+    {"LamporaMobile", R"(
+        prize MW
+        press btApostaMax
+        await buy
+        press buy
+        wait 2
+        press cancel
+        await btApostaPlus
+        prize Bingo
+        press btJoga
+        wait 12
     )"},
     {"Grimsel", R"(
         reels 10234/16789/13502
@@ -109,6 +124,7 @@ nlohmann::ordered_json Measure(const Scenario& scenario, Window* window) {
     driver.onBeforeStep.Connect(renderer, [&] { start = Clock::now(); });
     driver.onStep.Connect(renderer, [&] {
         logic.push_back(Milliseconds(Clock::now() - start));
+        if (!window && logic.size() % kStepsPerFrameInMemory != 0) return;
         if (window) window->Poll();
         renderer.DrawFrame();
         frames.push_back(Milliseconds(Clock::now() - start));
