@@ -23,6 +23,8 @@
 
 // Daily rewards
 #include "lobby/rewards/diaria.h"
+#include "lobby/rewards/pop_up_roleta.h"
+#include "lobby/rewards/roleta_spin.h"
 
 // Login and profile
 #include "lobby/profile/avatar_selector.h"
@@ -103,6 +105,8 @@ void FillCatalog(Catalog& catalog) {
 
     // Daily rewards
     AddManager<Diaria>(catalog, BuildDiaria);
+    AddManager<PopUpRoleta>(catalog, BuildPopUpRoleta);
+    AddManager<RoletaSpin>(catalog, BuildRoletaSpin);
 
     // Login and profile
     AddManager<AvatarSelector>(catalog, BuildAvatarSelector);

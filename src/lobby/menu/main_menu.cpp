@@ -8,6 +8,7 @@
 #include "lobby/profile/avatar_selector.h"
 #include "lobby/profile/player_perfil_popup.h"
 #include "lobby/ranking/leaderboard_panel.h"
+#include "lobby/rewards/roleta_diaria.h"
 #include "lobby/top_bar/top_hud.h"
 #include "online/accounts/guest_panel.h"
 #include "online/login/login_manager.h"
@@ -31,7 +32,7 @@ void MainMenu::OnUpdate() {
 void MainMenu::Refresh() {
     UpdateUI();
     bgm->Play();
-    onRefresh.Emit();
+    RoletaDiaria::instance().StartRoletaUpdate();
     for (GameButton* tile : gameButtons) {
         // The backend's configuration arrives with the login, after the scene was built.
         tile->PlayerLeveltoPlay = LevelToPlay(tile->gameScene);

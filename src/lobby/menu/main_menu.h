@@ -19,12 +19,10 @@ public:
     TimerPresente* timerPresente = nullptr;
     std::vector<GameButton*> gameButtons;
 
-    // Raised by `Refresh`, once the music plays.
-    Signal<> onRefresh;
-
     bool IsPopUp() const override { return false; }
 
-    // Brings the whole lobby up to date when the player arrives: this screen, its music, the tiles and the top bar.
+    // Brings the whole lobby up to date when the player arrives: this screen, its music, the wheel's countdown,
+    // the tiles and the top bar.
     void Refresh();
     void UpdateUI();
     void UpdatePlayerUI();

@@ -6,6 +6,7 @@
 #include "lobby/menu/game_selector.h"
 #include "lobby/menu/main_menu.h"
 #include "lobby/profile/avatar_view.h"
+#include "lobby/rewards/roleta_diaria.h"
 #include "lobby/settings/config_popup.h"
 #include "online/login/login_manager.h"
 #include "online/shop/ads_manager.h"
@@ -65,7 +66,7 @@ void BuildMainMenu(Node& root) {
     Node& counter = ui.AddChild("counter", {0, kCounterY});
     BuildPlayer(menu, counter);
     menu.guestButton = &AddCounterButton(counter, "guestButton", "lobby/link", "Conectar", -232);
-    counter.AddChild("wheel", {0, 0}, {300, 104});
+    BuildRoletaDiaria(counter.AddChild("wheel"));
     Button& gift = AddCounterButton(counter, "gift", "lobby/gift", "Presente", 250);
     menu.timerPresente = &gift.node().Add<TimerPresente>();
     menu.timerPresente->button = &gift;

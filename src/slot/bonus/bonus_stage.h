@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "foundation/flipbook.h"
 #include "foundation/kit/kit.h"
 #include "slot/bonus/bonus_game.h"
-#include "slot/bonus/flipbook.h"
 
 namespace vorandel {
 

@@ -2,9 +2,9 @@
 // win. One cauldron holds a mark instead, which reloads the scene with five pumpkins ("abóboras") that pay more.
 #pragma once
 
+#include "foundation/flipbook.h"
 #include "foundation/singleton.h"
 #include "slot/bonus/bonus_game.h"
-#include "slot/bonus/flipbook.h"
 
 namespace vorandel {
 

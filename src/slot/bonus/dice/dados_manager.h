@@ -2,8 +2,8 @@
 // its face. The face is drawn before the pick.
 #pragma once
 
+#include "foundation/flipbook.h"
 #include "slot/bonus/bonus_game.h"
-#include "slot/bonus/flipbook.h"
 
 namespace vorandel {
 

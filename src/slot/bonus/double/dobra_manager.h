@@ -2,8 +2,8 @@
 // the close button keeps what there is.
 #pragma once
 
+#include "foundation/flipbook.h"
 #include "slot/bonus/bonus_game.h"
-#include "slot/bonus/flipbook.h"
 
 namespace vorandel {
 

@@ -2,8 +2,8 @@
 // and the harvest is then counted into the pending win.
 #pragma once
 
+#include "foundation/flipbook.h"
 #include "slot/bonus/bonus_game.h"
-#include "slot/bonus/flipbook.h"
 
 namespace vorandel {
 

@@ -1,4 +1,4 @@
-#include "slot/bonus/flipbook.h"
+#include "foundation/flipbook.h"
 
 #include "engine/draw/painter.h"
 
