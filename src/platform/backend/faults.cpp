@@ -13,6 +13,9 @@ void BackendFaults::Clear() {
 void BackendFaults::Send(BackendRequest request, Reply reply) {
     using enum BackendErrorCode;
     if (offline_) return FailAfter({}, std::move(reply), ConnectionError, "No connection");
+    if (tamper) {
+        reply = [tamper = tamper, call = request.call, reply](const std::string& text) { reply(tamper(call, text)); };
+    }
 
     const std::optional<Fault> fault = TakeFault(request.call);
     if (!fault) return transport_->Send(std::move(request), std::move(reply));

@@ -48,6 +48,9 @@ public:
     void Poll() override;
     bool IsReachable() const override { return !offline_ && transport_->IsReachable(); }
 
+    // While set, what the service answers to a call reaches the game as this rewrites it.
+    std::function<std::string(const std::string& call, std::string envelope)> tamper;
+
 private:
     std::optional<Fault> TakeFault(const std::string& call);
     void After(TimeSpan delay, std::function<void()> action);
