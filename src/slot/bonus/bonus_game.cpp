@@ -144,7 +144,8 @@ void BonusGame::HandBack() {
     // This game and its routines are gone by then, so the call belongs to the slot.
     unloading->onCompleted.Connect(*slot, [slot, exit = identity().exit] {
         Params::Get().curScene = SlotOverlay::mainScene;
-        (slot->bonusController->*exit)();
+        // Not `->*`, which g++ 12 miscompiles under the sanitizers when the object is reached through another.
+        std::invoke(exit, *slot->bonusController);
         LiftVeil(World::Current().ActiveScene());
     });
 }

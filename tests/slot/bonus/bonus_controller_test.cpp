@@ -27,7 +27,7 @@ protected:
         ASSERT_TRUE(World::Current().IsSceneLoaded(scene));
         Params::Get().curScene = mainScene;
         World::Current().UnloadScene(scene);
-        (game().bonusController->*exit)();
+        std::invoke(exit, *game().bonusController);
         driver.Step();
     }
 };
