@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <locale>
-#include <sstream>
 #include <stdexcept>
 
 #include "foundation/json_fields.h"
 #include "foundation/strings.h"
+#include "platform/date_reader.h"
 
 namespace vorandel {
 namespace {
@@ -32,11 +32,7 @@ std::optional<DateTime> DateTimeExtensions::ToDateTime(std::string_view text) {
     const std::string trimmed(Trim(text));
     if (trimmed.empty()) return std::nullopt;
     for (const char* format : kReadableFormats) {
-        std::istringstream stream(trimmed);
-        stream.imbue(std::locale::classic());
-        DateTime time;
-        date::from_stream(stream, format, time);
-        if (!stream.fail() && stream.peek() == EOF && time >= kZeroDate) return time;
+        if (const auto time = ReadDate(trimmed, format); time && *time >= kZeroDate) return time;
     }
     return std::nullopt;
 }

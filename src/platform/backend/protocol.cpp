@@ -4,7 +4,8 @@
 #include <fmt/core.h>
 
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "platform/date_reader.h"
 
 namespace vorandel {
 namespace {
@@ -81,11 +82,7 @@ std::string ToWireDate(DateTime date) {
 }
 
 std::optional<DateTime> FromWireDate(const std::string& text) {
-    std::istringstream stream(text);
-    stream.imbue(std::locale::classic());
-    DateTime parsed;
-    if (!date::from_stream(stream, "%FT%TZ", parsed)) return std::nullopt;
-    return parsed;
+    return ReadDate(text, "%FT%TZ");
 }
 
 }  // namespace vorandel
