@@ -39,8 +39,9 @@ TEST_F(HelpersTest, DatesReadBackAndOnlyAnOffsetShiftsThem) {
          {" 05/31/2024 13:45:07 ", "2024-05-31T13:45:07", "2024-05-31T13:45:07.000Z", "2024-05-31T10:45:07-03:00"}) {
         EXPECT_EQ(DateTimeExtensions::ToDateTime(text), time) << text;
     }
-    for (const char* text : {"", "soon", "31/05/2024 13:45:07", "02/30/2024 00:00:00", "05/31/2024 25:00:00",
-                             "05/31/2024 13:45:07 or so", "05/31/2024 13:45:99", "05/31/2024 13:45:", "2024-05-31T13:x"}) {
+    for (const char* text :
+         {"", "soon", "31/05/2024 13:45:07", "02/30/2024 00:00:00", "05/31/2024 25:00:00", "05/31/2024 13:45:07 or so",
+          "05/31/2024 13:45:99", "05/31/2024 13:45:", "2024-05-31T13:x"}) {
         EXPECT_FALSE(DateTimeExtensions::ToDateTime(text)) << text;
     }
     EXPECT_EQ(JsonDateTime(sys_days{1601y / 1 / 1} + TimeSpan(1s)).value, 10'000'000);

@@ -19,10 +19,9 @@ constexpr double kSecondsBetweenLooks = 0.1;
 constexpr double kQuietSeconds = 0.3;
 
 // The best answer first: take what is offered, go on, or else leave.
-constexpr std::string_view kAnswers[] = {"guest",      "buttonCollect", "btCollect",      "collect",
-                                         "spinButton", "collectButton", "buttonContinue", "continueButton",
-                                         "buttonOK",   "confirm",       "close",          "closeAd",
-                                         "no",         "cancel"};
+constexpr std::string_view kAnswers[] = {"guest",         "buttonCollect",  "btCollect",      "collect",  "spinButton",
+                                         "collectButton", "buttonContinue", "continueButton", "buttonOK", "confirm",
+                                         "close",         "closeAd",        "buttonClose",    "no",       "cancel"};
 
 bool IsBusy() {
     const bool isPaying = TopHUD::HasInstance() && TopHUD::instance().isPaying();

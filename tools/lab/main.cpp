@@ -7,6 +7,7 @@
 #include "engine/core/services.h"
 #include "lab/backend_commands.h"
 #include "lab/bench.h"
+#include "lab/hostile/hostile.h"
 #include "lab/machine_rules.h"
 #include "lab/script.h"
 
@@ -41,6 +42,22 @@ void AddBench(CLI::App& lab) {
     CLI::App& bench = *lab.add_subcommand("bench", "Time the steps and frames of each scene at its busiest");
     bench.add_option("--scene", *scene, "Only this one");
     bench.callback([scene] { Bench(*scene, std::cout); });
+}
+
+void AddHostile(CLI::App& lab) {
+    const auto request = std::make_shared<HostileRequest>();
+    CLI::App& hostile = *lab.add_subcommand("hostile", "Feed the game spoilt data; it must neither crash nor hang");
+    hostile.add_option("--cases", request->cases)->required()->check(CLI::PositiveNumber);
+    hostile.add_option("--seed", request->seed);
+    hostile.add_option("--first", request->first, "The number of the first case")->check(CLI::NonNegativeNumber);
+    hostile.add_option("--kind", request->kind, "Only answers, title, preferences, receipts or pictures");
+    hostile.add_option("--tour-every", request->tourEvery, "One case in so many plays the whole application; 0: none")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
+    hostile.add_flag("--log", request->printLog, "Print the game's log to standard error");
+    hostile.callback([request] {
+        if (!RunHostile(*request, std::cout)) throw std::runtime_error("the game failed on hostile data");
+    });
 }
 
 void AddPay(CLI::App& lab) {
@@ -94,6 +111,7 @@ int main(int argc, char** argv) {
     AddDrive(lab);
     AddPay(lab);
     AddSim(lab);
+    AddHostile(lab);
     AddBench(lab);
     try {
         lab.parse(argc, argv);

@@ -81,8 +81,6 @@ std::string ToWireDate(DateTime date) {
     return date::format(std::locale::classic(), "%FT%TZ", std::chrono::floor<std::chrono::milliseconds>(date));
 }
 
-std::optional<DateTime> FromWireDate(const std::string& text) {
-    return ReadDate(text, "%FT%TZ");
-}
+std::optional<DateTime> FromWireDate(const std::string& text) { return ReadDate(text, "%FT%TZ"); }
 
 }  // namespace vorandel
