@@ -41,8 +41,8 @@ protected:
         return existing ? existing : Register(World::Current().Find<T>());
     }
 
-    static T& CreateBare() {
-        return *Register(&World::Current().ActiveScene().AddChild(SimpleTypeName(typeid(T))).template Add<T>());
+    static T& CreateBare(Node& parent) {
+        return *Register(&parent.AddChild(SimpleTypeName(typeid(T))).template Add<T>());
     }
 
     // Registers this component; when another one is registered, destroys this one's node and returns false.
@@ -99,7 +99,8 @@ class SingletonPersistanceAuto : public Registered<T> {
 public:
     static T& instance() {
         T* found = SingletonPersistanceAuto::ExistingOrInScene();
-        return found ? *found : SingletonPersistanceAuto::CreateBare();
+        // Not by way of the active scene, in which no hook runs while it is being built or torn down.
+        return found ? *found : SingletonPersistanceAuto::CreateBare(World::Current().PersistentRoot());
     }
 
 protected:
@@ -114,7 +115,7 @@ class SingletonAuto : public Registered<T> {
 public:
     static T& instance() {
         T* existing = SingletonAuto::Existing();
-        return existing ? *existing : SingletonAuto::CreateBare();
+        return existing ? *existing : SingletonAuto::CreateBare(World::Current().ActiveScene());
     }
 };
 

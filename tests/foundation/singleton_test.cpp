@@ -4,6 +4,7 @@
 #include "foundation/screens/game_screen.h"
 #include "foundation/screens/game_screen_manager.h"
 #include "support/bare_services.h"
+#include "foundation/sound_manager.h"
 
 namespace vorandel {
 namespace {
@@ -79,6 +80,16 @@ TEST_F(SingleInstances, ExactlyOnePersistentCopySurvives) {
     ChangeScene();
     EXPECT_THAT(world.FindAll<Lasting>(), testing::ElementsAre(lasting));
     EXPECT_THAT(world.FindAll<SelfMade>(), testing::ElementsAre(selfMade));
+}
+
+TEST_F(SingleInstances, OneThatMakesItselfWorksWhenADyingSceneIsTheFirstToAsk) {
+    struct Farewell : Component {
+        void OnDestroy() override { SoundManager::PlayClick(); }
+    };
+    world.ActiveScene().AddChild("farewell").Add<Farewell>();
+    ChangeScene();
+    ASSERT_TRUE(SoundManager::HasInstance());
+    EXPECT_TRUE(SoundManager::instance().click->IsPlaying());
 }
 
 TEST_F(SingleInstances, OnlyShowingPopUpsAreCounted) {

@@ -24,10 +24,6 @@ public:
         };
     }
 
-protected:
-    // Makes the object read as destroyed ahead of its destructor.
-    void EndLifetime() { lifetime_.reset(); }
-
 private:
     std::shared_ptr<const void> lifetime_ = std::make_shared<char>();
 };

@@ -30,7 +30,6 @@ void SoundPrizeManager::StopPrizeSound(std::string_view name) {
 }
 
 AudioSource* SoundPrizeManager::GetPrizeSound(std::string_view name) {
-    // Celebrations ask while their scene is being torn down, which is no time to make the manager.
     if (!HasInstance()) return nullptr;
     for (AudioSource* source : instance().node().GetAllInChildren<AudioSource>()) {
         if (source->node().name == name) return source;
