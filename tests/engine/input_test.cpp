@@ -140,9 +140,16 @@ TEST_F(Pointer, AFieldEditsWholeCharactersOnlyWhileItHasTheKeyboard) {
     EXPECT_EQ(field->text(), "João");
     Send({Kind::Key, {}, "backspace"});
     Send({Kind::Key, {}, "backspace"});
+    EXPECT_EQ(field->text(), "Jo");
+
+    // A slow frame hands over several keystrokes at once.
+    AppState<Input>().Push({Kind::Text, {}, "hn"});
+    for (int presses = 0; presses < 3; ++presses) AppState<Input>().Push({Kind::Key, {}, "backspace"});
+    Send({Kind::Text, {}, "ú"});
+    Step(3);
     Click({500, 0});
     Send({Kind::Text, {}, "x"});
-    EXPECT_EQ(field->text(), "Jo");
+    EXPECT_EQ(field->text(), "Jú");
 }
 
 }  // namespace

@@ -75,7 +75,10 @@ void Input::Dispatch() {
     // After a release, the rest waits a step: a second press then meets whatever the first one opened or closed.
     std::size_t handled = 0;
     while (handled < queue_.size() && !wentUp_) {
-        const InputEvent event = queue_[handled++];
+        const InputEvent event = queue_[handled];
+        // So does a key that follows other typing: a step's keys and text don't say in which order they came.
+        if (event.kind == Kind::Key && !(keys_.empty() && typed_.empty())) break;
+        ++handled;
         switch (event.kind) {
             case Kind::PointerMove: Move(event.position); break;
             case Kind::PointerDown: Move(event.position), Press(); break;
