@@ -32,6 +32,7 @@ TEST(Drive, ALineThatFailsSaysWhichAndWhy) {
     const std::pair<const char*, const char*> cases[] = {
         {"# a comment\n\ndance", "line 3 (dance): there is no such command"},
         {"wait soon", "soon isn't a number"},
+        {"wait -1", "a time is from 0 to"},
         {"wait 1 2", "too many arguments"},
         {"drag 1 2 3", "an argument is missing"},
         {"enter Nowhere", "there is no scene Nowhere"},

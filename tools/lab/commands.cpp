@@ -84,7 +84,7 @@ std::vector<Command> AllCommands() {
         {"set", "KEY VALUE: writes a stored preference", SetPreference},
         {"expect", "KEY VALUE: checks a stored preference, or that it is absent", ExpectPreference},
         {"seed", "N: starts the game's luck afresh, so that what follows doesn't depend on the draws before it",
-         [](Line l) { SharedRandom() = Random(static_cast<std::int64_t>(l.Number())); }},
+         [](Line l) { SharedRandom() = Random(Truncate(l.Number())); }},
         {"development",
          ": acts as a development build until a restart; its overlay comes with the next load of the lobby",
          [](Line) { AppState<BuildInfo>().development = true; }},

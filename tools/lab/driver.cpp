@@ -16,6 +16,7 @@
 #include "platform/downloads/simulated_downloads.h"
 #include "platform/system_device.h"
 #include "platform/temp_folder.h"
+#include "foundation/strings.h"
 
 namespace vorandel::lab {
 namespace {
@@ -25,8 +26,14 @@ using Kind = InputEvent::Kind;
 constexpr std::size_t kMostLogLines = 20000;
 // Looking at the screen costs far more than a step.
 constexpr int kStepsBetweenLooks = 3;
+constexpr int kLongestWaitSeconds = 30 * 24 * 60 * 60;
 
-int StepsIn(double seconds) { return static_cast<int>(std::ceil(seconds * kStepsPerSecond - 1e-6)); }
+int StepsIn(double seconds) {
+    if (seconds < 0 || seconds > kLongestWaitSeconds) {
+        throw std::invalid_argument(fmt::format("a time is from 0 to {} seconds", kLongestWaitSeconds));
+    }
+    return static_cast<int>(std::ceil(seconds * kStepsPerSecond - 1e-6));
+}
 
 void Push(InputEvent event) { AppState<Input>().Push(std::move(event)); }
 
@@ -153,8 +160,7 @@ void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
 }
 
 void Driver::Key(std::string_view name) {
-    std::string lower(name);
-    for (char& letter : lower) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    const std::string lower = ToLowerAscii(std::string(name));
     Push({Kind::Key, {}, lower == "back" ? std::string(kBackKey) : lower});
     Step();
 }

@@ -6,20 +6,15 @@
 
 #include "foundation/numbers.h"
 #include "lab/commands.h"
+#include "foundation/strings.h"
 
 namespace vorandel::lab {
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r";
-    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-    return text.substr(0, text.find_last_not_of(kBlanks) + 1);
-}
-
 // A "#" starts a comment at the head of a line or after a blank.
 std::string_view WithoutComment(std::string_view line) {
-    line = Trimmed(line);
-    return line.starts_with('#') ? std::string_view() : Trimmed(line.substr(0, line.find(" #")));
+    line = Trim(line);
+    return line.starts_with('#') ? std::string_view() : Trim(line.substr(0, line.find(" #")));
 }
 
 void RunLine(const std::vector<Command>& commands, ScriptLine line) {
@@ -36,7 +31,7 @@ void RunLine(const std::vector<Command>& commands, ScriptLine line) {
 std::string ScriptLine::Word() {
     if (AtEnd()) throw std::invalid_argument("an argument is missing");
     const std::string_view word = rest_.substr(0, rest_.find_first_of(" \t"));
-    rest_ = Trimmed(rest_.substr(word.size()));
+    rest_ = Trim(rest_.substr(word.size()));
     return std::string(word);
 }
 
@@ -67,6 +62,7 @@ void RunScript(Driver& driver, std::istream& script, std::ostream& out) {
             throw std::runtime_error(fmt::format("line {} ({}): {}", number, line, error.what()));
         }
     }
+    if (script.bad()) throw std::runtime_error("can't read the script");
 }
 
 std::string RunScript(Driver& driver, std::string_view script) {
