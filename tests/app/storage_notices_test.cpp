@@ -9,6 +9,7 @@
 #include "platform/preference_store.h"
 #include "platform/temp_folder.h"
 #include "support/full_disk.h"
+#include "lab/script.h"
 
 namespace vorandel {
 namespace {
@@ -47,6 +48,25 @@ TEST(StorageNotices, AFullDiskIsToldAndWhatChangedMeanwhileIsSavedLater) {
     driver.Wait(2);
     driver.Restart();
     EXPECT_EQ(Prefs::GetLetra(), 5);
+}
+
+TEST(StorageNotices, PlayGoesOnWhileTheDiskIsFullAndNoCoinIsLost) {
+    lab::Driver driver;
+    driver.Enter("Lampora");
+    const int before = Prefs::GetCreditos();
+    {
+        const FullDisk full;
+        driver.Press("btJoga");
+        driver.Until("o disco está cheio");
+        Answer(driver);
+        driver.Wait(90);
+    }
+    const int after = Prefs::GetCreditos() + Prefs::GetGanhoCache();
+    ASSERT_NE(after, before);
+    driver.Wait(2);
+    driver.Restart();
+    lab::RunScript(driver, "enter Menu\nwait 5\nagree");
+    EXPECT_EQ(Prefs::GetCreditos(), after);
 }
 
 }  // namespace
