@@ -18,6 +18,11 @@ namespace vorandel {
 template <class List>
 using ElementOf = std::remove_cvref_t<decltype(*std::begin(std::declval<const List&>()))>;
 
+template <class List, class Element>
+bool Contains(const List& list, const Element& element) {
+    return std::ranges::find(list, element) != std::end(list);
+}
+
 // An element's ordinary text: numbers in plain digits, texts as they are.
 template <class T>
 std::string ElementText(const T& element) {
@@ -86,7 +91,7 @@ std::vector<ElementOf<List>> SelectRandomMany(const List& list, int count, Rando
 // True when `a` holds every element of `b`; sharing some is not enough.
 template <class A, class B>
 bool HasIntersection(const A& a, const B& b) {
-    return std::ranges::all_of(b, [&](const auto& element) { return std::ranges::find(a, element) != std::end(a); });
+    return std::ranges::all_of(b, [&](const auto& element) { return Contains(a, element); });
 }
 
 // Shuffling draws from a generator of its own, seeded once from the shared one.

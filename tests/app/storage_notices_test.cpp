@@ -6,10 +6,10 @@
 #include "foundation/popups/message_manager.h"
 #include "foundation/prefs.h"
 #include "lab/driver.h"
+#include "lab/script.h"
 #include "platform/preference_store.h"
 #include "platform/temp_folder.h"
 #include "support/full_disk.h"
-#include "lab/script.h"
 
 namespace vorandel {
 namespace {

@@ -3,8 +3,8 @@
 #include "foundation/resources_helper.h"
 #include "foundation/screens/game_screen.h"
 #include "foundation/screens/game_screen_manager.h"
-#include "support/bare_services.h"
 #include "foundation/sound_manager.h"
+#include "support/bare_services.h"
 
 namespace vorandel {
 namespace {

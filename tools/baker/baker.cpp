@@ -18,11 +18,11 @@ namespace {
 
 using Json = nlohmann::json;
 
-/// Part of every key: change it when the same source should bake to something else.
+// Part of every key: change it when the same source should bake to something else.
 constexpr std::string_view kRecipeVersion = "2";
-/// Larger pictures also get a copy at their own size, which a small window draws faster.
+// Larger pictures also get a copy at their own size, which a small window draws faster.
 constexpr int kLargePicturePixels = 200'000;
-/// Lists each output with the key of what it was made from.
+// Lists each output with the key of what it was made from.
 constexpr const char* kLedger = ".ledger.json";
 
 struct Font {
@@ -79,7 +79,7 @@ private:
         Add add;
     };
 
-    /// "art/kit/coin.svg" is "kit/coin".
+    // "art/kit/coin.svg" is "kit/coin".
     static std::string AssetName(const fs::path& relative) {
         return relative.lexically_relative(*relative.begin()).replace_extension().generic_string();
     }
@@ -148,7 +148,7 @@ private:
         Update(relative, Key("copy", bytes), [&](const fs::path& target) { WriteFile(target, bytes); });
     }
 
-    /// Like `Update`, for work that is worth caching.
+    // Like `Update`, for work that is worth caching.
     void Produce(const fs::path& relative, const std::string& key, const Make& make) {
         Update(relative, key, [&](const fs::path& target) {
             std::error_code miss;
@@ -173,7 +173,7 @@ private:
         }
     }
 
-    /// Makes an output, unless the one that is there was made from the same key.
+    // Makes an output, unless the one that is there was made from the same key.
     void Update(const fs::path& relative, const std::string& key, const Make& make) {
         const fs::path target = folders_.output / relative;
         if (oldLedger_.value(relative.string(), Json()) != key || !fs::exists(target)) {
@@ -203,7 +203,7 @@ private:
     std::vector<Job> jobs_;
     Json oldLedger_;
 
-    /// Guards the members below while the jobs run.
+    // Guards the members below while the jobs run.
     std::mutex mutex_;
     Json ledger_ = Json::object();
     Json manifest_ = {{"pictures", Json::object()}, {"clips", Json::object()}};

@@ -10,9 +10,9 @@ namespace vorandel::baker {
 
 struct Folders {
     fs::path sources;
-    /// Belongs to the baker.
+    // Belongs to the baker.
     fs::path output;
-    /// Results by content, shared between bakers. May be empty or unusable.
+    // Results by content, shared between bakers. May be empty or unusable.
     fs::path cache;
 };
 
@@ -20,11 +20,11 @@ struct Report {
     int baked = 0;
     int fromCache = 0;
     int removed = 0;
-    /// Each as "file:line: message".
+    // Each as "file:line: message".
     std::vector<std::string> errors;
 };
 
-/// A faulty source is reported and doesn't keep the others from being baked.
+// A faulty source is reported and doesn't keep the others from being baked.
 Report Bake(const Folders& folders);
 
 }  // namespace vorandel::baker

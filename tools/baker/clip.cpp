@@ -10,7 +10,7 @@ namespace {
 
 constexpr const char* kSoundFont = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3";
 constexpr double kVorbisQuality = 0.5;
-/// The encoder copies what it is handed to the stack.
+// The encoder copies what it is handed to the stack.
 constexpr std::size_t kFramesPerWrite = 4096;
 
 SndfileHandle Open(const fs::path& path) {

@@ -11,12 +11,12 @@ namespace {
 
 constexpr double kMusicLoudnessDb = -22;
 constexpr double kEffectLoudnessDb = -14;
-/// The ear sums up loudness over about this time, so a short click needs a higher peak than a chord.
+// The ear sums up loudness over about this time, so a short click needs a higher peak than a chord.
 constexpr double kMomentSeconds = 0.2;
 constexpr double kDiedAwayDb = -46;
 constexpr double kSilenceDb = -90;
 constexpr double kFadeSeconds = 0.08;
-/// A clip stays quieter than asked for rather than being squashed by more than this.
+// A clip stays quieter than asked for rather than being squashed by more than this.
 constexpr double kMostLimitingDb = 6;
 constexpr double kAttackSeconds = 0.003;
 constexpr double kReleaseSeconds = 0.08;
@@ -69,7 +69,7 @@ struct Biquad {
     }
 };
 
-/// The power of each frame as the ear weighs it (the K-weighting of ITU-R BS.1770, at our sample rate).
+// The power of each frame as the ear weighs it (the K-weighting of ITU-R BS.1770, at our sample rate).
 std::vector<double> WeightedPower(const Audio& audio) {
     std::vector<double> power(audio.size());
     for (std::size_t channel = 0; channel < 2; ++channel) {
@@ -83,7 +83,7 @@ std::vector<double> WeightedPower(const Audio& audio) {
     return power;
 }
 
-/// As an amplitude: that of the loudest stretch of `window` frames.
+// As an amplitude: that of the loudest stretch of `window` frames.
 double Loudness(const Audio& audio, std::size_t window) {
     const std::vector<double> power = WeightedPower(audio);
     double sum = 0;
@@ -95,7 +95,7 @@ double Loudness(const Audio& audio, std::size_t window) {
     return std::sqrt(loudest / static_cast<double>(window));
 }
 
-/// Turns the gain down smoothly before each peak and up again after it; in a loop, across the seam too.
+// Turns the gain down smoothly before each peak and up again after it; in a loop, across the seam too.
 void Limit(Audio& audio, bool loop) {
     std::vector<double> gains;
     gains.reserve(audio.size());

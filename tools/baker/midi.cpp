@@ -119,7 +119,7 @@ private:
         }
     }
 
-    /// By tick; events of one tick keep the order in which they were added.
+    // By tick; events of one tick keep the order in which they were added.
     std::multimap<long, std::string> events_;
 };
 

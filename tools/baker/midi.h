@@ -7,7 +7,7 @@
 
 namespace vorandel::baker {
 
-/// Track N plays on channel N. Drum tracks pick their kit by bank, as an XG synthesiser expects.
+// Track N plays on channel N. Drum tracks pick their kit by bank, as an XG synthesiser expects.
 std::string ToMidi(const Score& score);
 
 }  // namespace vorandel::baker

@@ -15,12 +15,12 @@ namespace {
 constexpr int kLargestSide = 4096;
 constexpr auto kNowhere = std::string_view::npos;
 
-/// The line of `text` on which `part`, a view into it, starts.
+// The line of `text` on which `part`, a view into it, starts.
 int LineOf(std::string_view text, std::string_view part) {
     return 1 + static_cast<int>(std::count(text.data(), part.data(), '\n'));
 }
 
-/// The values of all attributes of that name, with or without a namespace.
+// The values of all attributes of that name, with or without a namespace.
 std::vector<std::string_view> Attributes(std::string_view text, const std::string& name) {
     std::vector<std::string_view> values;
     const std::string opening = name + "=";
@@ -32,7 +32,7 @@ std::vector<std::string_view> Attributes(std::string_view text, const std::strin
     return values;
 }
 
-/// What links and `url(...)` values point at: "#id", "file" or "file#id".
+// What links and `url(...)` values point at: "#id", "file" or "file#id".
 std::vector<std::string_view> References(std::string_view text) {
     std::vector<std::string_view> references = Attributes(text, "href");
     for (auto at = text.find("url("); at != kNowhere; at = text.find("url(", at + 1)) {
@@ -69,7 +69,7 @@ void CheckIds(std::string_view text, std::string_view content) {
     }
 }
 
-/// Empty unless the attribute is there; then it must hold `count` whole numbers.
+// Empty unless the attribute is there; then it must hold `count` whole numbers.
 std::vector<int> Numbers(std::string_view tag, const std::string& name, std::size_t count, int line) {
     const auto values = Attributes(tag, name);
     if (values.empty()) return {};

@@ -36,7 +36,7 @@ using Words = std::span<const Word>;
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-/// An opening bracket is a word of its own; a closing one starts a word, which carries the suffixes.
+// An opening bracket is a word of its own; a closing one starts a word, which carries the suffixes.
 void SplitLine(std::string_view line, int number, std::vector<Word>& words) {
     while (!line.empty() && line.front() != '#') {
         std::size_t length = 1;
@@ -62,7 +62,7 @@ std::vector<std::vector<Word>> SplitStatements(std::string_view text) {
     return statements;
 }
 
-/// Reads one word from left to right.
+// Reads one word from left to right.
 class Reader {
 public:
     explicit Reader(Word word) : word_(word), rest_(word.text) {}
@@ -105,7 +105,7 @@ public:
 
     bool AtNote() const { return Peek() >= 'A' && Peek() <= 'G'; }
 
-    /// True at "v80" for 'v'.
+    // True at "v80" for 'v'.
     bool AtSetting(char letter) const { return Peek() == letter && IsDigit(Peek(1)); }
 
     int NoteKey() {
@@ -118,7 +118,7 @@ public:
         return key + kOctave * (Number(0, 9) + 1);
     }
 
-    /// In beats (quarter notes).
+    // In beats (quarter notes).
     double Duration(double secondsPerBeat) {
         double beats = 0;
         do {
@@ -139,7 +139,7 @@ private:
     std::string_view rest_;
 };
 
-/// A value that moves evenly from `from` to `to` and then stays.
+// A value that moves evenly from `from` to `to` and then stays.
 struct Ramp {
     int from = 0;
     int to = 0;
@@ -152,7 +152,7 @@ struct Ramp {
     }
 };
 
-/// How notes are played; a phrase or group works on a copy.
+// How notes are played; a phrase or group works on a copy.
 struct Manner {
     double duration = 1;
     Ramp velocity{.from = 90, .to = 90};
@@ -177,7 +177,7 @@ struct Timing {
 
 using Phrases = std::map<std::string_view, Words>;
 
-/// Plays the words of one track into notes.
+// Plays the words of one track into notes.
 class Performer {
 public:
     Performer(const Timing& timing, const Phrases& phrases, Track& track)
@@ -233,7 +233,7 @@ private:
         track_.swells.push_back({timing_.Seconds(beat_), ramp.length * timing_.secondsPerBeat, ramp.from, ramp.to});
     }
 
-    /// Reads what follows a note, a name or a closing bracket, and calls `play` once for each repeat.
+    // Reads what follows a note, a name or a closing bracket, and calls `play` once for each repeat.
     template <class Play>
     void WithSuffixes(Reader& word, Manner& manner, Play play) {
         Manner own = manner;
@@ -249,7 +249,7 @@ private:
         }
     }
 
-    /// Returns the index of the closing bracket.
+    // Returns the index of the closing bracket.
     std::size_t PlayBrackets(Words words, Manner& manner) {
         const bool chord = words.front().text == "[";
         const char open = chord ? '[' : '(';
@@ -328,7 +328,7 @@ private:
     int played_ = 0;
 };
 
-/// A track statement with its options read.
+// A track statement with its options read.
 struct Part {
     Track track;
     Manner manner;

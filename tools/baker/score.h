@@ -7,10 +7,10 @@
 
 namespace vorandel::baker {
 
-/// How far a note can slide, in semitones either way.
+// How far a note can slide, in semitones either way.
 inline constexpr int kSlideRange = 24;
 
-/// All times are in seconds.
+// All times are in seconds.
 struct Note {
     double start = 0;
     double length = 0;
@@ -19,7 +19,7 @@ struct Note {
     int slide = 0;
 };
 
-/// A change of a track's expression (0 to 127) that also reaches notes which already sound.
+// A change of a track's expression (0 to 127) that also reaches notes which already sound.
 struct Swell {
     double start = 0;
     double length = 0;
@@ -38,24 +38,24 @@ struct Track {
     std::vector<Swell> swells;
 };
 
-/// What becomes of the rendered sound.
+// What becomes of the rendered sound.
 struct Mastering {
     bool music = false;
     bool loop = false;
-    /// Always set for a loop.
+    // Always set for a loop.
     std::optional<double> length;
     double levelDb = 0;
 };
 
 struct Score {
     std::vector<Track> tracks;
-    /// Where the longest track ends.
+    // Where the longest track ends.
     double end = 0;
     double room = 0.5;
     Mastering mastering;
 };
 
-/// Throws `SourceError` at the first fault.
+// Throws `SourceError` at the first fault.
 Score ParseScore(std::string_view text);
 
 }  // namespace vorandel::baker

@@ -12,11 +12,11 @@
 #include "engine/ui/input.h"
 #include "foundation/localization_manager.h"
 #include "foundation/prefs.h"
+#include "foundation/strings.h"
 #include "platform/data_folder.h"
 #include "platform/downloads/simulated_downloads.h"
 #include "platform/system_device.h"
 #include "platform/temp_folder.h"
-#include "foundation/strings.h"
 
 namespace vorandel::lab {
 namespace {

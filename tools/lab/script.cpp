@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "foundation/numbers.h"
-#include "lab/commands.h"
 #include "foundation/strings.h"
+#include "lab/commands.h"
 
 namespace vorandel::lab {
 namespace {

@@ -16,24 +16,19 @@ using ArrayExtensions::SelectRandom;
 constexpr int kMostTries = 1000;
 
 template <class T>
-bool Holds(const std::vector<T>& list, const T& element) {
-    return std::ranges::find(list, element) != list.end();
-}
-
-template <class T>
 std::vector<T> Without(std::vector<T> list, const std::vector<T>& unwanted) {
-    std::erase_if(list, [&](const T& element) { return Holds(unwanted, element); });
+    std::erase_if(list, [&](const T& element) { return Contains(unwanted, element); });
     return list;
 }
 
 Balls Among(Balls balls, const Balls& wanted) {
-    std::erase_if(balls, [&](int ball) { return !Holds(wanted, ball); });
+    std::erase_if(balls, [&](int ball) { return !Contains(wanted, ball); });
     return balls;
 }
 
 void AddNew(Balls& list, const Balls& balls) {
     for (const int ball : balls) {
-        if (!Holds(list, ball)) list.push_back(ball);
+        if (!Contains(list, ball)) list.push_back(ball);
     }
 }
 
@@ -57,7 +52,7 @@ BallTable BallTable::Of(Bingo& bingo) {
                        .prizeNames = bingo.GetPrizes(),
                        .bolas = bingo.GetBolas()};
     const std::vector<Cartela*> open = bingo.GetOpenCartelas();
-    for (Cartela* card : bingo.GetCartelas()) table.cards.push_back({card->GetNumbers(), Holds(open, card)});
+    for (Cartela* card : bingo.GetCartelas()) table.cards.push_back({card->GetNumbers(), Contains(open, card)});
     return table;
 }
 
@@ -117,7 +112,7 @@ int BallsSelector::SelectBall(const BallTable& table, int ballIndex, PrizeGroup 
     for (int attempt = 0; attempt < kMostTries && !cards.empty(); ++attempt) {
         const BallTable::Card& card = *SelectRandom(cards);
         const int number = SelectRandom(card.numeros);
-        if (Holds(shown, number)) continue;
+        if (Contains(shown, number)) continue;
         const int value = table.GetPedraMelado(ballIndex, card, number, prizes);
         if (Fits(value, table.GetPrizeValue(prizeGroup), belowMelado)) return number;
     }

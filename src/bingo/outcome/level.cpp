@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "bingo/outcome/picks.h"
+#include "foundation/collections.h"
 
 namespace vorandel::outcome {
 
@@ -14,7 +15,7 @@ void Level::SetIndex(int index) {
 
 void Level::RemovePrize(const Prize& prize) { std::erase(prizes_, &prize); }
 
-bool Level::ContainsPrize(const Prize& prize) const { return std::ranges::find(prizes_, &prize) != prizes_.end(); }
+bool Level::ContainsPrize(const Prize& prize) const { return Contains(prizes_, &prize); }
 
 const Prize* Level::GetPrizeByName(std::string_view name) const {
     const auto prize = std::ranges::find(prizes_, name, &Prize::Name);

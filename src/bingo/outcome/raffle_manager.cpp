@@ -1,11 +1,13 @@
 #include "bingo/outcome/raffle_manager.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "bingo/outcome/stats_parameters.h"
 #include "engine/core/debug_log.h"
 #include "foundation/bingo_config.h"
+#include "foundation/collections.h"
 #include "foundation/numbers.h"
 
 namespace vorandel {
@@ -116,16 +118,13 @@ void RaffleManager::SetProhibited(const Prize& prize, bool prohibited) {
 
 void RaffleManager::UpdatePrizes() {
     Prizes prizes;
-    for (const Level* level : levels_)
-        prizes.insert(prizes.end(), level->GetPrizes().begin(), level->GetPrizes().end());
+    for (const Level* level : levels_) std::ranges::copy(level->GetPrizes(), std::back_inserter(prizes));
     prizes.push_back(&bingoPrize_);
     draw_.SetPrizes(prizes);
     OnPrizesUpdate.Emit(prizes);
 }
 
-bool RaffleManager::IsExtraOpenerPrize(const Prize& prize) const {
-    return std::ranges::find(extraOpenerPrizes_, &prize) != extraOpenerPrizes_.end();
-}
+bool RaffleManager::IsExtraOpenerPrize(const Prize& prize) const { return Contains(extraOpenerPrizes_, &prize); }
 
 RaffleManager::Level* RaffleManager::GetLevel(int index) const {
     const auto level = std::ranges::find(levels_, index, &Level::Index);

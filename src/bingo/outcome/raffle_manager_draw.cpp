@@ -7,20 +7,12 @@
 #include "bingo/outcome/raffle_manager.h"
 #include "bingo/outcome/stats_parameters.h"
 #include "engine/core/debug_log.h"
+#include "foundation/collections.h"
 #include "foundation/numbers.h"
 
 namespace vorandel {
 
 using outcome::kNoNumber;
-
-namespace {
-
-template <class T>
-bool Holds(const std::vector<T>& list, const T& element) {
-    return std::ranges::find(list, element) != list.end();
-}
-
-}  // namespace
 
 void RaffleManager::SetCards(const std::vector<std::vector<int>>& cards) {
     draw_.SetCards(cards);
@@ -112,7 +104,7 @@ void RaffleManager::MarkAccumulatedRaffled() {
 void RaffleManager::TryToInsertLevelPrizes(const Card& card) {
     const Prize* choice = currentLevel_.SelectPrizeToGain(random_);
     if (!choice) return;
-    if (currentLevel_.level == &MaxLevel() && !Holds(level4MajorPrizes_, choice)) {
+    if (currentLevel_.level == &MaxLevel() && !Contains(level4MajorPrizes_, choice)) {
         for (const Prize* major : level4MajorPrizes_) {
             if (TryToInsertPrize(*major, card)) return;
         }
@@ -207,7 +199,7 @@ int RaffleManager::InsertNumberInRaffleExtra() {
     }
 
     std::erase_if(near, [&](const PrizeInCard& entry) {
-        return Holds(prohibitedPrizes_, entry.prize) || draw_.IsWonOnSomeCard(*entry.prize) ||
+        return Contains(prohibitedPrizes_, entry.prize) || draw_.IsWonOnSomeCard(*entry.prize) ||
                !levelLimiter_.CanGain(GetLevelOfPrize(*entry.prize));
     });
     const std::vector<PrizeInCard> oldPrizes = draw_.GetRaffledPrizes(true);
@@ -224,7 +216,7 @@ int RaffleManager::InsertNumberInRaffleExtra() {
 bool RaffleManager::TryToCompleteWithExtra(int number, const std::vector<PrizeInCard>& oldPrizes) {
     InsertNumber(number, FlagChangeTo::True);
     std::vector<PrizeInCard> newPrizes = draw_.GetRaffledPrizes(true);
-    std::erase_if(newPrizes, [&](const PrizeInCard& entry) { return Holds(oldPrizes, entry); });
+    std::erase_if(newPrizes, [&](const PrizeInCard& entry) { return Contains(oldPrizes, entry); });
 
     bool blocked = false;
     float chance = 1;

@@ -69,14 +69,17 @@ bool CardRules::Test(PatternId id) {
 }
 
 bool CardRules::RefreshNearMisses() {
+    const auto testEach = [this](PatternSet patterns) {
+        for (const PatternId id : patterns) Test(id);
+    };
     const int flaggedBefore = game_.nearMissesFlagged;
-    for (const PatternId id : kRefreshedBeforeLines& game_.close) Test(id);
+    testEach(kRefreshedBeforeLines & game_.close);
     if (const PatternSet madeLines = game_.made & kLines; madeLines.IsSingle()) {
         PatternSet others = kLines - madeLines;
         if (IsMade(Linha2) && !Table().middleLineRefreshesTop) others.Remove(Linha1);
-        for (const PatternId line : others) Test(line);
+        testEach(others);
     }
-    for (const PatternId id : kRefreshedAfterLines& game_.close) Test(id);
+    testEach(kRefreshedAfterLines & game_.close);
     return game_.nearMissesFlagged != flaggedBefore;
 }
 

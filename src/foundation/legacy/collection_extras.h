@@ -29,7 +29,7 @@ ElementOf<List> SelectRandomNoRepeat(const List& list) {
 template <class T>
 std::vector<T> Insert(std::vector<T> origem, const std::vector<T>& destino, std::size_t max, std::size_t end) {
     for (const T& element : destino) {
-        if (origem.size() >= max || std::ranges::find(origem, element) != origem.end()) continue;
+        if (origem.size() >= max || Contains(origem, element)) continue;
         origem.insert(origem.size() < end ? origem.begin() : origem.end(), element);
     }
     return origem;

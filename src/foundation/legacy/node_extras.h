@@ -101,6 +101,12 @@ void DestroyComponents(const Node& node) {
 
 namespace RectSizeExtensions {
 
+// A rectangle always grows and shrinks about its pivot.
+inline Vec2 GetSize(const Node& rect) { return rect.size; }
+inline float GetWidth(const Node& rect) { return rect.size.x; }
+inline float GetHeight(const Node& rect) { return rect.size.y; }
+inline void SetSize(Node& rect, Vec2 newSize) { rect.size = newSize; }
+inline void SetHeight(Node& rect, float height) { rect.size.y = height; }
 inline void SetWidth(Node& rect, float width) { rect.size.x = width; }
 inline void MultiplyHeight(Node& rect, float factor) { rect.size.y *= factor; }
 void ChangeSizeOverTime(Component& owner, Node& rect, Vec2 finalSize, float time);

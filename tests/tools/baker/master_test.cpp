@@ -10,7 +10,7 @@
 namespace vorandel::baker {
 namespace {
 
-/// A 1 kHz tone whose amplitude at each second is `envelope`.
+// A 1 kHz tone whose amplitude at each second is `envelope`.
 Audio Tone(double seconds, auto envelope) {
     Audio audio(static_cast<std::size_t>(seconds * kSampleRate));
     for (std::size_t i = 0; i < audio.size(); ++i) {

@@ -8,7 +8,7 @@
 namespace vorandel::baker {
 namespace {
 
-/// The last track as "key@start", with the velocity where it isn't the usual one.
+// The last track as "key@start", with the velocity where it isn't the usual one.
 std::string Played(const std::string& text) {
     const Score score = ParseScore("tempo 60\n" + text);
     std::vector<std::string> notes;
