@@ -220,7 +220,9 @@ void Bingo::RefreshOfferButtons() {
     // The label empties whenever the group is hidden, which can happen after the price was worked out.
     if (podeComprar && buttons.node().activeSelf()) buttons.price->setPrice(priceOnShow);
     buttons.ativaBotoesExtras();
-    if (!OfferAwaitsChoice() && !IsRevealing()) buttons.desativaBotoesExtras();
+    if (!OfferAwaitsChoice()) buttons.desativaBotoesExtras();
+    // Not the cancel button: a ball that is paid for can't be given up.
+    if (IsRevealing()) buttons.ativaComprar();
 }
 
 void Bingo::ShowOnPlayButton(std::string_view key) { ButtonHUD::instance().txtJoga->text = Localized(key); }

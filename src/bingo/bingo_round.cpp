@@ -31,6 +31,7 @@ using enum gameMode;
 
 constexpr float kLeastGain = 0.01f;  // of experience and of score, in one game
 constexpr float kMostGain = 100;
+constexpr float kExperienceRate = 0.5f;
 constexpr float kPointsPerScore = 20;
 constexpr float kNearlyNextLevel = 98;
 
@@ -70,8 +71,8 @@ void Bingo::IncreaxeXp() {
     const BingoConfig& config = BingoConfig::Instance();
     const int level = Prefs::GetLevel();
     const auto stake = static_cast<float>(ApostaTotal);
-    IncreaseExperience(
-        std::clamp(config.XpBidMultiplier * stake / static_cast<float>(level) * 0.5f, kLeastGain, kMostGain));
+    IncreaseExperience(std::clamp(config.XpBidMultiplier * stake / static_cast<float>(level) * kExperienceRate,
+                                  kLeastGain, kMostGain));
     IncreaseScore(std::clamp(config.ScoreBidMultiplier * stake, kLeastGain, kMostGain));
 
     if (Prefs::GetLevel() > level) {

@@ -10,6 +10,9 @@
 
 namespace vorandel {
 
+// A copy to rearrange, and to give back with `SetBolas`.
+inline std::vector<int> GetBolasList(const Bingo& machine) { return machine.GetBolas(); }
+
 // The two numbers change places; nothing happens when either is missing.
 inline void ReplaceBall(std::vector<int>& bolas, int a, int b) {
     const auto first = std::ranges::find(bolas, a);

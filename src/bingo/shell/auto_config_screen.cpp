@@ -35,7 +35,8 @@ void AutoConfigScreen::OnButtonToggleMax(bool on) {
 
 void AutoConfigScreen::OnButtonUpExtraBalls() {
     SoundManager::PlayClick();
-    qntExtras_ >= maxExtras_ ? toggleAll->SetIsOn(true) : SetExtras(qntExtras_ + 1);
+    if (qntExtras_ >= maxExtras_) return toggleAll->SetIsOn(true);
+    SetExtras(qntExtras_ + 1);
 }
 
 // With the toggle on, this switches it off, and so goes all the way to 0.

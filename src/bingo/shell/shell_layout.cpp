@@ -47,6 +47,7 @@ void AddOfferButtons(ButtonHUD& hud) {
     Node& tag = AddImage(buttons.buy->node(), "shell/readout", {47, 3}, {126, 56}).node();
     buttons.price = &group.Add<pnExtraNovo>();
     buttons.price->txtEPrice = &kit::CoinAmount(tag, {}, {112, 42});
+    buttons.price->txtEPrice->text.clear();  // a celebration can bring the group up before there is a price
     group.SetActive(false);
     hud.botoesExtras = &buttons;
 }

@@ -116,15 +116,18 @@ bool DrawMachine::podeJogar() const {
 
 void DrawMachine::Joga() {
     if (inPause() || phase == GamePhase::Drawing) {
-        DebugPrint(fmt::format("esta em pausa ou sorteando em pausa: {} Sorteado: {} modo: {}", ToInvariant(inPause()),
-                               ToInvariant(sorteando()), NameOf(Modo)));
-        // Automatic play leaves the mode as it found it. This press puts it right, and the next one skips.
+        DebugPrint("esta em pausa ou sorteando");
+        DebugPrint("em pausa: " + ToInvariant(inPause()));
+        DebugPrint("Sorteado: " + ToInvariant(sorteando()));
+        DebugPrint(fmt::format("modo: {}", NameOf(Modo)));
+        // Automatic play may leave the mode as it found it. This press puts it right, and the next one skips.
         if (sorteando() && Modo == modo_espera) {
             DebugPrint(fmt::format("_____ modo espera, corigindo para sorteando {}->modo_jogando", NameOf(Modo)));
             Modo = modo_jogando;
         }
         return;
     }
+    DebugPrint("Nao esta em pausa ou sorteando");
     if (!CanSetUp()) return;
 
     if (Ganho() > 0) {
@@ -154,7 +157,7 @@ void DrawMachine::StartGame() {
     setJackpot();
     SubtractCreditos(ApostaTotal);
     sndCtl->PlayOneShot(sndJoga->clip);
-    if (!Prefs::GetAuto()) Modo = modo_jogando;
+    if (!Prefs::GetAuto() || pace_.skipsAutomaticGames) Modo = modo_jogando;
     ShowOnPlayButton("PARAR");
     verificaAuto();
     StartInGame(sortea());
@@ -313,13 +316,16 @@ void DrawMachine::Compra() { StartInGame(doExtra()); }
 
 Routine DrawMachine::doExtra() {
     DebugPrint("doExtra");
-    if (inPause()) co_await WaitingPause(kEveryStep);
+    if (inPause()) {
+        DebugPrint("doExtra start inpause");
+        co_await WaitingPause(kEveryStep);
+    }
     IncreaxeXp();
     co_await DeliverExtraBall();
-    TakeExtraBall();
+    ExtraVerifica();
 }
 
-void DrawMachine::TakeExtraBall() {
+void DrawMachine::ExtraVerifica() {
     CheckCartelas();
     UpdateGanho();
     OnBallChecked();
@@ -347,8 +353,14 @@ Routine DrawMachine::VerificaExtra() {
         co_await WaitingPause();
     }
     comprando = false;
+    // A celebration takes this as the press that stops it, and the offer then stays open.
     if (soldOut) fechaCompra();
-    if (phase == GamePhase::Offer) temExtra ? RefreshOfferButtons() : EndGame();
+    if (phase != GamePhase::Offer) co_return;
+    if (temExtra) {
+        RefreshOfferButtons();
+    } else {
+        EndGame();
+    }
 }
 
 void DrawMachine::fechaCompra() {

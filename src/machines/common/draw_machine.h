@@ -35,18 +35,19 @@ public:
     bool IsOpen(int card) const { return Aberta.at(card); }
 
 protected:
-    // In seconds.
+    // Times are in seconds.
     struct Pace {
         double beforeDraw = 0.2;
-        double pausePoll = 0.1;          // how often the draw looks whether a card's pause has ended
-        double afterDraw = 0;            // before it waits for the last ball to arrive
-        double turboAutoRest = 3;        // lets the player see an automatic game in turbo
-        double afterExtra = 0.5;         // from marking an extra ball to the next price
-        double beforeSoldOut = 1;        // from there to the close, when no ball is left
-        double beforeLapse = 0;          // or to the end of the game, when no card lacks a number any more
-        double unboughtOnShow = 0;       // from the close to the payout
-        int offerBall = 0;               // the ball, from 1, after which the offer is decided; 0 is the last one
-        bool offerWaitsForBall = false;  // it is prepared only when that ball has arrived and no card is paused
+        double pausePoll = 0.1;            // how often the draw looks whether a card's pause has ended
+        double afterDraw = 0;              // before it waits for the last ball to arrive
+        double turboAutoRest = 3;          // lets the player see an automatic game in turbo
+        double afterExtra = 0.5;           // from marking an extra ball to the next price
+        double beforeSoldOut = 1;          // from there to the close, when no ball is left
+        double beforeLapse = 0;            // or to the end of the game, when no card lacks a number any more
+        double unboughtOnShow = 0;         // from the close to the payout
+        int offerBall = 0;                 // the ball, from 1, after which the offer is decided; 0 is the last one
+        bool offerWaitsForBall = false;    // it is prepared only when that ball has arrived and no card is paused
+        bool skipsAutomaticGames = false;  // the first press skips the draw of an automatic game too
     };
 
     DrawMachine(std::unique_ptr<RaffleManager> engine, const Pace& pace);
@@ -72,7 +73,7 @@ protected:
     virtual void OnPriceShown(int) {}
     virtual bool HasBallLeft() { return extraIndex < MaxExtras(); }
     // A ball was paid for. An override that uncovers it in steps answers `IsRevealing` and `AdvanceReveal` meanwhile,
-    // and then goes on with this version, or with `TakeExtraBall`.
+    // and then goes on with this version, or with `ExtraVerifica`.
     virtual void Compra();
     virtual void AdvanceReveal() {}
     // Brings extra ball `extraIndex` out; the cards check it when this ends.
@@ -92,7 +93,7 @@ protected:
     // Puts `ExtraPrice` on show, which is then what the next ball costs.
     void ShowExtraPrice();
     // The cards check the paid ball, and the offer goes on or ends.
-    void TakeExtraBall();
+    void ExtraVerifica();
 
     void OnCreate() override;
     void reset() override;

@@ -143,7 +143,7 @@ Builder TopicPage(std::string heading, std::vector<std::string> sentences, Build
         const float height = kTextHeight / static_cast<float>(sentences.size());
         float y = 104 - height / 2;
         for (const std::string& sentence : sentences) {
-            AddImage(page, "kit/star", {-40, y}, Uniform(28));
+            AddImage(page, "kit/star", {-46, y}, Uniform(28));
             kit::Label(page, sentence, kit::Left(kit::Wrapped(kit::Body(26))), {250, y}, {536, height - 6});
             y -= height;
         }

@@ -14,27 +14,39 @@ Node& AddPatternPicture(Node& parent, CellSet cells, const PatternLook& look, Ve
     return picture;
 }
 
-void MiniPattern::pisca(int cell) {
+Image& MiniPattern::Lamp(int cell) {
     lamps_.resize(look_.grid.Count());
-    if (!lamps_.at(cell)) lamps_[cell] = &AddImage(node(), look_.lamp, look_.grid.Centre(cell), {}, look_.lit).node();
-    Show(blinking_ | CellSet{cell});
+    if (!lamps_.at(cell)) {
+        lamps_[cell] = &AddImage(node(), look_.lamp, look_.grid.Centre(cell), {}, look_.lit);
+        lamps_[cell]->node().SetActive(false);
+    }
+    return *lamps_[cell];
 }
+
+void MiniPattern::pisca(int cell) { Show(blinking_ | CellSet{cell}); }
 
 void MiniPattern::desligaBloco(int cell) { Show(blinking_ - CellSet{cell}); }
 
 void MiniPattern::marca(CellSet cells) {
     Show(blinking_ - cells);
-    if (feito) feito->SetActive(true);
+    ligaLinha(true);
+}
+
+void MiniPattern::ligaLinha(bool on) {
+    if (feito) feito->SetActive(on);
 }
 
 void MiniPattern::reset() {
     Show({});
-    if (feito) feito->SetActive(false);
+    for (Image* lamp : lamps_) {
+        if (lamp) lamp->node().SetActive(false);
+    }
+    ligaLinha(false);
 }
 
 void MiniPattern::Show(CellSet blinking) {
-    for (const int cell : blinking_ - blinking) lamps_[cell]->SetActive(false);
-    for (const int cell : blinking - blinking_) lamps_[cell]->SetActive(true);
+    for (const int cell : blinking_ - blinking) Lamp(cell).node().SetActive(false);
+    for (const int cell : blinking - blinking_) Lamp(cell).node().SetActive(true);
     blinking_ = blinking;
     SetEnabled(!blinking_.Empty());
 }
@@ -42,7 +54,7 @@ void MiniPattern::Show(CellSet blinking) {
 // By the game's clock, so that the overlays of all the cards blink in step.
 void MiniPattern::OnUpdate() {
     const bool lit = static_cast<std::int64_t>(Time::Now() / blinkSeconds_) % 2 == 0;
-    for (const int cell : blinking_) lamps_[cell]->SetActive(lit);
+    for (const int cell : blinking_) Lamp(cell).node().SetActive(lit);
     SetEnabled(!blinking_.Empty());
 }
 

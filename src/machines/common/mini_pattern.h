@@ -11,6 +11,8 @@
 
 namespace vorandel {
 
+class Image;
+
 // A rectangular grid around the origin. Cells count down each column in turn.
 struct CellGrid {
     Vec2 pitch;
@@ -32,7 +34,7 @@ struct PatternLook {
 
 Node& AddPatternPicture(Node& parent, CellSet cells, const PatternLook& look, Vec2 position = {});
 
-class MiniPattern : public Component {
+class MiniPattern final : public Component {
 public:
     explicit MiniPattern(PatternLook look, float blinkSeconds) : look_(std::move(look)), blinkSeconds_(blinkSeconds) {}
 
@@ -42,8 +44,12 @@ public:
     void desligaBloco(int cell);
     // The pattern was made on these cells.
     void marca(CellSet cells);
+    // Shows or hides `feito`.
+    void ligaLinha(bool on);
     void reset();
 
+    // Each is made, hidden, when it is first asked for: a machine has hundreds, and few ever blink.
+    Image& Lamp(int cell);
     CellSet Blinking() const { return blinking_; }
 
 private:
@@ -53,7 +59,7 @@ private:
     PatternLook look_;
     float blinkSeconds_;
     CellSet blinking_;
-    std::vector<Node*> lamps_;  // each is made when it first blinks: a machine has hundreds, and few ever do
+    std::vector<Image*> lamps_;
 };
 
 }  // namespace vorandel

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bingo/bingo.h"
+#include "engine/core/debug_log.h"
 
 namespace vorandel {
 
@@ -20,12 +21,16 @@ PatternCard::PatternCard(const CardTable& table) : rules_(table) {
 }
 
 void PatternCard::check(int ball) {
+    match_e_ = false;
     if (rules_.IsFull()) return;
+    const CellSet markedBefore = rules_.Marked();
     const auto found = std::ranges::find(numeros, ball);
     const int cell = found == numeros.end() ? CardRules::kNoCell : static_cast<int>(found - numeros.begin());
     if (cell != CardRules::kNoCell) marca(cell);
     if (rules_.Check(cell)) {
+        match_e_ = rules_.Marked() != markedBefore && rules_.BallsChecked() > Bingo::instance().BallCount();
         premio_ = rules_.Prize();
+        if (rules_.WonJackpot()) DebugPrint("o acumulado é " + std::to_string(premio_));
         Bingo::instance().UpdateGanhoUI();
         StartRoutine(Rec());
     }

@@ -21,6 +21,8 @@ public:
     void desativaAcumulado() override { rules_.isAcumulado = false; }
 
     const CardRules& Rules() const { return rules_; }
+    // The last ball marked a new cell, after the card had checked as many as the draw has.
+    bool e_match() const { return match_e_; }
 
 protected:
     // It is fixed when a ball hits, so a change of bet after the game doesn't change it.
@@ -39,6 +41,7 @@ private:
 
     CardRules rules_;
     int premio_ = 0;
+    bool match_e_ = false;
 };
 
 }  // namespace vorandel

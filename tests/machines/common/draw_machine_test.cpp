@@ -260,6 +260,12 @@ TEST_F(DrawMachineTest, EndlessPlayBuysItsBudgetPaysAndGoesOnUntilALevelUp) {
     EXPECT_EQ(Machine().GetModo(), gameMode::modo_jogando);
 }
 
+TEST_F(DrawMachineTest, NoPriceIsOnShowBeforeTheOfferHasOne) {
+    StartGame(kLinha1 | kLinha3 | CellSet{4});
+    driver.WaitFor([] { return Bar().botoesExtras->node().activeSelf(); }, "the offer");
+    EXPECT_EQ(Bar().botoesExtras->price->txtEPrice->text, "");
+}
+
 TEST_F(DrawMachineTest, ThePriceIsOnShowAfterACelebrationWasStoppedInAutomaticPlay) {
     StartGame({});
     AwaitPhase(GamePhase::Over);

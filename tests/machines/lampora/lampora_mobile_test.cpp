@@ -136,6 +136,7 @@ TEST_F(LamporaMobileTest, APeekIsChargedOnceTakesThreeMorePressesAndCannotBeCanc
     EXPECT_TRUE(FirstCard().coracao->activeSelf());
     for (const float uncovered : {0.0f, 0.25f, 0.4375f}) {
         driver.Wait(2);
+        EXPECT_FALSE(driver.CanPress("cancel"));
         Machine().fechaCompra();
         EXPECT_EQ(Globe().mascaraFilar->position, Globe().mascaraEndPos * uncovered);
         EXPECT_EQ(Machine().GetExtraIndex(), 0);
@@ -150,6 +151,17 @@ TEST_F(LamporaMobileTest, APeekIsChargedOnceTakesThreeMorePressesAndCannotBeCanc
     AwaitPhase(GamePhase::Over);
     EXPECT_EQ(Bingo::Ganho(), 1500 * 25);
     EXPECT_FALSE(Globe().txtExtraPrice->node().activeSelf());
+}
+
+TEST_F(LamporaMobileTest, OnePressSkipsTheDrawOfAnAutomaticGame) {
+    Prefs::SetTurbo(false);
+    driver.Press("slower");
+    BlankCards();
+    Machine().setqJogadas(5, 0);
+    RigDraw({});
+    driver.Press("btJoga");
+    driver.WaitFor([] { return Machine().Phase() == GamePhase::Over; }, "the end of the draw", 2);
+    driver.WaitFor([] { return Spent() == 16; }, "the next game", 3);
 }
 
 TEST_F(LamporaMobileTest, AutomaticPlayFinishesThePeekThatItPaidFor) {
@@ -177,13 +189,19 @@ TEST_F(LamporaMobileTest, TheThirtiethBallStillWinsTheJackpotAndItIsStoredAtOnce
 }
 
 TEST_F(LamporaMobileTest, PrizesOutlineTheirPatternsAndHoldTheDrawForTheirTunes) {
+    const auto lit = [](PatternId id) {
+        return FirstCard().miniPremio[kLamporaMobileCard[id].level]->feito->activeSelf();
+    };
     Mark(kLinha1);
     EXPECT_NEAR(SecondsUntil([] { return !Card(0).inPause(); }), AudioClip("lamporamobile/prize/linha").length(),
                 2 * kStepSeconds);
     Mark(kLinha3);
     EXPECT_EQ(Outlined(), (PatternSet{Linha1, Linha3}));
     EXPECT_EQ(FirstCard().txtPremio->text, "103");
+    EXPECT_TRUE(lit(Linha1) && lit(Dupla));
     Mark(kAlmost);
+    EXPECT_TRUE(lit(Almost));
+    EXPECT_FALSE(lit(Linha1) || lit(Dupla));
     EXPECT_EQ(Outlined(), PatternSet{Almost});
     Mark(kFull);
     EXPECT_EQ(Outlined(), PatternSet{Full});

@@ -14,6 +14,7 @@
 #include "machines/lampora/lampora/cabinet_lights.h"
 #include "machines/lampora/lampora/cartela_lampora.h"
 #include "machines/lampora/lampora/controle_porta.h"
+#include "machines/legacy/card_extras.h"
 #include "support/bingo_fixture.h"
 
 namespace vorandel {
@@ -91,6 +92,24 @@ TEST_F(LamporaTest, TheCardShowsMarksPrizesAndNearMissesUntilItIsCleared) {
     for (const PedraColor* cell : cells) EXPECT_TRUE(cell->IsState(PedraState::Normal));
     EXPECT_TRUE(Mini(PatternId::Quadrado).Blinking().Empty());
     EXPECT_FALSE(Mini(PatternId::Linha1).feito->activeSelf());
+}
+
+TEST_F(LamporaTest, AnExtraBallIsAMatchOnlyWhenItMarksANewCell) {
+    StartGame(kNearQuadrado);
+    AwaitPhase(GamePhase::Offer);
+    EXPECT_FALSE(FirstCard().e_match());
+    for (const bool isNew : {true, false}) {
+        Card(0).check(Card(0).GetNumbers()[0]);
+        EXPECT_EQ(FirstCard().e_match(), isNew);
+    }
+}
+
+TEST_F(LamporaTest, ALampThatWasLitByHandGoesOutWithTheCard) {
+    MiniPattern& mini = Mini(PatternId::V);
+    amarelo(mini, 4);
+    EXPECT_TRUE(mini.Lamp(4).node().activeSelf());
+    Card(0).Reset();
+    EXPECT_FALSE(mini.Lamp(4).node().activeSelf());
 }
 
 TEST_F(LamporaTest, EachSmallPrizeHoldsTheDrawForASecond) {
@@ -173,7 +192,8 @@ TEST_F(LamporaTest, TheFilarBallIsChargedOnceAndMarkedAtTheThirdPress) {
     EXPECT_TRUE(door.suspense->activeSelf());
     EXPECT_EQ(door.node().position, door.pivotFecha);
 
-    driver.Press("cancel");
+    EXPECT_FALSE(driver.CanPress("cancel"));
+    Machine().fechaCompra();
     driver.Press("buy");
     driver.Wait(3);
     EXPECT_EQ(door.node().position, Lerp(door.pivotFecha, door.pivotAbre, 0.25f));

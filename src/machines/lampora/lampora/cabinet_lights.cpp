@@ -18,6 +18,12 @@ void BrilhoAcumulado::Ligado(bool on) {
     fade_ = StartRoutine(Fade(on));
 }
 
+void BrilhoAcumulado::OnAwake() {
+    fade_.Stop();
+    lit_ = false;
+    glow->color = kWhite.WithAlpha(0);
+}
+
 Routine BrilhoAcumulado::Fade(bool in) {
     for (int step = 1; step <= kFadeSteps; ++step) {
         glow->color.a = Alpha(in ? step : kFadeSteps - step);

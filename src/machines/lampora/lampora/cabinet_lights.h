@@ -15,6 +15,8 @@ public:
 
     // On, it fades in from nothing, even if it was lit. Either fade takes the place of a running one.
     void Ligado(bool on);
+    // Puts it out at once.
+    void OnAwake();
 
 private:
     Routine Fade(bool in);

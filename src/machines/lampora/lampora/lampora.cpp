@@ -123,7 +123,7 @@ Routine Lampora::Filar() {
     RefreshOfferButtons();
     while (!porta->filou()) co_await NextFrame();
     filando_ = false;
-    TakeExtraBall();
+    ExtraVerifica();
 }
 
 bool Lampora::IsRevealing() const { return filando_; }

@@ -84,7 +84,8 @@ void AddCard(Lampora& machine, Node& cards, Node& overlays, Vec2 position) {
 void AddJackpot(Lampora& machine) {
     Node& node = machine.node().AddChild("PlacaAc", kPlaquePlace);
     machine.brilhoAcumulado = &node.Add<BrilhoAcumulado>();
-    machine.brilhoAcumulado->glow = &AddGlow(node, "lampora/plaque_glow", {}, {}, kWhite.WithAlpha(0));
+    machine.brilhoAcumulado->glow = &AddGlow(node, "lampora/plaque_glow");
+    machine.brilhoAcumulado->OnAwake();
 
     AddImage(node, "lampora/plaque");
     Node& led = *(machine.PainelLed = &node.AddChild("PainelLed"));

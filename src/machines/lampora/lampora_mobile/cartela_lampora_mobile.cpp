@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/build_info.h"
+#include "engine/core/debug_log.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
 #include "engine/motion/particle_system.h"
@@ -81,17 +82,27 @@ void CartelaLamporaMobile::OnMade(const PatternRule& rule, CellSet cells) {
         StopPremioAnimation();
         coracao->SetActive(false);
     }
+    if (rule.id == Mira) DebugPrint("Fez mira");
     const AudioClip tune =
         std::string("lamporamobile/prize/") + (jackpot ? "acumulado" : kPrizeSounds[static_cast<std::size_t>(rule.id)]);
     sndCtl->PlayOneShot(tune);
     AddPause(tune.length());
 
     ShowWon(rule, cells);
+    LightPayingTiles();
     ShowLinhas(rule.id, cells);
     StartRoutine(animaBloco(cells));
     stars->Play();
     const bool outdone = banner->activeSelf() && rule.id < onBanner_;
     if (kBigPrizes.Contains(rule.id) && !outdone) Cheer(rule, jackpot, tune.length());
+}
+
+// A prize that a bigger one has voided goes dark, so the lit tiles tell what the card pays.
+void CartelaLamporaMobile::LightPayingTiles() {
+    for (MiniPremioLamporaMobile* mini : miniPremio) mini->ligaLinha(false);
+    for (const PatternRule& rule : Rules().Table().rules) {
+        if (Rules().IsMade(rule.id) && Rules().IsPayable(rule.id)) MiniOf(rule.id).ligaLinha(true);
+    }
 }
 
 void CartelaLamporaMobile::ShowLinhas(PatternId id, CellSet cells) {

@@ -38,6 +38,7 @@ private:
     void marca(int cell) override;
     void OnMade(const PatternRule& rule, CellSet cells) override;
 
+    void LightPayingTiles();
     void ShowLinhas(PatternId id, CellSet cells);
     void SetLinhas(PatternSet patterns, bool shown);
     void Cheer(const PatternRule& rule, bool jackpot, float seconds);

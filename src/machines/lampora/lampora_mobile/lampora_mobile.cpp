@@ -9,6 +9,7 @@
 #include "engine/core/debug_log.h"
 #include "engine/draw/text.h"
 #include "foundation/formatter_utils.h"
+#include "foundation/numbers.h"
 #include "foundation/prefs.h"
 #include "machines/common/path_ball.h"
 #include "machines/lampora/lampora_mobile/sorteador_lampora_mobile.h"
@@ -40,9 +41,12 @@ constexpr Color kCountBeyondDraw = Rgb(0xff5a4a);
 }  // namespace
 
 LamporaMobile::LamporaMobile()
-    : DrawMachine(
-          std::make_unique<LamporaMobileRaffleManager>(),
-          {.afterDraw = 0.5, .afterExtra = 0, .beforeSoldOut = 0, .beforeLapse = 1, .offerWaitsForBall = true}) {}
+    : DrawMachine(std::make_unique<LamporaMobileRaffleManager>(), {.afterDraw = 0.5,
+                                                                   .afterExtra = 0,
+                                                                   .beforeSoldOut = 0,
+                                                                   .beforeLapse = 1,
+                                                                   .offerWaitsForBall = true,
+                                                                   .skipsAutomaticGames = true}) {}
 
 // Automatic play may be told to buy one more than there is.
 int LamporaMobile::MaxExtras() const { return kExtraBalls + 1; }
@@ -118,6 +122,13 @@ void LamporaMobile::OnPriceShown(int price) {
 
 bool LamporaMobile::HasBallLeft() { return extraIndex < kExtraBalls; }
 
+void LamporaMobile::compraExtra() {
+    DebugPrint(fmt::format("comprando em mdo filar {} index: {} podeComprar={}", ToInvariant(IsFilar()), extraIndex,
+                           ToInvariant(podeComprar)));
+    if (IsFilar()) DebugPrint("Modo Fila filando=" + ToInvariant(Sorteador->filando()));
+    DrawMachine::compraExtra();
+}
+
 void LamporaMobile::Compra() {
     sndTriggerExtra->Play();
     if (!IsFilar()) return DrawMachine::Compra();
@@ -130,7 +141,10 @@ Routine LamporaMobile::Filar() {
     co_await Seconds(kPeekTick);
     peeking_ = true;
     RefreshOfferButtons();
-    while (Sorteador->filando()) co_await Seconds(kPeekTick);
+    while (Sorteador->filando()) {
+        co_await Seconds(kPeekTick);
+        DebugPrint("Dispara filando=" + ToInvariant(Sorteador->filando()));
+    }
     peeking_ = false;
     RefreshOfferButtons();
     DrawMachine::Compra();
@@ -148,6 +162,7 @@ Routine LamporaMobile::DeliverExtraBall() {
     Drop(ball, kExtraBallSpeed);
     Sorteador->showBolaoFade(CurrentNumber());
     while (!ball.terminou() || inPause()) {
+        DebugPrint("doExtra middle inpause");
         StopPremioAnimationCartelas();
         co_await Seconds(kExtraBallPoll);
     }
@@ -157,6 +172,7 @@ Routine LamporaMobile::DeliverExtraBall() {
 // The tail of a prize's sound doesn't keep a sold-out offer open.
 void LamporaMobile::fechaCompra() {
     if (OfferAwaitsChoice() && !HasBallLeft()) {
+        DebugPrint("extraIndex reach 10 -> fechaCompra");
         for (Cartela* card : GetOpenCartelas()) card->StopPremioAnimation();
     }
     DrawMachine::fechaCompra();

@@ -33,6 +33,7 @@ public:
     void setSpeed(bool faster);
     int Speed() const { return spd_; }
 
+    void compraExtra() override;
     void fechaCompra() override;
     int MaxExtras() const override;
     int MaxNumberBola() const override;
