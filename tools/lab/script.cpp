@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <optional>
 #include <sstream>
 
 #include "foundation/numbers.h"
@@ -11,10 +12,33 @@
 namespace vorandel::lab {
 namespace {
 
+constexpr std::string_view kEach = "each ";
+constexpr std::string_view kEachWord = "$each";
+constexpr std::string_view kEnd = "end";
+
 // A "#" starts a comment at the head of a line or after a blank.
 std::string_view WithoutComment(std::string_view line) {
     line = Trim(line);
     return line.starts_with('#') ? std::string_view() : Trim(line.substr(0, line.find(" #")));
+}
+
+struct NumberedLine {
+    int number;
+    std::string text;
+};
+
+// The next line that says something; `number` counts all that are read.
+std::optional<NumberedLine> NextLine(std::istream& script, int& number) {
+    for (std::string text; std::getline(script, text);) {
+        ++number;
+        const std::string_view line = WithoutComment(text);
+        if (!line.empty()) return NumberedLine{number, std::string(line)};
+    }
+    return std::nullopt;
+}
+
+std::runtime_error Failure(const NumberedLine& line, std::string_view reason) {
+    return std::runtime_error(fmt::format("line {} ({}): {}", line.number, line.text, reason));
 }
 
 void RunLine(const std::vector<Command>& commands, ScriptLine line) {
@@ -51,18 +75,29 @@ std::string ScriptLine::Rest() {
 
 void RunScript(Driver& driver, std::istream& script, std::ostream& out) {
     const std::vector<Command> commands = AllCommands();
-    int number = 0;
-    for (std::string text; std::getline(script, text);) {
-        ++number;
-        const std::string_view line = WithoutComment(text);
-        if (line.empty()) continue;
+    const auto run = [&](const NumberedLine& line) {
         try {
-            RunLine(commands, {driver, out, line});
+            RunLine(commands, {driver, out, line.text});
         } catch (const std::exception& error) {
-            throw std::runtime_error(fmt::format("line {} ({}): {}", number, line, error.what()));
+            throw Failure(line, error.what());
+        }
+    };
+    int number = 0;
+    while (const auto line = NextLine(script, number)) {
+        if (!line->text.starts_with(kEach)) {
+            run(*line);
+            continue;
+        }
+        std::vector<NumberedLine> body;
+        for (auto inner = NextLine(script, number); !inner || inner->text != kEnd; inner = NextLine(script, number)) {
+            if (!inner) throw Failure(*line, "it has no end");
+            body.push_back(*inner);
+        }
+        for (ScriptLine words(driver, out, Trim(std::string_view(line->text).substr(kEach.size()))); !words.AtEnd();) {
+            const std::string word = words.Word();
+            for (const NumberedLine& inner : body) run({inner.number, ReplaceAll(inner.text, kEachWord, word)});
         }
     }
-    if (script.bad()) throw std::runtime_error("can't read the script");
 }
 
 std::string RunScript(Driver& driver, std::string_view script) {
@@ -75,7 +110,7 @@ std::string RunScript(Driver& driver, std::string_view script) {
 std::string ScriptHelp() {
     std::string help;
     for (const Command& command : AllCommands()) help += fmt::format("  {} {}\n", command.name, command.help);
-    return help;
+    return help + "  each WORD...: runs the lines up to `end` once for each word, which takes the place of $each\n";
 }
 
 }  // namespace vorandel::lab
