@@ -1,6 +1,7 @@
 #include "online/shop/purchase_ledger.h"
 
 #include "engine/core/services.h"
+#include "foundation/numbers.h"
 #include "online/shop/google_purchase.h"
 #include "platform/backend/issuer.h"
 #include "platform/preference_store.h"
@@ -23,6 +24,7 @@ void PurchaseLedger::DropOrder(const std::string& productId) { Store().DeleteKey
 PurchaseLedger::PurchaseLedger(const PayloadData& receipt)
     : productId_(receipt.jsonData.productId),
       ownerKey_("PurchaseOwner/" + Digest(receipt.json)),
+      attemptsKey_("PurchaseAttempts/" + Digest(receipt.json)),
       creditedKey_("PurchaseCredited/" + Digest(receipt.json)) {}
 
 void PurchaseLedger::ClaimOrder() {
@@ -35,11 +37,20 @@ std::string PurchaseLedger::Owner() const { return Store().GetString(ownerKey_);
 
 bool PurchaseLedger::IsCredited() const { return Store().HasKey(creditedKey_); }
 
-void PurchaseLedger::MarkCredited() {
-    Store().SetInt(creditedKey_, 1);
-    Store().DeleteKey(ownerKey_);
+void PurchaseLedger::CountAttempt() { Store().SetInt(attemptsKey_, SaturatingAdd(Store().GetInt(attemptsKey_), 1)); }
+
+bool PurchaseLedger::IsRetryOf(const std::string& playerId) const {
+    return Owner() == playerId && Store().GetInt(attemptsKey_) > 1;
 }
 
-void PurchaseLedger::MarkRefused() { Store().DeleteKey(ownerKey_); }
+void PurchaseLedger::MarkCredited() {
+    Store().SetInt(creditedKey_, 1);
+    MarkSettled();
+}
+
+void PurchaseLedger::MarkSettled() {
+    Store().DeleteKey(ownerKey_);
+    Store().DeleteKey(attemptsKey_);
+}
 
 }  // namespace vorandel

@@ -1,8 +1,8 @@
 // What this device knows of one receipt, kept in the preferences.
 //
 // The backend accepts a receipt once. When that answer is lost, the next attempt is told "already used", just as a
-// replayed receipt is. The ledger tells the two apart: only a purchase that was ordered here, and not yet credited, has
-// an owner who is still owed its coins.
+// replayed receipt is. The ledger tells the two apart: coins are still owed only for a purchase that was ordered here,
+// was sent from here before without a verdict, and isn't credited yet.
 #pragma once
 
 #include <string>
@@ -25,13 +25,19 @@ public:
     std::string Owner() const;
     bool IsCredited() const;
 
+    void CountAttempt();
+    // Whether it may be this player's own attempt that has spent the receipt.
+    bool IsRetryOf(const std::string& playerId) const;
+
     // Call it in the step that pays, so that the two are saved together.
     void MarkCredited();
-    void MarkRefused();
+    // Nothing more is owed.
+    void MarkSettled();
 
 private:
     std::string productId_;
     std::string ownerKey_;
+    std::string attemptsKey_;
     std::string creditedKey_;
 };
 

@@ -72,6 +72,7 @@ void PurchaseManager::ProcessPurchase(const PurchaseEvent& event) {
     const std::string playerId = CurrentPlayer();
     const bool isAnothers = !ledger.Owner().empty() && ledger.Owner() != playerId;
     if (playerId.empty() || isAnothers || !StoreInfo::Instance().Find(receipt.jsonData.productId)) return;
+    ledger.CountAttempt();
     GooglePurchase::ValidatePlayFabGooglePlay(
         event, Guard([=, this] { Deliver(event, playerId); }),
         Guard([=, this](const BackendError& error) { OnValidationFailed(event, playerId, error); }));
@@ -92,10 +93,10 @@ void PurchaseManager::OnValidationFailed(const PurchaseEvent& event, const std::
     if (ledger.IsCredited()) return;
     if (!IsRefusal(error.code)) return OnPurchaseFail.Emit(error.message + "\n" + Localized(kWillRetry));
     // An earlier attempt got through, and its answer didn't.
-    if (error.code == BackendErrorCode::ReceiptAlreadyUsed && ledger.Owner() == playerId) {
+    if (error.code == BackendErrorCode::ReceiptAlreadyUsed && ledger.IsRetryOf(playerId)) {
         return Deliver(event, playerId);
     }
-    ledger.MarkRefused();
+    ledger.MarkSettled();
     Confirm(event);
     OnPurchaseFail.Emit(error.message);
 }

@@ -3,8 +3,10 @@
 #include "foundation/popups/message_manager.h"
 #include "foundation/popups/yes_no_menu.h"
 #include "lobby/loading/load_spin_manager.h"
+#include "lobby/loading/loading_panel.h"
 #include "lobby/lobby_fixture.h"
 #include "lobby/top_bar/top_hud.h"
+#include "online/login/login_manager.h"
 #include "online/shop/check_internet_manager.h"
 #include "online/shop/force_version_manager.h"
 #include "online/shop/promo_manager.h"
@@ -94,6 +96,24 @@ TEST_F(Prompts, TheWatchGivesTimeAndTheStoredVolumeBackHoweverItsMessageGoes) {
         driver.Wait(1);
         EXPECT_EQ(Scene(), replaced ? "Lampora" : "Menu");
     }
+}
+
+TEST_F(Prompts, TheWatchStopsTheGameOnlyOnceItsMessageCanBeReached) {
+    for (const std::function<void()> cover : {+[] { LoadingPanel::instance().LoadScene("Lampora", {}, false); },
+                                              +[] { ReviewAppManager::instance().DoLaunchReview(); }}) {
+        Play("provider-fault review-silence\nwait 3\nfault offline\nuntil Sem conexao");
+        cover();
+        Play("fault clear\nawait continueButton\nwait 0.1");
+        EXPECT_EQ(Time::Scale(), 0);
+        Play("press continueButton\nwait 2\nawait ranking");
+    }
+}
+
+TEST_F(Prompts, ClosingTheWatchsMessageOnTheTitleScreenDoesNotCutALoginShort) {
+    LoginManager::LogOut();
+    Play("await guest\nfault offline\nawait continueButton\npress continueButton\nfault clear");
+    Play("wait 0.7\npress guest\nawait ranking");
+    EXPECT_EQ(Sent("\"EventName\":\"login\""), 1);
 }
 
 TEST_F(Prompts, ALaterLoginAddsNoSecondWatch) {
