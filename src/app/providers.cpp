@@ -8,7 +8,7 @@
 #include "platform/device.h"
 #include "platform/preference_store.h"
 #include "platform/providers/simulated_review.h"
-#include "platform/simulated_sign_in.h"
+#include "platform/providers/simulated_sign_in.h"
 
 namespace vorandel {
 

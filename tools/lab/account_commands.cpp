@@ -7,7 +7,7 @@
 #include "foundation/numbers.h"
 #include "foundation/prefs.h"
 #include "online/services/playfab_leaderboard.h"
-#include "platform/simulated_sign_in.h"
+#include "platform/providers/simulated_sign_in.h"
 
 namespace vorandel::lab {
 namespace {

@@ -6,7 +6,7 @@
 #include "foundation/logg.h"
 #include "foundation/prefs.h"
 #include "platform/backend/json_view.h"
-#include "platform/sign_in.h"
+#include "platform/providers/sign_in.h"
 
 namespace vorandel {
 namespace {
@@ -28,7 +28,9 @@ UserData ParseProfile(const std::string& text) {
             Logg::LogError(FacebookManager::Tag, "Error: FB Login dont have " + field + " field!");
         }
     }
-    return {.nickname = profile["name"].Text(), .url = profile["picture"]["data"]["url"].Text()};
+    const std::string url = profile["picture"]["data"]["url"].Text();
+    if (profile["picture"].Exists()) Logg::Log(FacebookManager::Tag, " set avatar url=" + url);
+    return {.nickname = profile["name"].Text(), .url = url};
 }
 
 }  // namespace
@@ -50,7 +52,11 @@ void FacebookManager::Init(Action callback) {
 void FacebookManager::LogIn(Action onsucceed, TextAction onfail) {
     if (Prefs::CurrentLoginMode() != LoginMode::Facebook) return LogInPrompt(onsucceed, onfail);
     Logg::Log(Tag, "LogIn: LoginMode=Facebook -> exppress login");
-    RetrieveLoginStatus(onsucceed, [onsucceed, onfail](const std::string&) { LogInPrompt(onsucceed, onfail); });
+    const auto resumed = [onsucceed] {
+        Logg::Log(Tag, "LogIn: express login succeed");
+        Notify(onsucceed);
+    };
+    RetrieveLoginStatus(resumed, [onsucceed, onfail](const std::string&) { LogInPrompt(onsucceed, onfail); });
 }
 
 void FacebookManager::LogInPrompt(Action onsucceed, TextAction onfail) {
@@ -77,7 +83,7 @@ void FacebookManager::RetrieveLoginStatus(Action onsucceed, TextAction onfail) {
             Logg::Log(Tag, "RetrieveLoginStatus failed");
             Notify(onfail, "Access Token could not be retrieved");
         } else {
-            Logg::Log(Tag, "RetrieveLoginStatus succeed");
+            Logg::Log(Tag, "RetrieveLoginStatus succeed userid=" + Provider().UserId());
             Notify(onsucceed);
         }
     });

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/services.h"
-#include "platform/sign_in.h"
+#include "platform/providers/sign_in.h"
 
 namespace vorandel {
 

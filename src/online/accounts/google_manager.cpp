@@ -1,6 +1,6 @@
 #include "online/accounts/google_manager.h"
 
-#include "platform/sign_in.h"
+#include "platform/providers/sign_in.h"
 
 namespace vorandel {
 

@@ -8,7 +8,7 @@
 #include "foundation/sound_manager.h"
 #include "foundation/strings.h"
 #include "online/login/username_helper.h"
-#include "platform/simulated_sign_in.h"
+#include "platform/providers/simulated_sign_in.h"
 
 namespace vorandel {
 namespace {

@@ -24,6 +24,7 @@ using Panel = UniqueDeviceLinkingPanel;
 constexpr float kRestSeconds = 0.5f;
 constexpr float kConfirmationSeconds = 3;
 constexpr float kWatchPeriod = 20;
+constexpr const char* kWatch = "CheckingUniqueDevice";
 
 bool IsAnotherDevice(const std::string& id) {
     return !id.empty() && id != Panel::GetDeviceAndroidDeviceId() && id != Panel::GetAndroidDeviceIdGuest();
@@ -56,31 +57,27 @@ void ShowUniqueDeviceMessage() {
     MessageManager::instance().Show(Localized("Novo dispositivo conectado. É permitido somente um por vez."));
 }
 
-class DeviceWatch final : public SingletonPersistanceAuto<DeviceWatch> {
-    void OnStart() override {
-        InvokeRepeating("CheckingUniqueDevice", kWatchPeriod, kWatchPeriod,
-                        [this] { StartRoutine(CheckingUniqueDevice()); });
-    }
+void CheckIfNewDevice(const std::string& id) {
+    if (IsAnotherDevice(id)) ShowUniqueDeviceMessage();
+}
 
-    // A login that is still under way may be about to move the account here.
-    static bool IsSocialSessionLive() {
-        const LoginMode mode = Prefs::CurrentLoginMode();
-        return mode != LoginMode::Guest && mode != LoginMode::None && PlayFabManager::IsLoggedIn() &&
-               !LoginManager::IsLoggingIn();
-    }
+// A login that is still under way may be about to move the account here.
+bool IsSocialSessionLive() {
+    const LoginMode mode = Prefs::CurrentLoginMode();
+    return mode != LoginMode::Guest && mode != LoginMode::None && PlayFabManager::IsLoggedIn() &&
+           !LoginManager::IsLoggingIn();
+}
 
-    static Routine CheckingUniqueDevice() {
-        if (!IsSocialSessionLive()) co_return;
-        const std::string account = PlayFabManager::loginData()->playfabId;
-        PendingAnswer answer;
-        co_await RetrievingInfo(answer);
-        if (!answer.Succeeded()) co_return Logg::Log(Panel::Tag, "CheckingAccountDevice failed error=" + answer.text());
-        // A machine that is being loaded would replace the title screen.
-        co_await WaitWhile(LoadingPanel::IsOpen);
-        const bool isSameSession = IsSocialSessionLive() && PlayFabManager::loginData()->playfabId == account;
-        if (isSameSession && IsAnotherDevice(answer.text())) ShowUniqueDeviceMessage();
-    }
-};
+Routine CheckingUniqueDevice() {
+    if (!IsSocialSessionLive()) co_return;
+    const std::string account = PlayFabManager::loginData()->playfabId;
+    PendingAnswer answer;
+    co_await RetrievingInfo(answer);
+    if (!answer.Succeeded()) co_return Logg::Log(Panel::Tag, "CheckingAccountDevice failed error=" + answer.text());
+    // A machine that is being loaded would replace the title screen.
+    co_await WaitWhile(LoadingPanel::IsOpen);
+    if (IsSocialSessionLive() && PlayFabManager::loginData()->playfabId == account) CheckIfNewDevice(answer.text());
+}
 
 }  // namespace
 
@@ -88,7 +85,11 @@ std::string UniqueDeviceLinkingPanel::GetDeviceAndroidDeviceId() {
     return Service<Device>().UniqueIdentifier() + "_Game";
 }
 
-void UniqueDeviceLinkingPanel::StartCheckUniqueDevice() { DeviceWatch::instance(); }
+void UniqueDeviceLinkingPanel::StartCheckUniqueDevice() {
+    PlayFabManager& host = PlayFabManager::instance();
+    if (host.IsInvoking(kWatch)) return;
+    host.InvokeRepeating(kWatch, kWatchPeriod, kWatchPeriod, [&host] { host.StartRoutine(CheckingUniqueDevice()); });
+}
 
 Routine UniqueDeviceLinkingPanel::ProcessingUniqueDevice() {
     if (Prefs::CurrentLoginMode() == LoginMode::Guest) co_return;

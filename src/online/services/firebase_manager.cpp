@@ -2,7 +2,7 @@
 
 #include "engine/core/services.h"
 #include "foundation/numbers.h"
-#include "platform/analytics.h"
+#include "platform/providers/analytics.h"
 
 namespace vorandel {
 namespace {

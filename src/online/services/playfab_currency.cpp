@@ -19,10 +19,12 @@ constexpr std::string_view kTag = "PlayFabCurrency";
 const char* OperationOf(int sign) { return sign > 0 ? "AddCurrency" : "SubtractCurrency"; }
 
 void Change(int sign, int amount, const std::string& currency, IntAction onsucceed, TextAction onfailed) {
-    if (amount <= 0) return Logg::Log(kTag, fmt::format("{} failed amount={}", OperationOf(sign), amount));
     if (!Service<BackendClient>().IsLoggedIn()) {
         Logg::LogWarn(kTag, fmt::format("{} failed client not logged in amount={}", OperationOf(sign), amount));
+        // Coins wait in the batch for the next login.
+        if (currency != kCoinsKey) return;
     }
+    if (amount <= 0) return Logg::Log(kTag, fmt::format("{} failed amount={}", OperationOf(sign), amount));
     if (currency == kCoinsKey) return PlayFabDataManager::SendCoins(sign * amount, onsucceed, onfailed);
     PlayFabCurrency::Request(
         sign * amount, currency, [onsucceed](std::optional<int> balance) { Notify(onsucceed, balance.value_or(0)); },

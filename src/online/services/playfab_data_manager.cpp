@@ -70,14 +70,15 @@ const StoreValue* PlayFabDataManager::GetStoreValue(std::string_view key) { retu
 bool PlayFabDataManager::IsCleared() { return Current().data.storeValueList.empty(); }
 
 void PlayFabDataManager::AddValue(std::string_view key, double amount) {
-    AccountBatch& batch = Current();
-    StoreValue* entry = batch.data.Find(key);
+    StoreValue* entry = Current().data.Find(key);
     if (!entry) return;
     entry->value += amount;
     // Stored preferences are single precision, and the copy here must round as they do.
     if (entry->myUploadType == UploadType::Prefs) entry->value = static_cast<float>(entry->value);
-    batch.Save();
+    WriteData();
 }
+
+void PlayFabDataManager::WriteData() { Current().Save(); }
 
 void PlayFabDataManager::SendCoins(int change, IntAction onsucceed, TextAction onfailed) {
     CreateStoreValue(kCoinsKey, 0, UploadType::Currency);

@@ -44,6 +44,9 @@ public:
     // Adds a change of coins to the batch and sends it without waiting for a flush.
     static void SendCoins(int change, IntAction onsucceed, TextAction onfailed);
 
+    // Every change does this by itself.
+    static void WriteData();
+
     // Sends everything that isn't on its way already. What fails waits for the next flush.
     static void FlushData();
     // Flushes, and waits until the batch is empty or 15 seconds have passed.

@@ -11,9 +11,9 @@ void RewardAdController::RequestRewardedVideo() {
     if (IsVideoLoaded()) return;
     rewardBasedVideo_ = Service<Adverts>().Create(AdFormat::RewardedVideo, Publisher::Load().videoAdId);
     rewardBasedVideo_->onClosed.Connect(this, &RewardAdController::HandleRewardAdClosed);
-    rewardBasedVideo_->onLoaded.Connect(*this, [this] { onLoadVideo.Emit(); });
-    rewardBasedVideo_->onEarnedReward.Connect(*this, [this] { onReward.Emit(); });
-    rewardBasedVideo_->onFailedToLoad.Connect(*this, [this] { onFailVideo.Emit(); });
+    rewardBasedVideo_->onLoaded.Connect(this, &RewardAdController::HandleRewardLoaded);
+    rewardBasedVideo_->onEarnedReward.Connect(this, &RewardAdController::HandleRewardEarned);
+    rewardBasedVideo_->onFailedToLoad.Connect(this, &RewardAdController::HandleRewardFailedLoad);
     rewardBasedVideo_->Load();
 }
 

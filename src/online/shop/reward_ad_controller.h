@@ -25,6 +25,9 @@ public:
 
 private:
     void HandleRewardAdClosed();
+    void HandleRewardLoaded() { onLoadVideo.Emit(); }
+    void HandleRewardEarned() { onReward.Emit(); }
+    void HandleRewardFailedLoad() { onFailVideo.Emit(); }
 
     std::shared_ptr<Advert> rewardBasedVideo_;
 };

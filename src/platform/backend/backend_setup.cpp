@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/assets.h"
-#include "platform/analytics.h"
+#include "platform/providers/analytics.h"
 #include "platform/backend/backend_client.h"
 #include "platform/backend/embedded/embedded_backend.h"
 #include "platform/backend/faults.h"

@@ -4,7 +4,6 @@
 #include "online/accounts/playfab_link.h"
 #include "online/services/coins.h"
 #include "platform/backend/backend_client.h"
-#include "platform/sign_in.h"
 
 namespace vorandel {
 namespace {
@@ -96,12 +95,22 @@ TEST(SocialLogin, AFailedLoginLeavesTheLastSessionsRecordAlone) {
     EXPECT_NE(PlayFabManager::loginData()->nickname, "Ana");
 }
 
-TEST(SocialLogin, NoSecretIsLogged) {
-    Player player;
-    LogInAs(player, Facebook, "Ana");
-    player.Play("wait 21");
-    for (const std::string& secret : {player.driver.device().identifier, Service<FacebookSignIn>().AccessToken()}) {
-        EXPECT_THAT(player.driver.log(), testing::Each(testing::Not(HasSubstr(secret))));
+TEST(SocialLogin, NoSecretIsLoggedOrTraced) {
+    // Every identifier, ticket, token, salt and signature holds such a run, and nothing else does.
+    const auto isSecret = testing::ContainsRegex("[0-9a-f]{32}");
+    for (const LoginMode mode : {Facebook, Google, GameCenter}) {
+        std::vector<std::string> trace;
+        Player player;
+        Service<BackendClient>().onTrace.Connect([&](const std::string& exchange) { trace.push_back(exchange); });
+        player.Play("enter Menu");
+        GuestLinking::StartLinking(mode);
+        player.SignInAs("Ana");
+        player.Play("wait 21\nreceipt genuine coins_handful\nreceipt forged coins_handful\nwait 1");
+        player.Play("restart\nenter Menu");
+        ASSERT_THAT(player.driver.device().identifier, isSecret);
+        ASSERT_THAT(trace, testing::Contains(HasSubstr("ValidateGooglePlayPurchase")));
+        EXPECT_THAT(trace, testing::Each(testing::Not(isSecret)));
+        EXPECT_THAT(player.driver.log(), testing::Each(testing::Not(isSecret)));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/time.h"
 #include "online/services/coins.h"
+#include "online/services/legacy/batch_hooks.h"
 #include "online/services/online_fixture.h"
 #include "online/services/playfab_currency.h"
 
@@ -38,7 +39,7 @@ TEST_F(BatchTest, AVisitIsStoredAtOnceAndSentAsOneChange) {
     PlayFabDataManager::AddValue(kCoinsKey, 10);
     EXPECT_FALSE(store.HasKey("StoreData"));
 
-    PlayFabDataManager::InitSession();
+    OnLoadGameScene();
     Coins::Debit(500);
     Coins::Credit(200);
     PlayFabDataManager::AddValue(kExperienceKey, 12.5);
@@ -49,7 +50,7 @@ TEST_F(BatchTest, AVisitIsStoredAtOnceAndSentAsOneChange) {
         {"key": "percent", "value": 12.5, "myUploadType": 0}, {"key": "Jackpot", "value": 100000, "myUploadType": 0},
         {"key": "LeaderboardAdd", "value": 99.7, "myUploadType": 1}, {"key": "GO", "value": -300, "myUploadType": 2}]})"));
 
-    PlayFabDataManager::EndSession();
+    OnUnloadGameScene();
     Wait();
     EXPECT_THAT(SentCoins(), ElementsAre(-300));
     EXPECT_EQ(store.GetString("StoreData"), R"({"storeValueList":[]})");

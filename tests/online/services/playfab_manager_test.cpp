@@ -12,7 +12,7 @@
 #include "online/services/playfab_leaderboard.h"
 #include "online/services/playfab_prefs.h"
 #include "online/services/playfab_title_data.h"
-#include "platform/analytics.h"
+#include "platform/providers/analytics.h"
 #include "platform/backend/requests.h"
 
 namespace vorandel {

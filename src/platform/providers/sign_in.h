@@ -38,6 +38,7 @@ public:
     virtual void RetrieveLoginStatus(OnSignInAnswer onAnswer) = 0;
     virtual void LogOut() = 0;
     virtual bool IsLoggedIn() const = 0;
+    virtual std::string UserId() const = 0;
     virtual std::string AccessToken() const = 0;
 
     virtual void Query(const std::string& query, OnQueryAnswer onAnswer) = 0;

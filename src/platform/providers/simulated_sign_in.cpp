@@ -1,4 +1,4 @@
-#include "platform/simulated_sign_in.h"
+#include "platform/providers/simulated_sign_in.h"
 
 #include <nlohmann/json.hpp>
 #include <numeric>
@@ -97,6 +97,7 @@ public:
     void RetrieveLoginStatus(OnSignInAnswer onAnswer) override { account_.Resume(onAnswer); }
     void LogOut() override { account_.SignOut(); }
     bool IsLoggedIn() const override { return account_.IsSignedIn(); }
+    std::string UserId() const override { return LocalIssuer::UserId(IdentityProvider::Facebook, account_.Name()); }
     std::string AccessToken() const override { return account_.Token(); }
 
     // Every query is taken to ask for the player's own profile.
@@ -104,7 +105,7 @@ public:
         owner_.Serve(SignInStage::Profile, [this, onAnswer](bool refused) {
             if (refused || !IsLoggedIn()) return onAnswer(kRefused, "");
             const std::string name = account_.Name();
-            Json profile = {{"id", LocalIssuer::UserId(IdentityProvider::Facebook, name)}, {"name", name}};
+            Json profile = {{"id", UserId()}, {"name", name}};
             profile["picture"]["data"]["url"] = PictureUrl(name);
             onAnswer(kSucceeded, JsonText(profile));
         });

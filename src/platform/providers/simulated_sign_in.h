@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sign_in.h"
+#include "platform/providers/sign_in.h"
 
 namespace vorandel {
 
