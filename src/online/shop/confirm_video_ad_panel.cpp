@@ -33,6 +33,8 @@ void ConfirmVideoAdPanel::OnStart() {
 void ConfirmVideoAdPanel::Show() {
     GameScreen::Show();
     coinsText->text = FormatterUtils::ToStringNumber(coins()) + " " + Localized("Moedas");
+    // Or one load that failed would leave the offer dead until the next login.
+    RewardAdController::instance().RequestRewardedVideo();
 }
 
 void ConfirmVideoAdPanel::OnButtonShowAd() {

@@ -4,13 +4,13 @@
 #include <stdexcept>
 
 #include "engine/core/assets.h"
-#include "platform/providers/analytics.h"
 #include "platform/backend/backend_client.h"
 #include "platform/backend/embedded/embedded_backend.h"
 #include "platform/backend/faults.h"
 #include "platform/backend/https_transport.h"
 #include "platform/backend/issuer.h"
 #include "platform/install_secret.h"
+#include "platform/providers/analytics.h"
 
 namespace vorandel {
 namespace {

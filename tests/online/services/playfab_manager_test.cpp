@@ -12,8 +12,8 @@
 #include "online/services/playfab_leaderboard.h"
 #include "online/services/playfab_prefs.h"
 #include "online/services/playfab_title_data.h"
-#include "platform/providers/analytics.h"
 #include "platform/backend/requests.h"
+#include "platform/providers/analytics.h"
 
 namespace vorandel {
 namespace {

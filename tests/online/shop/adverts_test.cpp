@@ -6,7 +6,12 @@
 namespace vorandel {
 namespace {
 
-using Advertising = LobbyFixture;
+class Advertising : public LobbyFixture {
+protected:
+    void WatchFromShop() {
+        Play("press plusCoins\nawait buttonVideoAd\npress buttonVideoAd\nawait Assistir\npress Assistir");
+    }
+};
 
 TEST_F(Advertising, AnInterstitialIsShownOnceForEachLoadThatSucceeded) {
     const auto returnShowsOne = [this] {
@@ -33,14 +38,17 @@ TEST_F(Advertising, TheGiftRestsAfterAVideoEvenIfTheBackendNeverHeardOfIt) {
     EXPECT_FALSE(driver.CanPress("gift"));
 }
 
-TEST_F(Advertising, WithoutAVideoTheOfferClosesAndPaysNothing) {
+TEST_F(Advertising, WithoutAVideoTheOfferPaysNothingAndTheNextOfferLoadsOne) {
     Play("restart\nprovider-fault video\nenter Menu");
-    Play("press plusCoins\nawait buttonVideoAd\npress buttonVideoAd\nawait Assistir\npress Assistir");
-    Play("lacks Assistir\nlacks Vídeo simulado\nwait 15\nexpect creditos 1000");
+    WatchFromShop();
+    Play("lacks Assistir\nlacks Vídeo simulado\nwait 15\nexpect creditos 1000\nprovider-fault clear");
+    WatchFromShop();
+    Play("until Você recebeu\nexpect creditos 1200");
 }
 
 TEST_F(Advertising, AVideoPaysEvenWhenItsSceneHasGoneMeanwhile) {
-    Play("enter Lampora\npress plusCoins\nawait buttonVideoAd\npress buttonVideoAd\nawait Assistir\npress Assistir");
+    Play("enter Lampora");
+    WatchFromShop();
     World::Current().LoadScene("Menu");
     Play("until Você recebeu\nenter Menu\nexpect creditos 1200\nagree");
 }
