@@ -104,10 +104,11 @@ TEST_F(Lobby, ALoadTakesAboutTwoSecondsIgnoresASecondAndAdvertisesOnlyOnTheWayBa
     EXPECT_TRUE(MainMenu::instance().bgm->IsPlaying());
 }
 
-TEST_F(Lobby, ARefreshBringsAHiddenTopBarBack) {
-    TopHUD::instance().Hide();
-    driver.Enter("Lampora");
-    driver.Enter("Menu");
+TEST_F(Lobby, AReloadFromUnderTheWheelBringsTheTopBarBack) {
+    Play("press collect\nawait spinButton");
+    ASSERT_FALSE(TopHUD::IsOpen());
+    World::Current().LoadScene(0);
+    Play("await more");
     EXPECT_TRUE(TopHUD::IsOpen());
 }
 

@@ -5,6 +5,7 @@
 #include "lobby/menu/main_menu.h"
 #include "lobby/settings/config_menu.h"
 #include "lobby/settings/support_panel.h"
+#include "lobby/top_bar/top_hud.h"
 #include "online/services/playfab_manager.h"
 
 namespace vorandel {
@@ -35,6 +36,24 @@ TEST_F(LobbySettings, QuittingFromADropDownKeepsWhatWasSwitchedThere) {
     Play("restart\nenter Menu\nexpect music_on 0");
 }
 
+TEST_F(LobbySettings, ASwitchOutlastsAGameThatEndsWithItsScreenOpen) {
+    Press({"config", "settings", "toggleSound", "toggleTurbo", "toggleTurbo"});
+    Play("restart\nenter Menu\nexpect snd_on 0\nexpect turbo_on 1");
+    EXPECT_EQ(Sent(R"("snd_on":"False")"), 1);
+}
+
+TEST_F(LobbySettings, AScreenLeftOpenInAMachineOffersWhatFitsTheLobby) {
+    const auto leaveFrom = [this](std::initializer_list<std::string> way) {
+        driver.Enter("Lampora");
+        Press(way);
+        TopHUD::ExitGame();
+    };
+    leaveFrom({"config"});
+    Play("await quit\nlacks Ajuda\npress background");
+    leaveFrom({"config", "settings"});
+    Play("await logout");
+}
+
 TEST_F(LobbySettings, TheDropDownsMuteWhatTheyNameAndNothingElse) {
     Press({"more", "toggleMusic"});
     EXPECT_EQ(MainMenu::instance().bgm->volume, 0);
@@ -45,6 +64,10 @@ TEST_F(LobbySettings, TheDropDownsMuteWhatTheyNameAndNothingElse) {
     EXPECT_EQ(AudioListener::Volume(), 0);
     Press({"background", "more", "toggleSound"});
     EXPECT_EQ(AudioListener::Volume(), 0.5f);
+    Press({"sound", "music"});
+    Play("expect snd_on 0\nexpect music_on 0");
+    Press({"toggleSound"});
+    Play("expect snd_on 1\nexpect music_on 0");
 }
 
 TEST_F(LobbySettings, AMachineOffersHelpButNeitherQuitNorTheAccount) {

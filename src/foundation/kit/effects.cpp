@@ -7,7 +7,6 @@ namespace vorandel::kit {
 namespace {
 
 constexpr float kRaysTurnSeconds = 24;
-constexpr float kPulseSeconds = 0.6f;
 constexpr float kBobSeconds = 1.3f;
 constexpr float kPopSeconds = 0.28f;
 constexpr float kPopFromScale = 0.78f;
@@ -94,7 +93,7 @@ ParticleSystem& Confetti(Node& parent, float seconds) {
         });
 }
 
-void Pulse(Node& node, float scale) { tween::ScaleTo(node, node.scale * scale, BackAndForth(kPulseSeconds)); }
+void Pulse(Node& node, float scale, float seconds) { tween::ScaleTo(node, node.scale * scale, BackAndForth(seconds)); }
 
 void Bob(Node& node, float height) { tween::MoveTo(node, node.position + Vec2{0, height}, BackAndForth(kBobSeconds)); }
 

@@ -21,7 +21,7 @@ ParticleSystem& CoinBurst(Node& parent, Vec2 at = {}, int count = 28);
 ParticleSystem& Confetti(Node& parent, float seconds = 1.5f);
 
 // Endless gentle movements that draw the eye.
-void Pulse(Node& node, float scale = 1.06f);
+void Pulse(Node& node, float scale = 1.06f, float seconds = 0.6f);
 void Bob(Node& node, float height = 6);
 
 // Makes the node spring into place each time it becomes active.

@@ -1,6 +1,5 @@
 #include "lobby/levels/max_aposta_unlocked.h"
 
-#include "engine/audio/audio_source.h"
 #include "engine/ui/layout.h"
 #include "foundation/bingo_config.h"
 #include "foundation/kit/dialog.h"
@@ -30,12 +29,11 @@ Routine MaxApostaUnlocked::Processing() {
 }
 
 void MaxApostaUnlocked::OnStart() {
-    for (Button* button : {buttonClose, buttonContinue})
-        button->onClick.Connect(this, &MaxApostaUnlocked::OnClickClose);
+    buttonClose->onClick.Connect(this, &MaxApostaUnlocked::OnClickClose);
+    buttonContinue->onClick.Connect(this, &MaxApostaUnlocked::OnClickContinue);
 }
 
 void MaxApostaUnlocked::Show() {
-    SoundManager::ConfigAudios(node());
     GameScreen::Show();
     textValue->text = std::to_string(GetCurrentMaxBidPerLevel());
 }
@@ -47,7 +45,7 @@ void MaxApostaUnlocked::OnClickClose() {
 
 void BuildMaxApostaUnlocked(Node& root) {
     auto& popup = root.Add<MaxApostaUnlocked>();
-    kit::Dialog dialog(popup, {680, 570}, {.title = "Nova aposta máxima!"});
+    kit::Dialog dialog(popup, {680, 570}, {.title = "Nova aposta máxima!", .sound = "lobby/unlock"});
     Node& panel = dialog.panel();
     kit::Rays(panel, {0, 96}, 320);
     kit::Bob(AddImage(panel, "lobby/chips", {0, 102}).node());
@@ -55,7 +53,6 @@ void BuildMaxApostaUnlocked(Node& root) {
     popup.textValue = &kit::CoinAmount(panel, {0, -104}, {400, 80});
     popup.buttonContinue = dialog.Button("buttonContinue", "Continuar");
     popup.buttonClose = dialog.CloseButton("buttonClose");
-    popup.screen->Add<AudioSource>("lobby/unlock").playOnEnable = true;
 }
 
 }  // namespace vorandel

@@ -29,6 +29,7 @@ public:
 private:
     void OnStart() override;
     void OnClickClose();
+    void OnClickContinue() { OnClickClose(); }
 };
 
 void BuildMaxApostaUnlocked(Node& root);

@@ -1,6 +1,5 @@
 #include "lobby/levels/pop_up_game_unlock.h"
 
-#include "engine/audio/audio_source.h"
 #include "engine/ui/layout.h"
 #include "foundation/bingo_config.h"
 #include "foundation/dictionary_reader.h"
@@ -59,7 +58,6 @@ void PopUpGameUnlock::OnStart() {
 }
 
 void PopUpGameUnlock::Show() {
-    SoundManager::ConfigAudios(node());
     GameScreen::Show();
     UpdateUI();
     CheckUnlockGameAnalytics();
@@ -113,7 +111,7 @@ Routine PopUpGameUnlock::Pagando() {
 void BuildPopUpGameUnlock(Node& root) {
     constexpr Vec2 kPicture{656, 369};
     auto& popup = root.Add<PopUpGameUnlock>();
-    kit::Dialog dialog(popup, {780, 610}, {.title = "Novo jogo liberado!"});
+    kit::Dialog dialog(popup, {780, 610}, {.title = "Novo jogo liberado!", .sound = "lobby/unlock"});
     Node& frame = AddImage(dialog.panel(), "kit/card", {0, 38}, kPicture + Uniform(28)).node();
     Node& picture = frame.AddChild("game_img", {}, kPicture);
     picture.Add<Mask>(14.0f);
@@ -125,7 +123,6 @@ void BuildPopUpGameUnlock(Node& root) {
     popup.comingSoon =
         &kit::Label(dialog.panel(), "Em breve", kit::Heading(), popup.playButton->node().position).node();
     popup.buttonClose = dialog.CloseButton("buttonClose");
-    popup.screen->Add<AudioSource>("lobby/unlock").playOnEnable = true;
 }
 
 }  // namespace vorandel

@@ -4,6 +4,7 @@
 #include "engine/motion/tween.h"
 #include "engine/ui/layout.h"
 #include "foundation/bingo_config.h"
+#include "foundation/flipbook.h"
 #include "foundation/kit/dialog.h"
 #include "foundation/kit/effects.h"
 #include "foundation/localization_manager.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr Vec2 kTitleStart{0, 300};
 constexpr float kTitleSeconds = 2;
-constexpr int kMedalFrames = 8;
 
 }  // namespace
 
@@ -128,9 +128,8 @@ void BuildPopUpLevelManager(Node& root) {
     scrim.color.a = 0.86f;
     scrim.node().position.y = -TopHUD::kHeight;
     kit::Rays(ui, kMedal, 680);
-    for (int frame = 0; frame < kMedalFrames; ++frame) {
-        popup.animationYouWin.emplace_back("lobby/medal/frame_" + std::to_string(frame));
-    }
+    popup.animationYouWin = NumberedFrames("lobby/medal/frame_");
+    ui.AddChild("preloader").Add<FramePreloader>().Add(popup.animationYouWin);
     popup.youWin = &AddImage(ui, popup.animationYouWin.front(), kMedal);
     kit::PopIn(popup.youWin->node());
     kit::Sparkles(ui, kMedal, {620, 300}, 14);

@@ -6,6 +6,12 @@
 
 namespace vorandel {
 
+Routine ShowingSpinner() {
+    constexpr float kSettleSeconds = 0.5f;
+    LoadSpinManager::instance().Show();
+    co_await Seconds(kSettleSeconds);
+}
+
 void BuildLoadSpinManager(Node& root) {
     Node& ui = root.Add<LoadSpinManager>().BuildRoot(ScreenLayer::Spinner);
     AddImage(ui, Sprite::Solid(), {}, kPictureSize, kit::kNight.WithAlpha(0.55f));

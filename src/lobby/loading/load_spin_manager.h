@@ -21,6 +21,9 @@ public:
     }
 };
 
+// Shows the spinner, and leaves it up long enough not to flicker.
+Routine ShowingSpinner();
+
 void BuildLoadSpinManager(Node& root);
 
 }  // namespace vorandel

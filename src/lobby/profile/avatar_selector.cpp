@@ -75,23 +75,26 @@ void AvatarSelector::OnStart() {
 
 void AvatarSelector::Show() {
     GameScreen::Show();
-    for (int index = static_cast<int>(avatarsButtons.size()); index < kAvatarCount; ++index) {
-        GenerateAvatarButton(GetAvatar(index));
-    }
+    if (avatarsButtons.empty()) GenerateAvatarButtons();
     GenerateAvatarUrl();
     SelectAvatar(Prefs::GetCustomAvatar());
+}
+
+void AvatarSelector::GenerateAvatarButtons() {
+    for (int index = 0; index < kAvatarCount; ++index) GenerateAvatarButton(GetAvatar(index));
 }
 
 void AvatarSelector::GenerateAvatarUrl() {
     const std::string url = Prefs::GetAvatarUrl();
     if (url.empty()) return;
-    DecideAvatar(Prefs::kNoCustomAvatar, url, Guard([this, url](const Sprite& picture) {
-                     // After a logout the picture is somebody else's.
-                     if (!picture || url != Prefs::GetAvatarUrl()) return;
-                     DeleteAvatarButton();
-                     GenerateAvatarButton(picture);
-                     SelectAvatar(selected);
-                 }));
+    const auto offer = Guard([this, url](const Sprite& picture) {
+        // After a logout the picture is somebody else's.
+        if (!picture || url != Prefs::GetAvatarUrl()) return;
+        DeleteAvatarButton();
+        GenerateAvatarButton(picture);
+        SelectAvatar(selected);
+    });
+    DecideAvatar(Prefs::kNoCustomAvatar, url, offer);
 }
 
 void AvatarSelector::GenerateAvatarButton(const Sprite& sprite) {

@@ -44,6 +44,7 @@ public:
 
 private:
     void OnStart() override;
+    void GenerateAvatarButtons();
     void GenerateAvatarUrl();
     void GenerateAvatarButton(const Sprite& sprite);
     void SelectAvatar(int index);

@@ -33,6 +33,8 @@ RankingCache Snapshot() {
 
 }  // namespace
 
+std::string LeaderboardPanel::CONTESTANT(int place) { return fmt::format("{} {}", Localized("Competidor"), place); }
+
 void LeaderboardPanel::OnStart() {
     lastCurrentWeek->onClick.Connect(this, &LeaderboardPanel::OnClickLastCurrentWeek);
     close->onClick.Connect(this, &LeaderboardPanel::OnClickClose);
@@ -41,6 +43,10 @@ void LeaderboardPanel::OnStart() {
 
 void LeaderboardPanel::Show() {
     GameScreen::Show();
+    InitializeLeaderboard();
+}
+
+void LeaderboardPanel::InitializeLeaderboard() {
     AnalyticsManager::Raise("on_show_ranking");
     UpdateRemainTime();
     showingLastWeek = false;

@@ -2,6 +2,7 @@
 // own row when it isn't among them.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "foundation/screens/game_screen.h"
@@ -29,10 +30,14 @@ public:
     std::vector<UILeaderboardItem*> listPlayers;
     UILeaderboardItem* outsidePlayerRank = nullptr;
 
+    // What a player without a name is called. `place` counts from 1.
+    static std::string CONTESTANT(int place);
+
     void Show() override;
 
 private:
     void OnStart() override;
+    void InitializeLeaderboard();
     void UpdateRemainTime();
     void LoadLeaderboard();
     void ProcessLeaderboardEntries(const std::vector<RankEntry>& entries);

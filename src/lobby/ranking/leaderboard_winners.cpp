@@ -10,12 +10,13 @@
 #include "foundation/behaviour_extensions.h"
 #include "foundation/bingo_config.h"
 #include "foundation/formatter_utils.h"
+#include "foundation/kit/effects.h"
 #include "foundation/prefs.h"
 #include "foundation/resources_helper.h"
 #include "foundation/sound_manager.h"
+#include "lobby/loading/load_spin_manager.h"
 #include "lobby/ranking/ui_leaderboard_item.h"
 #include "online/login/pending_answer.h"
-#include "online/login/spinner.h"
 #include "online/services/coins.h"
 #include "online/services/playfab_manager.h"
 #include "online/services/unsent_user_data.h"
@@ -25,8 +26,8 @@ namespace {
 
 constexpr int kPrizePlaces = UILeaderboardItem::kPrizePlaces;
 constexpr int kNoPlace = -1;
-constexpr float kWaitingPulse = 0.1f, kWaitingPulseSeconds = 0.6f;
-constexpr float kCollectPulse = 0.2f, kCollectSeconds = 0.3f;
+constexpr float kWaitingPulse = 1.1f, kWaitingPulseSeconds = 0.6f;
+constexpr float kCollectPulse = 1.2f, kCollectSeconds = 0.3f;
 
 bool IsSnapshotSettled() { return PlayFabLeaderboard::rankingCache() || !PlayFabLeaderboard::IsFetching(); }
 
@@ -37,11 +38,9 @@ RankEntry MyLastWeek(const RankingCache& snapshot) {
     return mine != snapshot.lastEntries.end() ? *mine : RankEntry{.Position = kNoPlace};
 }
 
-void Throb(Node& node, float amount, float seconds) {
-    tween::Stop(node);
-    node.scale = Uniform(1);
-    tween::ScaleTo(node, Uniform(1 + amount),
-                   {.time = seconds, .ease = Ease::InOutSine, .loop = tween::Loop::PingPong});
+bool IsWinnerMe(const RankingCache& snapshot) {
+    const int place = MyLastWeek(snapshot).Position;
+    return place >= 0 && place < kPrizePlaces;
 }
 
 }  // namespace
@@ -84,15 +83,23 @@ void LeaderboardWinners::OnStart() {
 Routine LeaderboardWinners::ShowingWinners(RankingCache snapshot) {
     newWeek_ = snapshot.version;
     PopulateLastTimeWinners(snapshot.lastEntries);
-    const int place = MyLastWeek(snapshot).Position;
-    const bool isWinnerMe = place >= 0 && place < kPrizePlaces;
-    buttonCollect->node().SetActive(isWinnerMe);
-    buttonContinue->node().SetActive(!isWinnerMe);
-    if (isWinnerMe) {
-        prizeValue = GetPrizeByPos(place + 1);
-        Throb(buttonCollect->node(), kWaitingPulse, kWaitingPulseSeconds);
+    if (IsWinnerMe(snapshot)) {
+        HandleWinnnerMyself(MyLastWeek(snapshot).Position);
+    } else {
+        HandleOtherWinner();
     }
+    co_await ShowingScreen();
+}
 
+void LeaderboardWinners::HandleWinnnerMyself(int place) {
+    prizeValue = GetPrizeByPos(place + 1);
+    buttonContinue->node().SetActive(false);
+    kit::Pulse(buttonCollect->node(), kWaitingPulse, kWaitingPulseSeconds);
+}
+
+void LeaderboardWinners::HandleOtherWinner() { buttonCollect->node().SetActive(false); }
+
+Routine LeaderboardWinners::ShowingScreen() {
     co_await ResourcesHelper::LoadingManagerAsync<LeaderboardWinners>();
     LoadSpinManager::instance().Hide();
     SoundManager::ConfigAudios(node());
@@ -124,7 +131,9 @@ void LeaderboardWinners::OnClickCollect() {
 
 // The prize and the record of its week are saved in one step, so no crash can lose it or pay it again.
 Routine LeaderboardWinners::Collecting() {
-    Throb(buttonCollect->node(), kCollectPulse, kCollectSeconds);
+    tween::Stop(buttonCollect->node());
+    buttonCollect->node().scale = Uniform(1);
+    kit::Pulse(buttonCollect->node(), kCollectPulse, kCollectSeconds);
     SoundManager::PlayWin1();
     coinBurst->Play();
     Coins::Credit(std::exchange(prizeValue, 0));

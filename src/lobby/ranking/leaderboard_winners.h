@@ -34,6 +34,9 @@ private:
     void OnStart() override;
     Routine ShowingWinners(RankingCache snapshot);
     void PopulateLastTimeWinners(const std::vector<RankEntry>& entries);
+    void HandleWinnnerMyself(int place);
+    void HandleOtherWinner();
+    Routine ShowingScreen();
     void OnClickCollect();
     void OnClickContinue();
     Routine Collecting();

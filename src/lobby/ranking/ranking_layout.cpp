@@ -11,8 +11,9 @@
 namespace vorandel {
 namespace {
 
-constexpr Vec2 kRowSize{712, 64};
-constexpr float kRowPitch = 69;
+constexpr Vec2 kRowSize{712, 60};
+// Half a row shows at the lower edge, which says that the table scrolls.
+constexpr float kRowPitch = 65;
 
 std::string PictureOf(const std::string& name, int place) { return "ranking/" + name + "_" + std::to_string(place); }
 
@@ -26,13 +27,13 @@ UILeaderboardItem& AddRow(Node& list, int slot) {
     item.myselfColor = Rgb(0x2fc030, 0.6f);
     item.otherColor = kClear;
     if (hasPrize) {
-        AddImage(row, PictureOf("medal", slot), {-316, -1}, {49, 60});
+        AddImage(row, PictureOf("medal", slot), {-316, -1}, {46, 56});
         AddImage(row, "kit/pill", {88, 0}, {150, 44});
         item.coinValue = &kit::CoinAmount(row, {88, 0}, {136, 32});
     } else {
         item.txtRank = &AddText(row, "", kit::Counter(36), {-316, 0}, {60, 48});
     }
-    item.picImg = &AddAvatar(row, {-250, 0}, 52);
+    item.picImg = &AddAvatar(row, {-250, 0}, 48);
     const float nameWidth = hasPrize ? 214 : 360;
     item.txtName = &AddText(row, "", kit::Left(kit::Strong(26)), {-208 + nameWidth / 2, 0}, {nameWidth, 40});
     item.txtName->mayBeCut = true;

@@ -1,15 +1,20 @@
 #include "lobby/ranking/ui_leaderboard_item.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
+#include "engine/core/debug_log.h"
 #include "engine/core/utf8.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
 #include "foundation/formatter_utils.h"
 #include "foundation/localization_manager.h"
+#include "foundation/logg.h"
 #include "foundation/numbers.h"
 #include "foundation/prefs.h"
 #include "lobby/profile/avatar_selector.h"
+#include "lobby/ranking/leaderboard_panel.h"
 #include "online/login/username_helper.h"
 #include "online/services/playfab_leaderboard.h"
 #include "online/services/playfab_manager.h"
@@ -31,7 +36,7 @@ std::string PlainName(const std::string& name) {
 void UILeaderboardItem::UpdateUI(int rank, const std::string& playerNickname, int score, const std::string& avatarUrl,
                                  const std::string& playfabId) {
     myId = playfabId;
-    myNickname = playerNickname.empty() ? Localized("Competidor") + " " + std::to_string(rank) : playerNickname;
+    myNickname = playerNickname.empty() ? LeaderboardPanel::CONTESTANT(rank) : playerNickname;
     if (background) background->color = IsMyself() ? myselfColor : otherColor;
     if (txtRank) txtRank->text = rank > kPrizePlaces ? std::to_string(rank) : "-";
     txtName->text = PlainName(myNickname);
@@ -51,8 +56,9 @@ bool UILeaderboardItem::IsMyself() const {
 
 void UILeaderboardItem::RetrieveAndSetPlayerAvatar(const std::string& playfabId, const std::string& avatarUrl) {
     const int filling = ++filling_;
+    if (playfabId.empty()) return SetDefaultAvatar();
+    // The row may still show whoever had it before.
     picImg->sprite = AvatarSelector::defaultAvatar();
-    if (playfabId.empty()) return;
     // The look-up is cached for a day, which would hide the player's own change of avatar from them.
     if (IsMyself()) return SetAvatar(Prefs::GetCustomAvatar(), Prefs::GetAvatarUrl());
 
@@ -63,9 +69,18 @@ void UILeaderboardItem::RetrieveAndSetPlayerAvatar(const std::string& playfabId,
 }
 
 void UILeaderboardItem::SetAvatar(int index, const std::string& avatarUrl) {
-    AvatarSelector::DecideAvatar(index, avatarUrl, Guard([this, filling = filling_](const Sprite& picture) {
-                                     if (picture && filling == filling_) picImg->sprite = picture;
-                                 }));
+    DebugPrint(fmt::format("RetrieveAndSetPlayerAvatar playfabId={} avatar={}", myId, index));
+    if (index == Prefs::kNoCustomAvatar && avatarUrl.empty()) return SetDefaultAvatar();
+    const auto show = Guard([this, filling = filling_](const Sprite& picture) {
+        if (picture && filling == filling_) picImg->sprite = picture;
+    });
+    AvatarSelector::DecideAvatar(index, avatarUrl, show);
+}
+
+void UILeaderboardItem::SetDefaultAvatar() {
+    Logg::Log(Tag, fmt::format("SetDefaultAvatar for rank={} nick={}    playfabId={}", txtRank ? txtRank->text : "",
+                               txtName->text, myId));
+    picImg->sprite = AvatarSelector::defaultAvatar();
 }
 
 }  // namespace vorandel

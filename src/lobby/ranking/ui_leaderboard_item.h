@@ -39,6 +39,7 @@ public:
 private:
     void RetrieveAndSetPlayerAvatar(const std::string& playfabId, const std::string& avatarUrl);
     void SetAvatar(int index, const std::string& avatarUrl);
+    void SetDefaultAvatar();
 
     // Counts the fillings, so that a picture asked for an earlier one is known to be another player's.
     int filling_ = 0;

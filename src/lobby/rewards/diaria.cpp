@@ -1,9 +1,9 @@
 #include "lobby/rewards/diaria.h"
 
-#include "engine/motion/tween.h"
 #include "foundation/bingo_config.h"
 #include "foundation/date_time_extensions.h"
 #include "foundation/formatter_utils.h"
+#include "foundation/kit/effects.h"
 #include "foundation/localization_manager.h"
 #include "foundation/logg.h"
 #include "foundation/sound_manager.h"
@@ -77,10 +77,7 @@ void Diaria::Show() {
     UpdateUI();
 }
 
-void Diaria::AddCollectAnimation() {
-    tween::ScaleTo(btCollect->node(), Uniform(kPulseScale),
-                   {.time = kPulseSeconds, .ease = Ease::InOutSine, .loop = tween::Loop::PingPong});
-}
+void Diaria::AddCollectAnimation() { kit::Pulse(btCollect->node(), kPulseScale, kPulseSeconds); }
 
 void Diaria::ResetUI() {
     for (int day = 0; day < kDays; ++day) {

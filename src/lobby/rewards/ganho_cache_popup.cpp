@@ -23,8 +23,7 @@ Routine GanhoCachePopup::CheckingGanhoBolsa() {
     LoadSpinManager::instance().Hide();
     co_await Seconds(kPause);
     co_await WaitWhile(IsOpen);
-    LoadSpinManager::instance().Show();
-    co_await Seconds(kPause);
+    co_await ShowingSpinner();
 }
 
 void GanhoCachePopup::OnStart() { collect->onClick.Connect(this, &GanhoCachePopup::OnClickCollect); }
@@ -43,9 +42,9 @@ void GanhoCachePopup::OnClickCollect() {
 
 void BuildGanhoCachePopup(Node& root) {
     auto& popup = root.Add<GanhoCachePopup>();
-    kit::Dialog dialog(popup, {660, 560}, {.title = "Prêmio guardado"});
+    kit::Dialog dialog(popup, {720, 560}, {.title = "Prêmio guardado"});
     Node& panel = dialog.panel();
-    kit::Label(panel, "Guardamos o que você ganhou na última partida.", kit::Body(26), {0, 176}, {560, 40});
+    kit::Label(panel, "Guardamos o que você ganhou na última partida.", kit::Body(26), {0, 178}, {580, 40});
     kit::Rays(panel, {0, 44}, 330);
     kit::Bob(AddImage(panel, "lobby/purse", {0, 46}).node());
     popup.coinValue = &kit::CoinAmount(panel, {0, -104}, {480, 72});

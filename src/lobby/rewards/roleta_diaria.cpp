@@ -5,7 +5,6 @@
 #include "foundation/bingo_config.h"
 #include "foundation/date_time_extensions.h"
 #include "foundation/prefs.h"
-#include "foundation/resources_helper.h"
 #include "foundation/sound_manager.h"
 #include "foundation/time_manager.h"
 #include "lobby/loading/load_spin_manager.h"
@@ -66,11 +65,7 @@ void RoletaDiaria::SetLastTime() {
 void RoletaDiaria::OnClickCollect() {
     SoundManager::PlayClick();
     SetLastTime();
-    LoadSpinManager::instance().Show();
-    ResourcesHelper::LoadManagerAsync<RoletaSpin>(Guard([] {
-        RoletaSpin::instance().Show();
-        LoadSpinManager::instance().Hide();
-    }));
+    LoadSpinManager::ShowWhileLoading<RoletaSpin>(Guard([] { RoletaSpin::instance().Show(); }));
 }
 
 }  // namespace vorandel

@@ -2,6 +2,7 @@
 
 #include "engine/motion/tween.h"
 #include "foundation/bingo_config.h"
+#include "foundation/kit/effects.h"
 #include "foundation/prefs.h"
 #include "foundation/sound_manager.h"
 #include "foundation/time_manager.h"
@@ -40,9 +41,7 @@ void TimerPresente::CheckAnim() {
 }
 
 void TimerPresente::Animate() {
-    if (tween::Count(node()) > 0) return;
-    tween::ScaleTo(node(), Uniform(kPulseScale),
-                   {.time = kPulseSeconds, .ease = Ease::InOutSine, .loop = tween::Loop::PingPong});
+    if (tween::Count(node()) == 0) kit::Pulse(node(), kPulseScale, kPulseSeconds);
 }
 
 void TimerPresente::StopPulse() {

@@ -21,7 +21,11 @@ constexpr std::pair<Button * ConfigMenu::*, Language> kLanguageButtons[] = {
     {&ConfigMenu::languageEs, Language::Spanish},
 };
 
-void ClickAndApply() {
+template <class Value>
+void Change(void (*store)(Value), Value value) {
+    const SettingsSnapshot before;
+    store(value);
+    before.HoldMySettings();
     SoundManager::PlayClick();
     ConfigMenu::UpdateSettings();
 }
@@ -48,6 +52,8 @@ void ConfigMenu::OnStart() {
     facebook->onClick.Connect(this, &ConfigMenu::OnClickFacebook);
     logout->onClick.Connect(this, &ConfigMenu::OnClickLogout);
     close->onClick.Connect(this, &ConfigMenu::OnClickClose);
+    // The back key can leave a machine from under this screen.
+    World::Current().onSceneLoaded.Connect(*this, [this](auto&&...) { UpdateUI(); });
 }
 
 void ConfigMenu::Show() {
@@ -67,7 +73,9 @@ void ConfigMenu::UpdateUI() {
     toggleTurbo->SetIsOnWithoutNotify(Prefs::GetTurbo());
     sliderMusic->SetValueWithoutNotify(Prefs::GetVolume());
     for (const auto& [button, language] : kLanguageButtons) {
-        (this->*button)->image->color = language == Prefs::GetLanguage() ? kChosenLanguage : kWhite;
+        const bool chosen = language == Prefs::GetLanguage();
+        (this->*button)->image->color = chosen ? kChosenLanguage : kWhite;
+        (this->*button)->node().Find("chosen")->SetActive(chosen);
     }
 
     lobbyOnly->SetActive(LoadingPanel::IsMenuScene());
@@ -76,25 +84,13 @@ void ConfigMenu::UpdateUI() {
     for (Button* link : {google, facebook}) link->node().SetActive(!session || !session->linked);
 }
 
-void ConfigMenu::OnClickToggleSound(bool on) {
-    Prefs::SetSoundOn(on);
-    ClickAndApply();
-}
+void ConfigMenu::OnClickToggleSound(bool on) { Change(Prefs::SetSoundOn, on); }
 
-void ConfigMenu::OnClickToggleMusic(bool on) {
-    Prefs::SetMusicOn(on);
-    ClickAndApply();
-}
+void ConfigMenu::OnClickToggleMusic(bool on) { Change(Prefs::SetMusicOn, on); }
 
-void ConfigMenu::OnClickToggleTurbo(bool on) {
-    Prefs::SetTurbo(on);
-    ClickAndApply();
-}
+void ConfigMenu::OnClickToggleTurbo(bool on) { Change(Prefs::SetTurbo, on); }
 
-void ConfigMenu::OnSoundVolumeSlider(float volume) {
-    Prefs::SetVolume(volume);
-    ClickAndApply();
-}
+void ConfigMenu::OnSoundVolumeSlider(float volume) { Change(Prefs::SetVolume, volume); }
 
 void ConfigMenu::OnClickLanguage(Language language) {
     SoundManager::PlayClick();

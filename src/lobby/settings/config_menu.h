@@ -21,6 +21,7 @@ public:
     Toggle* toggleMusic = nullptr;
     Toggle* toggleTurbo = nullptr;
     Slider* sliderMusic = nullptr;
+    // Each has a child "chosen", the tick of the current language.
     Button* languageEn = nullptr;
     Button* languageEs = nullptr;
     Button* languagePt = nullptr;

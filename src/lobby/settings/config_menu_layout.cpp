@@ -28,6 +28,9 @@ Button* AddLanguage(Node& row, std::string name, const Sprite& flag, std::string
     button.pressedScale = button.hoverScale = 1;
     AddImage(button.node(), flag, {-92, 0});
     AddText(button.node(), std::move(caption), kit::Strong(), {32, 0}, {170, 40});
+    Node& tick = AddImage(button.node(), "kit/round_green", kSize / 2 - Uniform(10), Uniform(42)).node();
+    tick.name = "chosen";
+    AddImage(tick, "kit/icon_check", {0, 1}, Uniform(24));
     return &button;
 }
 

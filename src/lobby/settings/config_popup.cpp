@@ -13,8 +13,8 @@ namespace vorandel {
 namespace {
 
 // Its switch is lit while the sound is heard, as in the other settings.
-Toggle* AddMute(RowList& rows, std::string name, const Sprite& icon, std::string key) {
-    Toggle& toggle = kit::Switch(rows.Row(icon, std::move(key)), std::move(name), rows.SwitchPosition());
+Toggle* AddMute(Button& row, std::string name, Vec2 at) {
+    Toggle& toggle = kit::Switch(row.node(), std::move(name), at);
     std::swap(toggle.onGraphic, toggle.offGraphic);
     return &toggle;
 }
@@ -70,10 +70,16 @@ ConfigPopup& BuildConfigPopup(Node& parent) {
     BuildDropDownBackground(node).onClick.Connect(popup, &ConfigPopup::OnClickToShowPopupMenu);
 
     RowList rows = BuildDropDown(node, {634, -246}, {1, 0}, 6);
-    popup->toggleSound = AddMute(rows, "toggleSound", "kit/icon_sound", "Som");
-    popup->toggleSound->onValueChanged.Connect(ConfigPopup::OnClickToggleSound);
-    popup->toggleMusic = AddMute(rows, "toggleMusic", "kit/icon_music", "Música");
-    popup->toggleMusic->onValueChanged.Connect(ConfigPopup::OnClickToggleMusic);
+    Button& sound = *rows.Entry("sound", "kit/icon_sound", "Som");
+    sound.onClick.Connect([popup] { popup->OnClickToggleSound(); });
+    popup->toggleSound = AddMute(sound, "toggleSound", rows.SwitchPosition());
+    popup->toggleSound->onValueChanged.Connect([](bool muted) { ConfigPopup::OnClickToggleSound(muted); });
+
+    Button& music = *rows.Entry("music", "kit/icon_music", "Música");
+    music.onClick.Connect([popup] { popup->OnClickToggleMusic(); });
+    popup->toggleMusic = AddMute(music, "toggleMusic", rows.SwitchPosition());
+    popup->toggleMusic->onValueChanged.Connect([](bool muted) { ConfigPopup::OnClickToggleMusic(muted); });
+
     rows.Entry("settings", "kit/icon_gear", "Configurações")->onClick.Connect(popup, &ConfigPopup::OnClickSetting);
     rows.Entry("support", "kit/icon_mail", "Suporte")->onClick.Connect(popup, &ConfigPopup::OnClickSupport);
     rows.Entry("moreGames", "kit/icon_star", "Mais jogos")->onClick.Connect(popup, &ConfigPopup::OnClickMoreGames);

@@ -21,6 +21,9 @@ public:
     void OnClickExit();
     static void OnClickToggleSound(bool muted);
     static void OnClickToggleMusic(bool muted);
+    // A press beside a switch, on its row, flips it too.
+    void OnClickToggleSound() { toggleSound->SetIsOn(!toggleSound->isOn()); }
+    void OnClickToggleMusic() { toggleMusic->SetIsOn(!toggleMusic->isOn()); }
 
 private:
     void OnEnable() override;

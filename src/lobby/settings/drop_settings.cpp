@@ -26,6 +26,8 @@ void DropSettings::OnStart() {
     help->onClick.Connect(this, &DropSettings::OnClickHelp);
     quit->onClick.Connect(this, &DropSettings::OnClickQuit);
     background->onClick.Connect(this, &DropSettings::OnClickBackground);
+    // The back key can leave a machine from under the drop-down.
+    World::Current().onSceneLoaded.Connect(*this, [this](auto&&...) { UpdateUI(); });
 }
 
 void DropSettings::Show() {

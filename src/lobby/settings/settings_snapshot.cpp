@@ -5,29 +5,26 @@
 #include "online/services/unsent_user_data.h"
 
 namespace vorandel {
-namespace {
-
-// Kept until it is confirmed, because closing a drop-down may also end the game.
-template <class Value>
-void UploadIfChanged(const char* key, Value before, Value now) {
-    if (now != before) UnsentUserData::Upload(key, ToInvariant(now));
-}
-
-}  // namespace
 
 SettingsSnapshot::SettingsSnapshot()
-    : volume_(Prefs::GetVolume()),
-      soundOn_(Prefs::GetSoundOn()),
-      musicOn_(Prefs::GetMusicOn()),
-      turbo_(Prefs::GetTurbo()) {}
+    : settings_{{{"musicvol", ToInvariant(Prefs::GetVolume())},
+                 {"snd_on", ToInvariant(Prefs::GetSoundOn())},
+                 {"music_on", ToInvariant(Prefs::GetMusicOn())},
+                 {"turbo_on", ToInvariant(Prefs::GetTurbo())}}} {}
 
 void SettingsSnapshot::UploadMySettings() {
+    ForEachChange(UnsentUserData::Upload);
+    *this = {};
+}
+
+void SettingsSnapshot::HoldMySettings() const { ForEachChange(UnsentUserData::Hold); }
+
+void SettingsSnapshot::ForEachChange(void (*action)(const std::string& key, const std::string& value)) const {
     const SettingsSnapshot now;
-    UploadIfChanged("musicvol", volume_, now.volume_);
-    UploadIfChanged("snd_on", soundOn_, now.soundOn_);
-    UploadIfChanged("music_on", musicOn_, now.musicOn_);
-    UploadIfChanged("turbo_on", turbo_, now.turbo_);
-    *this = now;
+    for (std::size_t index = 0; index < settings_.size(); ++index) {
+        const auto& [key, value] = now.settings_[index];
+        if (value != settings_[index].value) action(key, value);
+    }
 }
 
 }  // namespace vorandel

@@ -8,11 +8,11 @@
 #include "foundation/popups/message_manager.h"
 #include "foundation/prefs.h"
 #include "foundation/sound_manager.h"
+#include "lobby/loading/load_spin_manager.h"
 #include "lobby/loading/loading_panel.h"
 #include "online/accounts/playfab_link.h"
 #include "online/login/login_manager.h"
 #include "online/login/pending_answer.h"
-#include "online/login/spinner.h"
 #include "online/services/playfab_manager.h"
 #include "platform/device.h"
 

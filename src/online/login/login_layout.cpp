@@ -24,8 +24,8 @@ LoginFirstScreen& BuildFirstScreen(Node& parent) {
     first.google =
         &kit::Button(node, "google", "Google",
                      {.at = {118, -254}, .size = {228, 68}, .tone = kit::Tone::Red, .icon = "login/joystick"});
-    kit::Label(node, "Jogo gratuito com moedas virtuais. Não há prêmios em dinheiro.", kit::Wrapped(kit::Small(17)),
-               {0, -322}, {340, 48});
+    kit::Label(node, "Jogo gratuito com moedas virtuais.", kit::Small(18), {0, -312}, {340, 24});
+    kit::Label(node, "Não há prêmios em dinheiro.", kit::Small(18), {0, -335}, {340, 24});
     return first;
 }
 

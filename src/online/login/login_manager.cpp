@@ -24,7 +24,6 @@
 #include "online/login/login_first_screen.h"
 #include "online/login/login_handler.h"
 #include "online/login/sign_up_manager.h"
-#include "online/login/spinner.h"
 #include "online/services/analytics_manager.h"
 #include "online/services/firebase_manager.h"
 #include "online/services/playfab_data_manager.h"

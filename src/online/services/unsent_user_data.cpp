@@ -40,14 +40,19 @@ void Send(LoginData& account, const std::string& key, const std::string& value) 
 }  // namespace
 
 void UnsentUserData::Upload(const std::string& key, const std::string& value) {
-    LoginData* account = PlayFabManager::loginData();
+    Hold(key, value);
+    if (LoginData* account = PlayFabManager::loginData()) Send(*account, key, value);
+}
+
+void UnsentUserData::Hold(const std::string& key, const std::string& value) {
+    const LoginData* account = PlayFabManager::loginData();
     if (!account) return;
     const std::string storeKey = KeyPrefix(*account) + key;
     UnsentValue unsent = Load(storeKey);
     unsent.value = value;
-    unsent.replaces.push_back(DictionaryReader::Read(account->userData, key));
+    const std::string current = DictionaryReader::Read(account->userData, key);
+    if (std::ranges::count(unsent.replaces, current) == 0) unsent.replaces.push_back(current);
     Store().SetString(storeKey, ToJson(unsent));
-    Send(*account, key, value);
 }
 
 void UnsentUserData::OnLoggedIn(LoginData& loginData) {

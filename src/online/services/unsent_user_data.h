@@ -13,6 +13,8 @@ class UnsentUserData {
 public:
     // Call it in the step that pays, so that the two are saved together. The session's user data changes at once.
     static void Upload(const std::string& key, const std::string& value);
+    // For a value that is uploaded later: if the game ends first, the next login still finds it.
+    static void Hold(const std::string& key, const std::string& value);
 
     // For PlayFabManager.
     static void OnLoggedIn(LoginData& loginData);

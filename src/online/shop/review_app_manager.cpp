@@ -4,9 +4,9 @@
 #include "foundation/localization_manager.h"
 #include "foundation/popups/yes_no_menu.h"
 #include "foundation/prefs.h"
+#include "lobby/loading/load_spin_manager.h"
 #include "lobby/settings/support_panel.h"
 #include "online/login/pending_answer.h"
-#include "online/login/spinner.h"
 #include "online/services/analytics_manager.h"
 #include "platform/providers/app_review.h"
 
