@@ -6,6 +6,8 @@
 #include "foundation/bingo_config.h"
 #include "foundation/localization_manager.h"
 #include "foundation/time_manager.h"
+#include "lobby/legacy/menu_inicial.h"
+#include "lobby/legacy/unlock_game.h"
 #include "lobby/loading/loading_panel.h"
 #include "lobby/loading/machine_art.h"
 #include "lobby/lobby_fixture.h"
@@ -125,6 +127,23 @@ TEST_F(Lobby, TheGiftOpensAndPulsesOnlyAfterMoreThanThirtyWholeMinutes) {
     Play("set LastTimeWatchedVideo unreadable");
     gift.Check();
     EXPECT_TRUE(driver.CanPress("gift"));
+}
+
+TEST_F(Lobby, TheOlderMenusFindATileByLevelAndASceneByNumber) {
+    auto& unlock = World::Current().ActiveScene().AddChild("unlock").Add<UnlockGame>();
+    unlock.games = MainMenu::instance().gameButtons;
+    Tile("Corimba").node().SetActive(false);
+    unlock.showGame(6);
+    EXPECT_TRUE(Tile("Corimba").node().activeSelf() && unlock.node().activeSelf());
+    unlock.showGame(7);
+    EXPECT_FALSE(unlock.node().activeSelf());
+
+    auto& menu = World::Current().ActiveScene().AddChild("menu").Add<MenuInicial>();
+    for (const int withoutScene : {-1, 3, 4}) menu.loadGame(withoutScene);
+    driver.Wait(0.5);
+    ASSERT_EQ(Scene(), "Menu");
+    menu.loadGame(2);
+    Play("scene Tessaron");
 }
 
 TEST_F(Lobby, TheBackKeyAsksBeforeItQuits) {

@@ -31,6 +31,11 @@ std::string Shown(const PreferenceStore::Value& value) {
     return std::visit([](const auto& held) { return fmt::format("{}", held); }, value);
 }
 
+void AwaitScene(ScriptLine& line) {
+    const std::string name(line.Word());
+    line.driver.WaitFor([&] { return World::Current().ActiveSceneName() == name; }, "the scene " + name);
+}
+
 void SetPreference(ScriptLine& line) {
     const std::string key = line.Word();
     PreferenceStore& store = Service<PreferenceStore>();
@@ -81,6 +86,7 @@ std::vector<Command> AllCommands() {
         {"sees", "TEXT: checks that it is on screen", [](Line l) { ExpectText(l, true); }},
         {"lacks", "TEXT: checks that it isn't", [](Line l) { ExpectText(l, false); }},
         {"enter", "SCENE: logs in, answers the pop-ups and opens it", [](Line l) { l.driver.Enter(l.Word()); }},
+        {"scene", "NAME: waits until that scene is the active one", AwaitScene},
         {"set", "KEY VALUE: writes a stored preference", SetPreference},
         {"expect", "KEY VALUE: checks a stored preference, or that it is absent", ExpectPreference},
         {"seed", "N: starts the game's luck afresh, so that what follows doesn't depend on the draws before it",
