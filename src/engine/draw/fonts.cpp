@@ -20,9 +20,10 @@ constexpr int kMeasuringSize = 500;
 
 using FontPtr = std::unique_ptr<TTF_Font, FreeWith<TTF_CloseFont>>;
 
-FontPtr OpenFont(const std::string& path) {
-    FontPtr font(TTF_OpenFont(path.c_str(), kMeasuringSize));
-    if (!font) throw std::runtime_error("can't open the font " + path + ": " + TTF_GetError());
+// From memory, since every glyph would otherwise seek in the file. The bytes must outlive the font.
+FontPtr OpenFont(const std::string& name, const std::string& bytes) {
+    FontPtr font(TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, kMeasuringSize));
+    if (!font) throw std::runtime_error("can't open the font " + name + ": " + TTF_GetError());
     TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
     return font;
 }
@@ -48,7 +49,10 @@ Fonts::Glyph CropToInk(const Bitmap& line) {
 
 class Fonts::Face {
 public:
-    explicit Face(const std::string& path) : measuring_(OpenFont(path)), drawing_(OpenFont(path)) {}
+    explicit Face(const std::string& name)
+        : bytes_(AppState<Assets>().ReadText(name).value_or("")),
+          measuring_(OpenFont(name, bytes_)),
+          drawing_(OpenFont(name, bytes_)) {}
 
     bool Has(char32_t code) const { return TTF_GlyphIsProvided32(measuring_.get(), code); }
 
@@ -106,6 +110,7 @@ private:
         return line ? CropToInk(*line) : Glyph{};
     }
 
+    std::string bytes_;
     FontPtr measuring_;
     FontPtr drawing_;
     std::unordered_map<std::uint64_t, float> advances_;
@@ -121,7 +126,7 @@ Fonts::~Fonts() {
 }
 
 Fonts::Face& Fonts::Open(std::size_t index) {
-    if (!faces_[index]) faces_[index] = std::make_unique<Face>(AppState<Assets>().PathOf(kFiles[index]));
+    if (!faces_[index]) faces_[index] = std::make_unique<Face>(kFiles[index]);
     return *faces_[index];
 }
 

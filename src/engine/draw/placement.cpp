@@ -7,6 +7,8 @@
 namespace vorandel {
 namespace {
 
+constexpr std::size_t kUsualCount = 1024;
+
 void Place(Node& node, Placement placement, std::vector<Placement>& placed) {
     placement.node = &node;
     placement.transform = placement.transform * node.LocalTransform();
@@ -31,6 +33,7 @@ bool ClipArea::Contains(Vec2 point) const {
 
 std::vector<Placement> PlaceNodes(Node& root) {
     std::vector<Placement> placed;
+    placed.reserve(kUsualCount);
     Place(root, {}, placed);
     const auto depth = [](const Placement& p) { return std::tuple(p.canvasOrder, p.canvasShownAt, p.sortingOrder); };
     if (!std::ranges::is_sorted(placed, {}, depth)) std::ranges::stable_sort(placed, {}, depth);

@@ -53,7 +53,9 @@ void Input::Push(InputEvent event) {
 
 bool Input::KeyDown(std::string_view key) { return std::ranges::count(AppState<Input>().keys_, key) > 0; }
 
-Node* Input::NodeAt(Vec2 point) { return NodeAt(point, PlaceNodes(World::Current().Root())); }
+Node* Input::NodeAt(Vec2 point) {
+    return kPictureRect.Contains(point) ? NodeAt(point, PlaceNodes(World::Current().Root())) : nullptr;
+}
 
 Node* Input::NodeAt(Vec2 point, const std::vector<Placement>& placed) {
     if (!kPictureRect.Contains(point)) return nullptr;
