@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -18,6 +19,18 @@ constexpr std::string_view kPendingPrefix = "SimulatedStore/";
 constexpr int kCentsPerUnit = 100;
 
 std::string PendingKey(const std::string& transactionId) { return std::string(kPendingPrefix) + transactionId; }
+
+int NumberOf(const PreferenceStore& store, const std::string& key) {
+    const Json payment = ParseJson(store.GetString(key));
+    return std::clamp(JsonView(payment)["number"].Int().value_or(0), 0, std::numeric_limits<int>::max() - 1);
+}
+
+// Oldest first. The ids are random, and one seed must give one run.
+std::vector<std::string> PendingKeys(const PreferenceStore& store) {
+    std::vector<std::string> keys = store.KeysStartingWith(kPendingPrefix);
+    std::ranges::sort(keys, {}, [&store](const std::string& key) { return NumberOf(store, key); });
+    return keys;
+}
 
 std::vector<Product> ReadCatalog(const std::string& text) {
     const Json json = ParseJson(text);
@@ -69,11 +82,14 @@ void SimulatedStore::AddPayment(const std::string& productId, const SignedReceip
     const std::string transactionId = Digest(receipt.json);
     const std::string payload = JsonText({{"json", receipt.json}, {"signature", receipt.signature}});
     const Json wrapped = {{"Store", "Simulated"}, {"TransactionID", transactionId}, {"Payload", payload}};
+    const std::vector<std::string> earlier = PendingKeys(store_);
+    const int number = earlier.empty() ? 0 : NumberOf(store_, earlier.back()) + 1;
     dueKeys_.push_back(PendingKey(transactionId));
-    store_.SetString(dueKeys_.back(), JsonText({{"product", productId}, {"receipt", JsonText(wrapped)}}));
+    store_.SetString(dueKeys_.back(),
+                     JsonText({{"number", number}, {"product", productId}, {"receipt", JsonText(wrapped)}}));
 }
 
-void SimulatedStore::DeliverPendingPurchases() { dueKeys_ = store_.KeysStartingWith(kPendingPrefix); }
+void SimulatedStore::DeliverPendingPurchases() { dueKeys_ = PendingKeys(store_); }
 
 void SimulatedStore::ConfirmPendingPurchase(const std::string& transactionId) {
     store_.DeleteKey(PendingKey(transactionId));
