@@ -1,5 +1,7 @@
 #include "online/login/login_handler.h"
 
+#include <cmath>
+
 #include "foundation/cards/json_data_bridge.h"
 #include "foundation/dictionary_reader.h"
 #include "foundation/logg.h"
@@ -144,7 +146,10 @@ void LoginHandler::ReadCurrencyData() {
 }
 
 void LoginHandler::FixCreditsStoreValue() {
-    if (const auto change = Unsent(kCoinsKey, "HandleCredits ")) Prefs::AddCreditos(Truncate(*change));
+    // From the backend's own figure, which is below 0 when a loss has reached it ahead of the win that paid for it.
+    if (const auto change = Unsent(kCoinsKey, "HandleCredits ")) {
+        Prefs::SetCreditos(Truncate(loginData.currency + std::trunc(*change)));
+    }
 }
 
 void LoginHandler::ReadRankingData() {

@@ -20,6 +20,11 @@ TEST_F(Login, AFailureIsShownAndBringsTheButtonsBack) {
     Play("await continueButton\npress continueButton\nawait guest");
 }
 
+TEST_F(Login, ALossThatReachedTheBackendAheadOfItsWinGivesNoCoinsAway) {
+    Play("enter Menu\ncoins 100\nfault fail AddUserVirtualCurrency\ncoins 5000\nwait 1\ncoins 300\nwait 1");
+    Play("restart\nfault fail AddUserVirtualCurrency\nenter Menu\nexpect creditos 300\nagree");
+}
+
 TEST_F(Login, ALateAnswerDoesNotReviveALoginThatTimedOut) {
     Play("fault slow-answer LoginWithAndroidDeviceID 20\nawait guest\npress guest");
     EXPECT_NEAR(SecondsUntil("Error: Time Out Log In Playfab"), 15.5, 0.2);
