@@ -6,6 +6,7 @@
 #include "lobby/levels/pop_up_level_manager.h"
 #include "lobby/lobby_fixture.h"
 #include "lobby/top_bar/top_hud.h"
+#include "online/login/login_manager.h"
 #include "platform/providers/simulated_adverts.h"
 
 namespace vorandel {
@@ -43,6 +44,13 @@ protected:
 
     Action earnReward;
 };
+
+TEST_F(LevelUp, NothingIsAnnouncedOverTheTitleScreenAfterALogout) {
+    CollectAt(3);
+    ASSERT_TRUE(PopUpGameUnlock::IsOpen());
+    LoginManager::LogOut();
+    Play("wait 3\npress guest");
+}
 
 TEST_F(LevelUp, EachLevelAnnouncesWhatItBringsInOrder) {
     struct Case {

@@ -17,6 +17,7 @@
 #include "lobby/levels/pop_up_game_unlock.h"
 #include "lobby/top_bar/top_hud.h"
 #include "online/services/analytics_manager.h"
+#include "online/services/playfab_manager.h"
 #include "online/shop/review_app_manager.h"
 #include "online/shop/reward_ad_controller.h"
 
@@ -112,9 +113,10 @@ void PopUpLevelManager::Hide() {
 }
 
 Routine PopUpLevelManager::ProcessingAfterLevelUp() {
-    co_await PopUpGameUnlock::Processing();
-    co_await MaxApostaUnlocked::Processing();
-    co_await ReviewAppManager::ShowingReviewApp();
+    for (const auto step : {PopUpGameUnlock::Processing, MaxApostaUnlocked::Processing, ReviewAppManager::ShowingReviewApp}) {
+        // A logout wipes the level, and level 1 would be announced over the title screen.
+        if (PlayFabManager::IsLoggedIn()) co_await step();
+    }
 }
 
 void BuildPopUpLevelManager(Node& root) {

@@ -49,10 +49,6 @@ Routine DoLinkingAndChecking() {
 }
 
 void ShowUniqueDeviceMessage() {
-    // These would stay over the title screen, with no account behind them.
-    for (Screen* screen : World::Current().FindAll<Screen>()) {
-        if (screen->IsShowing() && screen->IsPopUp() && screen->IsPersistent()) screen->Hide();
-    }
     LoginManager::LogOut();
     MessageManager::instance().Show(Localized("Novo dispositivo conectado. É permitido somente um por vez."));
 }

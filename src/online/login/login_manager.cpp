@@ -53,6 +53,15 @@ Routine LoadingManagers() {
     for (const char* className : kSharedScreens) co_await ResourcesHelper::Loading(className, nullptr);
 }
 
+// Persistent pop-ups would stay over the title screen. Only the message may, since it says why the session ended.
+void ReturnToTitle() {
+    for (Screen* screen : World::Current().FindAll<Screen>()) {
+        const bool wouldStay = screen->IsShowing() && screen->IsPopUp() && screen->IsPersistent();
+        if (wouldStay && screen != MessageManager::Existing()) screen->Hide();
+    }
+    World::Current().LoadScene(kLobbySceneIndex);
+}
+
 }  // namespace
 
 void LoginManager::OnStart() {
@@ -157,7 +166,9 @@ void LoginManager::LogOut() {
     FacebookManager::LogOut();
     Prefs::DeleteAll();
     if (AvatarSelector* chooser = AvatarSelector::Existing()) chooser->DeleteAvatarButton();
-    ExecuteIn(SoundManager::instance(), kReloadDelay, [] { World::Current().LoadScene(kLobbySceneIndex); });
+    // What is still on screen has no account behind it. This keeps the pointer off it, and goes with the scene.
+    AddCanvas(World::Current().ActiveScene().AddChild("logoutCover"), ScreenLayer::Loading);
+    ExecuteIn(SoundManager::instance(), kReloadDelay, ReturnToTitle);
 }
 
 }  // namespace vorandel

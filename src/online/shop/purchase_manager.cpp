@@ -52,17 +52,22 @@ void PurchaseManager::OnInitialized() {
 void PurchaseManager::Purchase(const std::string& productId) {
     if (!initialized_) return OnPurchaseFail.Emit("Not Initialized.");
     const Product* product = GetProduct(productId);
-    if (!product || !product->availableToPurchase) return;
+    if (!product || !product->availableToPurchase || CurrentPlayer().empty()) return;
+    // One at a time, or the first receipt would claim the second's order and leave that purchase nobody's.
+    if (!ordered_.empty()) return;
+    ordered_ = productId;
     PurchaseLedger::OpenOrder(productId, CurrentPlayer());
     Service<InAppStore>().InitiatePurchase(*product);
 }
 
 void PurchaseManager::OnPurchaseFailed(const Product& product, const std::string& reason) {
+    ordered_.clear();
     PurchaseLedger::DropOrder(product.id);
     if (reason != kUserCancelled) OnPurchaseFail.Emit(reason);
 }
 
 void PurchaseManager::ProcessPurchase(const PurchaseEvent& event) {
+    if (event.product.id == ordered_) ordered_.clear();
     const PayloadData receipt = ReceiptOf(event);
     PurchaseLedger ledger(receipt);
     if (receipt.json.empty() || ledger.IsCredited()) return Confirm(event);

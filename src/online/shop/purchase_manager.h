@@ -39,6 +39,7 @@ private:
     void OnValidationFailed(const PurchaseEvent& event, const std::string& playerId, const BackendError& error);
 
     bool initialized_ = false;
+    std::string ordered_;  // the product that the store hasn't answered about yet
 };
 
 }  // namespace vorandel

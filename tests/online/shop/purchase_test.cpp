@@ -4,6 +4,7 @@
 #include "online/login/login_manager.h"
 #include "online/shop/buy_coins_panel.h"
 #include "online/shop/purchase_manager.h"
+#include "online/shop/sheets/payment_sheet.h"
 #include "online/shop/store_info.h"
 #include "platform/providers/simulated_store.h"
 
@@ -44,6 +45,29 @@ TEST_F(Purchase, EveryPackIsOnSaleAndIsValidatedAtItsExactPrice) {
     EXPECT_EQ(Sent("\"TotalBought\":\"354000\""), 1);
     EXPECT_EQ(Sent("on_buy_coins_opened"), 1);
     EXPECT_THAT(driver.log(), testing::Each(testing::Not(testing::HasSubstr("purchaseToken"))));
+}
+
+TEST_F(Purchase, AnOrderInTheStepOfAPaymentDoesNotOrphanAPurchase) {
+    OpenSheet("pack1");
+    const std::string product = StoreInfo::Instance().items[0].id;
+    PaymentSheet::instance().pay->onClick.Connect([product] { PurchaseManager::instance().Purchase(product); });
+    Play("fault lost-answer ValidateGooglePlayPurchase\npress pay\nwait 0.5");
+    const int payments = driver.CanPress("pay") ? (driver.Press("pay"), 2) : 1;
+    Play("wait 1\nrestart\nenter Menu\npending 0");
+    EXPECT_EQ(Prefs::GetCreditos(), 1000 + payments * StoreInfo::Instance().items[0].rewardCoins);
+}
+
+TEST_F(Purchase, ALogoutClosesTheShopAndItsSheetAndBothWorkAgainAfterwards) {
+    OpenSheet("pack1");
+    LoginManager::LogOut();
+    driver.Step();
+    EXPECT_THAT(lab::Sight::Take().Pressable(), testing::IsEmpty());
+    Play("wait 1");
+    EXPECT_FALSE(BuyCoinsPanel::IsOpen() || PaymentSheet::IsOpen());
+
+    Play("enter Menu");
+    Buy("pack1");
+    Play("until Você recebeu\nexpect creditos 6000");
 }
 
 TEST_F(Purchase, ACancelSaysNothingAndADeclinedPaymentSaysWhy) {

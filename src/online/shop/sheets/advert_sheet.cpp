@@ -70,7 +70,7 @@ void AdvertSheet::ShowTrailerAt(double seconds) {
 
 void AdvertSheet::End(bool watchedToEnd) {
     playing_.Stop();
-    Hide();
+    GameScreen::Hide();
     if (const auto onEnd = std::exchange(onEnd_, nullptr)) onEnd(watchedToEnd);
 }
 

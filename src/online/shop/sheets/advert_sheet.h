@@ -32,6 +32,8 @@ public:
     static void Prompt(AdFormat format, SimulatedAdverts::OnEnd onEnd);
 
     bool IsPersistent() const override { return true; }
+    // Whoever closes it, the provider hears that the player has left.
+    void Hide() override { End(false); }
 
 private:
     void OnStart() override;

@@ -20,13 +20,16 @@ void PaymentSheet::Prompt(const Product& product, SimulatedStore::OnEnd onEnd) {
 }
 
 void PaymentSheet::OnStart() {
-    pay->onClick.Connect(*this, [this] { Answer(true); });
-    cancel->onClick.Connect(*this, [this] { Answer(false); });
+    for (Button* button : {pay, cancel}) {
+        button->onClick.Connect(*this, [this, button] {
+            SoundManager::PlayClick();
+            Answer(button == pay);
+        });
+    }
 }
 
 void PaymentSheet::Answer(bool paid) {
-    SoundManager::PlayClick();
-    Hide();
+    GameScreen::Hide();
     if (const auto onEnd = std::exchange(onEnd_, nullptr)) onEnd(paid);
 }
 

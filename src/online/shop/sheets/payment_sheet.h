@@ -20,6 +20,8 @@ public:
     static void Prompt(const Product& product, SimulatedStore::OnEnd onEnd);
 
     bool IsPersistent() const override { return true; }
+    // Whoever closes it, the provider hears that the player has left.
+    void Hide() override { Answer(false); }
 
 private:
     void OnStart() override;

@@ -34,6 +34,10 @@ void ReviewSheet::Rate(std::size_t starCount) {
 void ReviewSheet::Close() {
     SoundManager::PlayClick();
     Hide();
+}
+
+void ReviewSheet::Hide() {
+    GameScreen::Hide();
     RunIfSet(std::exchange(onEnd_, nullptr));
 }
 

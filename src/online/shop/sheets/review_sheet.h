@@ -19,6 +19,8 @@ public:
     static void Prompt(Action onEnd);
 
     bool IsPersistent() const override { return true; }
+    // Whoever closes it, the provider hears that the player has left.
+    void Hide() override;
 
 private:
     void OnStart() override;
