@@ -6,6 +6,7 @@
 
 #include "foundation/numbers.h"
 #include "foundation/prefs.h"
+#include "lab/soak/audit.h"
 #include "online/services/coins.h"
 #include "online/services/playfab_data_manager.h"
 #include "online/services/playfab_manager.h"
@@ -95,7 +96,9 @@ void SetTitleData(ScriptLine& line) {
 }
 
 void SetCoins(ScriptLine& line) {
-    Coins::Set(Count(line));
+    const int balance = Count(line);
+    if (line.driver.audit) line.driver.audit->Grant(balance);
+    Coins::Set(balance);
     line.driver.Step();
 }
 

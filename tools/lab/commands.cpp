@@ -14,6 +14,7 @@
 #include "lab/prize_commands.h"
 #include "lab/shop_commands.h"
 #include "lab/slot_commands.h"
+#include "lab/soak/soak_commands.h"
 #include "platform/preference_store.h"
 
 namespace vorandel::lab {
@@ -130,6 +131,16 @@ std::vector<Command> AllCommands() {
 
         // Slot
         {"reels", "TOP/MIDDLE/BOTTOM: the symbols that the slot's next spin ends on", ForceReels},
+
+        // Soak
+        {"audit", ": from the first login on, checks every step's coins against books of its own", StartAudit},
+        {"prove",
+         "play|leave|settled: under the audit, that a game can be started, that the lobby can be reached with nothing "
+         "leaked, or that the backend has every coin",
+         Prove},
+        {"load", "SCENE: opens it as its tile would, whatever the level", LoadScene},
+        {"take-over", ": the account moves to another device", TakeAccountOver},
+        {"plant", "double-payment, dead-button NAME or leak: a defect for the soak to find", Plant},
     };
 }
 

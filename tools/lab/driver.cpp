@@ -139,6 +139,7 @@ void Driver::Press(std::string_view name) {
 }
 
 void Driver::Tap(Vec2 point, double heldSeconds) {
+    onTouch.Emit(point);
     Push({Kind::PointerDown, point});
     Step();
     Wait(heldSeconds);

@@ -21,6 +21,8 @@ struct Bitmap;
 
 namespace vorandel::lab {
 
+class Audit;
+
 struct DriverOptions {
     // Without a data folder, a temporary one is used and removed.
     Settings settings;
@@ -76,6 +78,11 @@ public:
     // Around every step, whoever asked for it.
     Signal<> onBeforeStep;
     Signal<> onStep;
+    // Before the step in which a tap comes down on this point.
+    Signal<Vec2> onTouch;
+
+    // None until a script's `audit` line.
+    std::shared_ptr<Audit> audit;
 
 private:
     struct Parts;

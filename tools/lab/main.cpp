@@ -10,6 +10,7 @@
 #include "lab/hostile/hostile.h"
 #include "lab/machine_rules.h"
 #include "lab/script.h"
+#include "lab/soak/soak.h"
 
 namespace vorandel::lab {
 namespace {
@@ -34,6 +35,25 @@ void AddDrive(CLI::App& lab) {
         if (!arguments->trace.empty()) arguments->options.onLaunch = TraceTo(arguments->trace);
         Driver driver(arguments->options);
         RunScript(driver, arguments->script == "-" ? std::cin : file, std::cout);
+    });
+}
+
+void AddSoak(CLI::App& lab) {
+    const auto request = std::make_shared<SoakRequest>();
+    CLI::App& soak = *lab.add_subcommand("soak", "Play at random under faults and restarts, and check every coin");
+    soak.add_option("--seed", request->seed)->required();
+    soak.add_option("--hours", request->hours, "Of game time")->required()->check(CLI::PositiveNumber);
+    soak.add_option("--scene", request->scene, "Only this machine, or Menu");
+    soak.add_option("--games", request->games, "End after this many games")->check(CLI::PositiveNumber);
+    soak.add_flag("--calm", request->calm, "No faults, clock jumps or crashes");
+    soak.add_option("--first", request->setUp, "A script line to run first, such as \"plant leak\"");
+    soak.footer("After a violation, standard error is a script on which drive fails in the same way.");
+    soak.callback([request] {
+        const SoakReport report = Soak(*request);
+        std::cout << report.Json() << std::endl;
+        if (report.violation.empty()) return;
+        std::cerr << report.script;
+        throw CLI::RuntimeError();
     });
 }
 
@@ -112,6 +132,7 @@ int main(int argc, char** argv) {
     AddPay(lab);
     AddSim(lab);
     AddHostile(lab);
+    AddSoak(lab);
     AddBench(lab);
     try {
         lab.parse(argc, argv);

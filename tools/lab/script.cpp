@@ -41,15 +41,6 @@ std::runtime_error Failure(const NumberedLine& line, std::string_view reason) {
     return std::runtime_error(fmt::format("line {} ({}): {}", line.number, line.text, reason));
 }
 
-void RunLine(const std::vector<Command>& commands, ScriptLine line) {
-    const std::string name = line.Word();
-    const auto command = std::ranges::find(commands, name, &Command::name);
-    if (command == commands.end()) throw std::invalid_argument("there is no such command; see drive --help");
-    command->run(line);
-    if (!line.AtEnd()) throw std::invalid_argument("too many arguments");
-    line.driver.CheckTexts();
-}
-
 }  // namespace
 
 std::string ScriptLine::Word() {
@@ -73,11 +64,22 @@ std::string ScriptLine::Rest() {
     return std::string(std::exchange(rest_, {}));
 }
 
+void RunLine(const std::vector<Command>& commands, Driver& driver, std::string_view text, std::ostream& out) {
+    ScriptLine line(driver, out, WithoutComment(text));
+    if (line.AtEnd()) return;
+    const std::string name = line.Word();
+    const auto command = std::ranges::find(commands, name, &Command::name);
+    if (command == commands.end()) throw std::invalid_argument("there is no such command; see drive --help");
+    command->run(line);
+    if (!line.AtEnd()) throw std::invalid_argument("too many arguments");
+    driver.CheckTexts();
+}
+
 void RunScript(Driver& driver, std::istream& script, std::ostream& out) {
     const std::vector<Command> commands = AllCommands();
     const auto run = [&](const NumberedLine& line) {
         try {
-            RunLine(commands, {driver, out, line.text});
+            RunLine(commands, driver, line.text, out);
         } catch (const std::exception& error) {
             throw Failure(line, error.what());
         }

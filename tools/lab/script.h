@@ -37,8 +37,9 @@ struct Command {
     std::function<void(ScriptLine&)> run;
 };
 
-// Stops at the first line that fails, and throws with that line's number and the reason. After every line it checks
-// that the texts on screen fit and are translated.
+// Afterwards it checks that the texts on screen fit and are translated.
+void RunLine(const std::vector<Command>& commands, Driver& driver, std::string_view text, std::ostream& out);
+// Stops at the first line that fails, and throws with that line's number and the reason.
 void RunScript(Driver& driver, std::istream& script, std::ostream& out);
 // For tests: returns what the lines print.
 std::string RunScript(Driver& driver, std::string_view script);

@@ -143,6 +143,7 @@ vorandel::InputField& InputField(Node& parent, std::string name, const InputOpti
     const float textSize = options.size.y / 2;
     Text& placeholder = Label(node, options.placeholder, Left(Body(textSize, kLilac.WithAlpha(0.5f))), {}, inside);
     Text& label = AddText(node, "", Left(Body(textSize)), {}, inside);
+    label.mayBeCut = true;
     auto& field = node.Add<vorandel::InputField>();
     field.placeholder = &placeholder.node();
     field.label = &label;

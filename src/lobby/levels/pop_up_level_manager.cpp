@@ -113,7 +113,8 @@ void PopUpLevelManager::Hide() {
 }
 
 Routine PopUpLevelManager::ProcessingAfterLevelUp() {
-    for (const auto step : {PopUpGameUnlock::Processing, MaxApostaUnlocked::Processing, ReviewAppManager::ShowingReviewApp}) {
+    for (const auto step :
+         {PopUpGameUnlock::Processing, MaxApostaUnlocked::Processing, ReviewAppManager::ShowingReviewApp}) {
         // A logout wipes the level, and level 1 would be announced over the title screen.
         if (PlayFabManager::IsLoggedIn()) co_await step();
     }

@@ -1,11 +1,8 @@
 #include "machines/lampora/lampora_mobile/lampora_mobile.h"
 
-#include <iostream>
-
 #include "engine/audio/audio_source.h"
 #include "engine/draw/image.h"
 #include "foundation/cards/patterns.h"
-#include "machines/bingo_proof.h"
 #include "machines/common/mini_pattern.h"
 #include "machines/common/path_ball.h"
 #include "machines/lampora/lampora_mobile/cartela_lampora_mobile.h"
@@ -54,15 +51,6 @@ protected:
         return SecondsUntil([ball = Machine().GetCurBall()] { return Machine().GetCurBall() > ball; });
     }
 };
-
-TEST(LamporaMobileProof, RandomPlayKeepsTheBooksAndNeverSticks) {
-    const ProofReport report = ProveBingoMachine("LamporaMobile", PaysByTable(kLamporaMobileCard), ProofGames(50), 1);
-    std::cout << report << '\n';
-    EXPECT_GT(report.wins, 0);
-    EXPECT_GT(report.skips, 0);
-    EXPECT_GT(report.stoppedCelebrations, 0);
-    EXPECT_EQ(report.mostExtrasInAGame, 10);
-}
 
 TEST_F(LamporaMobileTest, TheJackpotNeedsTheFirstFourCardsOnly) {
     const auto toggle = [this](std::string_view card) {

@@ -1,13 +1,10 @@
 #include "machines/lampora/lampora/lampora.h"
 
-#include <iostream>
-
 #include "bingo/pedra_color.h"
 #include "engine/draw/image.h"
 #include "engine/motion/animator.h"
 #include "engine/scene/time.h"
 #include "foundation/cards/patterns.h"
-#include "machines/bingo_proof.h"
 #include "machines/common/mini_pattern.h"
 #include "machines/common/path_ball.h"
 #include "machines/common/placa_acumulado.h"
@@ -45,15 +42,6 @@ protected:
                Table().LetreiroExtra->CurrentState() != "desligado";
     }
 };
-
-TEST(LamporaProof, RandomPlayKeepsTheBooksAndNeverSticks) {
-    const ProofReport report = ProveBingoMachine("Lampora", PaysByTable(kLamporaCard), ProofGames(80), 1);
-    std::cout << report << '\n';
-    EXPECT_GT(report.wins, 0);
-    EXPECT_GT(report.skips, 0);
-    EXPECT_GT(report.stoppedCelebrations, 0);
-    EXPECT_GT(report.extraBalls, 0);
-}
 
 TEST_F(LamporaTest, EveryBallRollsToAPlaceOfItsOwn) {
     StartGame({});

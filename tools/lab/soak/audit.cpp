@@ -1,0 +1,140 @@
+#include "lab/soak/audit.h"
+
+#include <algorithm>
+
+#include "bingo/bingo.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/input.h"
+#include "foundation/prefs.h"
+#include "lab/driver.h"
+#include "lab/soak/bingo_audit.h"
+#include "lab/soak/slot_audit.h"
+#include "lobby/top_bar/top_hud.h"
+#include "online/login/login_manager.h"
+#include "online/services/playfab_data_manager.h"
+#include "online/services/playfab_manager.h"
+#include "platform/backend/embedded/embedded_backend.h"
+#include "slot/grimsel_game.h"
+
+namespace vorandel::lab {
+namespace {
+
+constexpr std::string_view kOpenToAnybody[] = {"LoginManager", "SignInSheet", "MessageManager"};
+
+}  // namespace
+
+const std::string& ScreenOf(const Node& node) {
+    if (const Screen* screen = node.GetInParents<Screen>()) return screen->node().name;
+    const Node* scene = &node;
+    while (scene->parent()->parent()) scene = scene->parent();
+    return scene->name;
+}
+
+Audit::Audit(Driver& driver) {
+    Require(Prefs::CurrentLoginMode() == LoginMode::None, "the audit must begin before the first login");
+    driver.onBeforeStep.Connect(this, &Audit::BeforeStep);
+    driver.onTouch.Connect(this, &Audit::OnTouch);
+    driver.onStep.Connect(this, &Audit::AfterStep);
+}
+
+void Audit::Grant(int balance) {
+    Require(balanceLoaded_, "nobody is logged in");
+    purse_->balance = balance;
+}
+
+void Audit::CheckAtRest() {
+    Require(purse_->pendingWin == 0, "the lobby has left a win of {} unpaid", purse_->pendingWin);
+    // A large win counts for minutes, while the player is free to go on.
+    if (TopHUD::instance().isPaying()) return;
+    const std::string& shown = TopHUD::instance().txtCreditos->text;
+    Require(AmountIn(shown) == purse_->balance, "the top bar shows {} for a balance of {}", shown, purse_->balance);
+    census_.Take(tally_);
+}
+
+void Audit::CheckSettled() {
+    const int confirmed = Service<EmbeddedBackend>().CoinsOf(player_);
+    Require(confirmed == purse_->balance, "the backend has {} coins and the device {}", confirmed, purse_->balance);
+    Require(PlayFabDataManager::IsCleared(), "the device still has changes to send");
+    rewards_.RequireAllPaid(player_);
+    ++tally_["quiet logins"];
+}
+
+void Audit::BeforeStep() {
+    if (!witness_) {
+        witness_ = World::Current().PersistentRoot().AddChild("Audit");
+        witness_->Add<Component>().StartRoutine(Watching());
+        hasSession_ = balanceLoaded_ = false;
+        machine_.reset();
+        rewards_.OnLaunch();
+    }
+    rewards_.Prepare();
+}
+
+// The books follow the click itself, since a button may lock between the finger's coming down and its going up.
+void Audit::OnTouch(Vec2 point) {
+    const Node* node = Input::NodeAt(point);
+    Button* button = node ? node->Get<Button>() : nullptr;
+    clickListener_ = std::make_unique<Object>();
+    if (!button) return;
+    button->onClick.Connect(*clickListener_, [this, click = Click{ScreenOf(*node), node->name}] { click_ = click; });
+}
+
+// At the end of the frame, a machine that is being left still stands with what it did in its last step.
+Routine Audit::Watching() {
+    for (;;) {
+        co_await EndOfFrame();
+        FollowStep();
+    }
+}
+
+void Audit::FollowStep() {
+    const bool needsSession = !click_.control.empty() && std::ranges::count(kOpenToAnybody, click_.screen) == 0;
+    Require(hasSession_ || !needsSession, "{} can be used with nobody logged in", click_.screen);
+    FollowSession();
+    if (!purse_) return;
+    rewards_.Follow(player_, *purse_, click_);
+    if (machine_) machine_->Follow(*purse_, click_);
+    if (balanceLoaded_) rewards_.FollowLatePayments(player_, *purse_);
+}
+
+void Audit::FollowSession() {
+    const LoginData* session = PlayFabManager::IsLoggedIn() ? PlayFabManager::loginData() : nullptr;
+    if (session && !hasSession_) {
+        player_ = session->playfabId;
+        const auto [account, isNew] = purses_.try_emplace(player_, Service<BackendSettings>().startingCoins);
+        purse_ = &account->second;
+        ++tally_["logins"];
+        tally_["accounts"] += isNew;
+    } else if (!session && hasSession_) {
+        ++tally_[machine_ ? "logouts in a machine" : "logouts"];
+    }
+    hasSession_ = session != nullptr;
+    balanceLoaded_ =
+        hasSession_ && (balanceLoaded_ || Prefs::GetCreditos() == purse_->balance || !LoginManager::IsOpen());
+}
+
+void Audit::AfterStep() {
+    if (purse_) Compare();
+    if (!click_.control.empty()) click_ = {};
+
+    World& world = World::Current();
+    if (scene_.get() == &world.ActiveScene()) return;
+    scene_ = world.ActiveScene();
+    machine_ = Bingo::IsBingo()           ? AuditBingo(world.ActiveSceneName(), tally_)
+               : GrimselGame::IsGrimsel() ? AuditSlot(tally_)
+                                          : nullptr;
+    if (!machine_) return;
+    Require(hasSession_, "a machine was opened with nobody logged in");
+    ++tally_["visits"];
+}
+
+void Audit::Compare() const {
+    const int balance = Prefs::GetCreditos(), win = Prefs::GetGanhoCache();
+    Require(!balanceLoaded_ || balance == purse_->balance, "the balance is {}, but what has happened makes it {}",
+            balance, purse_->balance);
+    Require(win == purse_->pendingWin, "the pending win is {}, but what has happened makes it {}", win,
+            purse_->pendingWin);
+}
+
+}  // namespace vorandel::lab

@@ -1,0 +1,195 @@
+#include "lab/soak/bingo_audit.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "bingo/cartela.h"
+#include "bingo/outcome/raffle_manager.h"
+#include "bingo/rules/card_rules.h"
+#include "bingo/rules/round_rules.h"
+#include "bingo/shell/button_hud.h"
+#include "engine/draw/text.h"
+#include "foundation/prefs.h"
+#include "machines/common/abre_fecha.h"
+#include "machines/common/draw_machine.h"
+
+namespace vorandel::lab {
+namespace {
+
+struct MachinePays {
+    std::string_view scene;
+    const CardTable& card;
+    int jackpotBalls = kJackpotBalls;
+};
+
+// A row for each bingo machine.
+constexpr MachinePays kMachines[] = {
+    {"Lampora", kLamporaCard},
+    {"LamporaMobile", kLamporaMobileCard},
+};
+
+// What a game is played with.
+struct SetUp {
+    explicit SetUp(DrawMachine& machine)
+        : bet(machine.GetAposta()), numbers(machine.GetCartelaNumbersAll()), open(machine.GetOpenCartelas()) {}
+
+    bool operator==(const SetUp&) const = default;
+
+    int bet;
+    std::vector<int> numbers;
+    std::vector<Cartela*> open;
+};
+
+// Marks copies of the open cards with the balls that were paid for.
+class Game {
+public:
+    Game(DrawMachine& machine, const MachinePays& pays, int jackpot) : setUp(machine), pays_(pays) {
+        jackpotLive_ = setUp.bet >= kJackpotMinBet;
+        for (int card = 0; card < kJackpotCards; ++card) jackpotLive_ &= machine.IsOpen(card);
+        for (const Cartela* card : setUp.open) {
+            CardRules& rules = cards_.emplace_back(card->GetNumbers(), CardRules(pays.card)).second;
+            rules.aposta = setUp.bet;
+            rules.acumulado = jackpot;
+        }
+    }
+
+    void AddBall(int number) {
+        int prizes = 0;
+        for (auto& [numbers, rules] : cards_) {
+            const auto cell = std::ranges::find(numbers, number);
+            rules.isAcumulado = jackpotLive_ && balls() < pays_.jackpotBalls;
+            rules.Check(cell == numbers.end() ? CardRules::kNoCell : static_cast<int>(cell - numbers.begin()));
+            prizes += rules.Prize();
+        }
+        prizesAfter_.push_back(prizes);
+    }
+
+    int balls() const { return static_cast<int>(prizesAfter_.size()) - 1; }
+    int OwedAfter(int marked) const { return std::max(0, prizesAfter_[std::min(marked, balls())] - advanced); }
+    bool WonJackpot() const {
+        return std::ranges::any_of(cards_, [](const auto& card) { return card.second.WonJackpot(); });
+    }
+
+    const SetUp setUp;
+    int advanced = 0;  // of the win, to go on buying
+
+private:
+    const MachinePays& pays_;
+    bool jackpotLive_;
+    std::vector<std::pair<std::vector<int>, CardRules>> cards_;
+    std::vector<int> prizesAfter_ = {0};  // by the number of balls marked
+};
+
+class BingoAudit final : public MachineAudit {
+public:
+    BingoAudit(const MachinePays& pays, Tally& tally) : pays_(pays), tally_(tally) {}
+
+    void Follow(Purse& purse, const Click& click) override {
+        if (click.Is("NoFundsScreen", "buttonYes")) Advance(purse);
+        // That button takes the win as it stands and leaves, also in the middle of a game.
+        if (click.Is("PopUpGameUnlock", "playButton") && !machine_.IsGameInPlay()) game_.reset();
+
+        // Automatic play can start a game in the very step in which a press has ended the last one.
+        const bool wasDrawing = std::exchange(drawing_, machine_.Phase() == GamePhase::Drawing);
+        const bool begins = drawing_ && !wasDrawing;
+        if (game_) begins || !machine_.IsGameInPlay() ? End(purse) : FollowGame(purse);
+        if (begins) Begin(purse);
+        if (machine_.IsPaying() && !paying_) purse.Collect();
+
+        for (int card = 0; card < std::ssize(machine_.covers); ++card) {
+            const AbreFecha& cover = *machine_.covers[card];
+            Require(cover.Alterando() || cover.Aberta() == machine_.IsOpen(card), "cover {} belies its card", card);
+        }
+        CountShortcuts(click);
+        paying_ = machine_.IsPaying();
+        if (machine_.IsGameInPlay()) priceShown_ = ButtonHUD::instance().botoesExtras->price->txtEPrice->text;
+    }
+
+private:
+    void Begin(Purse& purse) {
+        Require(purse.pendingWin == 0, "a game began over an unpaid win of {}", purse.pendingWin);
+        const SetUp& setUp = game_.emplace(machine_, pays_, jackpot_).setUp;
+        const int stake = AmountIn(ButtonHUD::instance().txtAposta->text);
+        Require(stake > 0 && stake == setUp.bet * std::ssize(setUp.open), "a stake of {} is shown for {} cards at {}",
+                stake, setUp.open.size(), setUp.bet);
+        purse.Charge(stake);
+        ++tally_["games"];
+        ++tally_[fmt::format("{} games", pays_.scene)];
+        tally_["automatic games"] += Prefs::GetAuto();
+    }
+
+    void Advance(Purse& purse) {
+        if (game_) game_->advanced += purse.pendingWin;
+        purse.Collect();
+        ++tally_["wins advanced"];
+    }
+
+    void FollowGame(Purse& purse) {
+        FollowBalls(purse);
+        const int ball = machine_.GetCurBall();
+        // The ball at hand is marked at some moment of its turn.
+        const int withIt = game_->OwedAfter(ball + 1);
+        purse.pendingWin = Prefs::GetGanhoCache() == withIt ? withIt : game_->OwedAfter(ball);
+        if (std::exchange(ball_, ball) != ball) RequireSameSetUp();
+    }
+
+    void RequireSameSetUp() {
+        Require(SetUp(machine_) == game_->setUp, "the bet, the cards or their numbers changed during a game");
+    }
+
+    void End(Purse& purse) {
+        RequireSameSetUp();
+        purse.pendingWin = game_->OwedAfter(game_->balls());
+        tally_["bingo wins"] += purse.pendingWin > 0;
+        tally_["bingo jackpots"] += game_->WonJackpot();
+        tally_["offers bought out"] += game_->balls() - machine_.BallCount() >= machine_.MaxExtras();
+        game_.reset();
+    }
+
+    // The engine is asked for an extra ball at the moment when it is sold.
+    void FollowBalls(Purse& purse) {
+        const std::vector<int>& numbers = machine_.GetBolas();
+        if (game_->balls() == 0) {
+            if (machine_.GetCurBall() == 0) return;
+            for (int ball = 0; ball < machine_.BallCount(); ++ball) game_->AddBall(numbers.at(ball));
+        }
+        if (machine_.Engine().GetNumbersRaffled() <= game_->balls()) return;
+        const int sold = game_->balls() + 1 - machine_.BallCount();
+        Require(machine_.Phase() == GamePhase::Offer, "a ball was sold outside the offer");
+        Require(sold <= machine_.MaxExtras(), "{} extra balls were sold", sold);
+        game_->AddBall(numbers.at(game_->balls()));
+        purse.Charge(AmountIn(priceShown_));
+        ++tally_["extra balls"];
+    }
+
+    void CountShortcuts(const Click& click) {
+        if (click.control == "btJoga" || click.control == "cancel") {
+            tally_["draws skipped"] += machine_.GetModo() == gameMode::modo_pulando && !celebrating_;
+            tally_["celebrations stopped"] += celebrating_;
+        }
+        celebrating_ = machine_.IsPlayingPremioAnimation();
+    }
+
+    DrawMachine& machine_ = dynamic_cast<DrawMachine&>(Bingo::instance());
+    const MachinePays& pays_;
+    Tally& tally_;
+    const int jackpot_ = Prefs::GetJackpot();  // a visit plays for it as it stood on entering
+    std::optional<Game> game_;
+
+    // As they stood after the last step.
+    int ball_ = 0;
+    bool drawing_ = false;
+    bool paying_ = false;
+    bool celebrating_ = false;
+    std::string priceShown_;
+};
+
+}  // namespace
+
+std::unique_ptr<MachineAudit> AuditBingo(std::string_view scene, Tally& tally) {
+    const auto* pays = std::ranges::find(kMachines, scene, &MachinePays::scene);
+    Require(pays != std::end(kMachines), "the audit doesn't know what the cards of {} pay", scene);
+    return std::make_unique<BingoAudit>(*pays, tally);
+}
+
+}  // namespace vorandel::lab
