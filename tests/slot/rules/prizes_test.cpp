@@ -37,6 +37,7 @@ TEST(SlotCoins, ACountEndsExactlyOnItsAmount) {
     EXPECT_EQ(steps(1500, 500), 21);
     EXPECT_EQ(steps(120, 500), 12);
     EXPECT_EQ(steps(2600, 1000), 18);
+    EXPECT_EQ(steps(2'000'000'000, 1000), 567) << "under a minute on the top bar";
 }
 
 TEST(BonusGames, DrawsCoverTheirValuesAndNoOthers) {
