@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/assets.h"
 #include "lab/hostile/mutator.h"
 #include "platform/backend/json_view.h"
 
@@ -21,6 +22,8 @@ struct Samples {
     TextMap userData;
     TextMap titleData;
     std::vector<std::string> pictures;
+    // Read once: their index takes longer to read than most cases to run.
+    Assets assets;
 };
 
 class Attack {

@@ -128,6 +128,7 @@ void UsePictures() {
 void ProbeUnder(Attack& attack, bool printLog) {
     Services services;
     if (printLog) AppState<DebugLog>().onLine.Connect([](std::string_view line) { std::cerr << line << '\n'; });
+    services.Emplace<Assets>(attack.samples.assets);
     services.Emplace<Random>(attack.mutator.Below(std::numeric_limits<int>::max()));
     auto& store = services.Emplace<PreferenceStore>();
     services.Emplace<Device, SimulatedDevice>();

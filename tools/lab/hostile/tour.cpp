@@ -37,7 +37,7 @@ constexpr int kHoursAway[] = {0, 25, 8 * 24};
 
 constexpr std::string_view kPay = "pay";
 const std::vector<std::string_view> kErrands[] = {
-    {"ranking", "lastCurrentWeek"}, {"avatar"}, {"gift"}, {"buyCoins", "pack1/ButtonBuy", kPay}};
+    {"ranking", "lastCurrentWeek"}, {"avatar"}, {"gift"}, {"collect"}, {"buyCoins", "pack1/ButtonBuy", kPay}};
 
 class Tour {
 public:
