@@ -14,11 +14,14 @@
 #include "lab/driver.h"
 #include "lobby/loading/loading_panel.h"
 #include "lobby/top_bar/top_hud.h"
+#include "online/login/sign_up_manager.h"
 #include "online/services/playfab_manager.h"
 #include "online/shop/force_version_manager.h"
 #include "online/shop/promo_config.h"
 #include "online/shop/store_info.h"
+#include "platform/backend/backend_client.h"
 #include "platform/backend/embedded/embedded_backend.h"
+#include "platform/backend/faults.h"
 #include "platform/downloads/simulated_downloads.h"
 #include "platform/temp_folder.h"
 #include "slot/grimsel_config.h"
@@ -43,7 +46,7 @@ class Tour {
 public:
     Tour(Driver& driver, Mutator& chance, TourCounts& counts) : driver_(driver), chance_(chance), counts_(counts) {}
 
-    // False when the title data has locked this version out.
+    // False when the title data has locked this version out, or the backend takes no name for the new account.
     bool LogIn() {
         // Whatever the login shows is closed unseen otherwise.
         driver_.Wait(1 + chance_.Below(3));
@@ -51,7 +54,7 @@ public:
         try {
             driver_.Enter("Menu");
         } catch (const std::runtime_error&) {
-            if (IsLockedOut()) return false;
+            if (IsLockedOut() || (SignUpManager::IsOpen() && IsTicketRefused())) return false;
             throw;
         }
         ++counts_.lobbies;
@@ -84,6 +87,14 @@ public:
 private:
     static bool IsLockedOut() {
         return ForceVersionManager::IsOlder(AppState<BuildInfo>().version, BingoConfig::Instance().ForceVersion);
+    }
+
+    bool IsTicketRefused() {
+        Service<BackendFaults>().tamper = nullptr;
+        std::optional<BackendErrorCode> code;
+        Service<BackendClient>().Call("GetTime", {}, {}, [&code](const BackendError& error) { code = error.code; });
+        driver_.Wait(kSecondsBetweenLooks);
+        return code == BackendErrorCode::InvalidSessionTicket;
     }
 
     bool IsIdle() const { return driver_.CanPress("btApostaPlus") || LoadingPanel::IsMenuScene(); }
