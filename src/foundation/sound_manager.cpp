@@ -1,18 +1,8 @@
 #include "foundation/sound_manager.h"
 
-#include "foundation/collections.h"
 #include "foundation/prefs.h"
 
 namespace vorandel {
-namespace {
-
-struct Music {
-    std::vector<Handle<AudioSource>> sources;
-};
-
-bool IsMusic(AudioSource& source) { return std::ranges::count(AppState<Music>().sources, Handle(source)) > 0; }
-
-}  // namespace
 
 void SoundManager::OnCreate() {
     SingletonPersistanceAuto::OnCreate();
@@ -24,16 +14,14 @@ void SoundManager::OnCreate() {
 }
 
 void SoundManager::RegisterMusic(AudioSource& source) {
-    auto& sources = AppState<Music>().sources;
-    ListExtensions::RemoveAllNullComponent(sources);
-    if (!IsMusic(source)) sources.emplace_back(source);
+    source.isMusic = true;
     ConfigAudio(source);
 }
 
 float SoundManager::MusicVolume() { return Prefs::GetMusicOn() ? Prefs::GetVolume() : 0; }
 
 void SoundManager::ConfigAudio(AudioSource& source) {
-    source.volume = IsMusic(source) ? MusicVolume() : Prefs::GetSoundOn() ? 1 : 0;
+    source.volume = source.isMusic ? MusicVolume() : Prefs::GetSoundOn() ? 1 : 0;
 }
 
 void SoundManager::ConfigAudios(Node& node) {

@@ -96,5 +96,24 @@ TEST_F(Motion, AClipPlaysForItsLengthOverItsPitchHeardOrNot) {
     EXPECT_FALSE(source.IsPlaying());
 }
 
+TEST_F(Motion, MusicMakesWayForAFanfareButNotForAClickOrAMutedOne) {
+    AudioSource& music = node.Add<AudioSource>("lobby/music", true);
+    AudioSource& effect = node.Add<AudioSource>();
+    music.isMusic = true;
+    music.Play();
+    const auto heardDuring = [&](AudioClip clip, float volume) {
+        effect.volume = volume;
+        effect.clip = clip;
+        effect.Play();
+        Step(20);
+        return music.HeardVolume();
+    };
+    EXPECT_EQ(heardDuring("shared/coin", 1), 1);
+    EXPECT_EQ(heardDuring("shared/reward", 0), 1);
+    EXPECT_LT(heardDuring("shared/reward", 1), 0.5f);
+    Step(5 * kStepsPerSecond);
+    EXPECT_EQ(music.HeardVolume(), 1);
+}
+
 }  // namespace
 }  // namespace vorandel

@@ -1,10 +1,20 @@
 #include "engine/audio/audio_source.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/assets.h"
 
 namespace vorandel {
+namespace {
+
+// An effect this long is a tune of its own.
+constexpr float kShortestFanfareSeconds = 2;
+constexpr float kShareUnderFanfare = 0.2f;
+constexpr float kDipSeconds = 0.15f;
+constexpr float kReturnSeconds = 1;
+
+}  // namespace
 
 AudioClip::AudioClip(std::string_view name) {
     const auto& clips = AppState<Assets>().clips();
@@ -41,6 +51,19 @@ void AudioSource::OnUpdate() {
         if (loop && !voice.oneShot) voice.position = std::fmod(voice.position, voice.clip.length());
     }
     std::erase_if(voices_, [](const Voice& voice) { return voice.position >= voice.clip.length(); });
+    if (isMusic) MakeWayForFanfares();
+}
+
+bool AudioSource::PlaysFanfare() const {
+    const auto isLong = [](const Voice& voice) { return voice.clip.length() >= kShortestFanfareSeconds; };
+    return !isMusic && !loop && volume > 0 && std::ranges::any_of(voices_, isLong);
+}
+
+void AudioSource::MakeWayForFanfares() {
+    const bool fanfare = std::ranges::any_of(AudioListener::Sources(),
+                                             [](const auto& source) { return source && source->PlaysFanfare(); });
+    const auto change = static_cast<float>(kStepSeconds / (fanfare ? -kDipSeconds : kReturnSeconds));
+    share_ = std::clamp(share_ + change, kShareUnderFanfare, 1.0f);
 }
 
 }  // namespace vorandel

@@ -51,6 +51,7 @@ public:
     float volume = 1;
     float pitch = 1;  // also its speed
     bool playOnEnable = false;
+    bool isMusic = false;  // it makes way for fanfares, which would clash with it
 
     // From the start, in place of an earlier `Play`.
     void Play();
@@ -60,6 +61,8 @@ public:
     void Stop() { voices_.clear(); }
 
     bool IsPlaying() const { return !voices_.empty(); }
+    // `volume`, less what music gives up to a fanfare.
+    float HeardVolume() const { return volume * share_; }
     const std::vector<Voice>& voices() const { return voices_; }
 
 private:
@@ -67,8 +70,11 @@ private:
     void OnDisable() override { Stop(); }
     void OnUpdate() override;
     void Begin(AudioClip sound, float gain, bool oneShot);
+    bool PlaysFanfare() const;
+    void MakeWayForFanfares();
 
     std::vector<Voice> voices_;
+    float share_ = 1;
 };
 
 // The ear that every source plays to.

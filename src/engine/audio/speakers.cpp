@@ -94,7 +94,7 @@ private:
         if (!playing && buffer) alGenSources(1, &channel);
         if (!channel) return 0;
 
-        alSourcef(channel, AL_GAIN, Clamp01(source.volume * voice.gain));
+        alSourcef(channel, AL_GAIN, Clamp01(source.HeardVolume() * voice.gain));
         alSourcef(channel, AL_PITCH, source.pitch);
         alSourcei(channel, AL_LOOPING, source.loop && !voice.oneShot);
         if (!playing) {

@@ -143,6 +143,8 @@ Routine LoginManager::LoggingAfter() {
 
 Routine LoginManager::Hiding() {
     loginFirstScreen->node().SetActive(false);
+    // Back from a machine, a saved win keeps the player on this screen, which would be silent.
+    if (Prefs::GetGanhoCache() > 0 && !music->IsPlaying()) music->Play();
     co_await GanhoCachePopup::CheckingGanhoBolsa();
     co_await ResourcesHelper::LoadingManagerAsync<MainMenu>();
     MainMenu::instance().Show();
