@@ -64,6 +64,11 @@ struct Window::Parts {
         return Vec2{fraction.x - 0.5f, 0.5f - fraction.y} * kPictureSize;
     }
 
+    void ToggleFullscreen() const {
+        const bool isFullscreen = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN;
+        SDL_SetWindowFullscreen(window.get(), isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+
     TexturePtr MakeTexture(int width, int height) const {
         TexturePtr texture(
             SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
@@ -152,7 +157,11 @@ Window::Events Window::Poll() {
                 break;
             case SDL_KEYDOWN:
                 if (event.key.repeat && event.key.keysym.sym != SDLK_BACKSPACE) break;
-                events.input.push_back({Kind::Key, {}, KeyName(event.key.keysym.sym)});
+                if (event.key.keysym.sym == SDLK_F11) {
+                    parts_->ToggleFullscreen();
+                } else {
+                    events.input.push_back({Kind::Key, {}, KeyName(event.key.keysym.sym)});
+                }
                 break;
             case SDL_TEXTINPUT: events.input.push_back({Kind::Text, {}, event.text.text}); break;
             default: break;

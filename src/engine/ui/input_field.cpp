@@ -43,6 +43,7 @@ void InputField::OnUpdate() {
     const bool pressedElsewhere = Input::PointerDown() && Input::NodeAt(Input::PointerPosition()) != &node();
     if (Input::KeyDown("return") || pressedElsewhere || !IsInteractable()) EndEdit();
     ShowCaret();
+    if (Input::KeyDown("return") && IsInteractable()) onSubmit.Emit();
 }
 
 void InputField::OnDisable() {

@@ -15,6 +15,7 @@ public:
 
     Signal<const std::string&> onValueChanged;
     Signal<const std::string&> onEndEdit;
+    Signal<> onSubmit;  // the edit was ended by the return key
 
     Text* label = nullptr;        // shows the text
     Node* placeholder = nullptr;  // where given, active while the text is empty

@@ -21,6 +21,9 @@ namespace vorandel {
 
 void PlayerPerfilPopup::OnStart() {
     renameConfirm->onClick.Connect(this, &PlayerPerfilPopup::OnClickRename);
+    inputNickname->onSubmit.Connect(*this, [this] {
+        if (renameConfirm->interactable) OnClickRename();
+    });
     logout->onClick.Connect(this, &PlayerPerfilPopup::OnClickLogout);
     avatar->onClick.Connect(this, &PlayerPerfilPopup::OnClickAvatar);
     close->onClick.Connect(this, &PlayerPerfilPopup::OnClickClose);

@@ -30,6 +30,9 @@ void SignInSheet::Prompt(IdentityProvider asking, const std::string& lastName) {
 void SignInSheet::OnStart() {
     signInName->onValueChanged.Connect(*this, [this](const std::string&) { UpdateUI(); });
     signIn->onClick.Connect(*this, [this] { Answer(std::string(Trim(signInName->text()))); });
+    signInName->onSubmit.Connect(*this, [this] {
+        if (signIn->interactable) signIn->onClick.Emit();
+    });
     cancel->onClick.Connect(*this, [this] { Answer(std::nullopt); });
 }
 

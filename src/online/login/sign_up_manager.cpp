@@ -52,6 +52,7 @@ void SignUpManager::Show() {
 void SignUpManager::OnStart() {
     avatar->onClick.Connect(this, &SignUpManager::OnClickAvatar);
     confirm->onClick.Connect(this, &SignUpManager::OnClickConfirm);
+    nicknameInputField->onSubmit.Connect(this, &SignUpManager::OnClickConfirm);
     AvatarSelector::instance().onClosePanel.Connect(this, &SignUpManager::OnCloseAvatarManager);
 }
 
