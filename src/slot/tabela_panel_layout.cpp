@@ -113,7 +113,7 @@ void BuildBonusPage(Node& page) {
         {"slot/symbol_cauldron", "Caldeirões", "Escolha um caldeirão. Com sorte, siga para as abóboras de até x1000."},
         {"slot/symbol_wheel", "Roleta mágica", "A roleta multiplica o prêmio de 2 a 8 vezes."},
         {"slot/symbol_dice", "Dados mágicos", "O dado escolhido multiplica o prêmio por 1, 2 ou 3."},
-        {"kit/coins_2", "Dobro ou nada", "Dois morangos dobram o prêmio, e três levam tudo."},
+        {"kit/coins_2", "Dobro ou nada", "Dois morangos dobram o prêmio. Nos outros três, você o perde."},
     };
     int place = 0;
     for (const Game& game : kGames) {

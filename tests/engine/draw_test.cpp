@@ -104,6 +104,13 @@ TEST_F(Drawing, TextWrapsThenShrinksThenIsCut) {
     const Vec2 oneLine = text.Bounds().Size();
     text.node().size.x = oneLine.x - 10;
     EXPECT_GT(text.Bounds().Size().y, oneLine.y * 2);
+    text.text = "um dois três quatro cinco";
+    text.node().size.x = 2000;
+    const float whole = text.Bounds().Size().x;
+    text.node().size.x = whole - 10;
+    EXPECT_LT(text.Bounds().Size().x, whole * 0.6f) << "centred lines are evened out";
+    text.text = "Parabéns, você ganhou";
+    text.node().size.x = oneLine.x - 10;
 
     text.style.wrap = false;
     EXPECT_LT(text.Bounds().Size().y, oneLine.y);

@@ -43,7 +43,7 @@ TEST_F(Lobby, EveryMachineHasItsArtAndOpensAtTheConfiguredLevel) {
     MainMenu::instance().Refresh();
     EXPECT_EQ(Tile("Corimba").playBtCaption->text, "TENHA 6 Nvl");
     LocalizationManager::SwitchLanguage(Language::English);
-    EXPECT_EQ(Tile("Corimba").playBtCaption->text, "REACH 6 Lvl");
+    EXPECT_EQ(Tile("Corimba").playBtCaption->text, "LEVEL 6 NEEDED");
     SetLevel(6);
     MainMenu::instance().Refresh();
     Play("press playCorimba\nwait 1");

@@ -136,10 +136,12 @@ std::vector<Node*> AddPager(Node& parent, int pageCount, Vec2 size, float footer
     constexpr float kDotPitch = 28;
     const float y = -size.y / 2 - footerGap;
     const float dotsWidth = kDotPitch * static_cast<float>(pageCount - 1);
-    pager.prevButton = &kit::IconButton(parent, "prevButton", "kit/icon_left", {.at = {-dotsWidth / 2 - 90, y}});
-    pager.nextButton = &kit::IconButton(parent, "nextButton", "kit/icon_right", {.at = {dotsWidth / 2 + 90, y}});
-    pager.pagina = &AddText(parent, "", kit::Small(), {0, y - 16}, {100, 24});
-    pager.pageSelectionIcons = &parent.AddChild("dots", {-dotsWidth / 2, y + 12});
+    Node& footer = parent.AddChild("footer");
+    footer.SetActive(pageCount > 1);
+    pager.prevButton = &kit::IconButton(footer, "prevButton", "kit/icon_left", {.at = {-dotsWidth / 2 - 90, y}});
+    pager.nextButton = &kit::IconButton(footer, "nextButton", "kit/icon_right", {.at = {dotsWidth / 2 + 90, y}});
+    pager.pagina = &AddText(footer, "", kit::Small(), {0, y - 16}, {100, 24});
+    pager.pageSelectionIcons = &footer.AddChild("dots", {-dotsWidth / 2, y + 12});
     pager.unselectedPage = "kit/star_empty";
     pager.selectedPage = "kit/star";
 

@@ -53,6 +53,16 @@ public:
         return lines;
     }
 
+    // As many lines, but as even as they can be: a centred text looks wrong with one word left over.
+    void Balance(std::vector<std::u32string>& lines, std::u32string_view text, float room) const {
+        if (!style_.wrap || style_.align != Align::Centre || lines.size() < 2) return;
+        for (float width = room * kShrinkStep; width > room / 2; width *= kShrinkStep) {
+            std::vector<std::u32string> narrower = Break(text, width);
+            if (narrower.size() > lines.size()) return;
+            lines = std::move(narrower);
+        }
+    }
+
     bool Fits(const std::vector<std::u32string>& lines, Vec2 room) const {
         return Height(lines.size()) <= room.y &&
                std::ranges::all_of(lines, [&](const auto& line) { return Width(line) <= room.x; });
@@ -113,6 +123,7 @@ const Text::Layout& Text::LaidOut() {
         size = std::max(size * kShrinkStep, smallest);
     }
     layout.cut = typesetter.Cut(lines, room / size);
+    if (!layout.cut) typesetter.Balance(lines, codes, room.x / size);
     layout.size = size;
     layout.capHeight = typesetter.CapHeight() * size;
 

@@ -96,7 +96,7 @@ void BuildPlayerPerfilPopup(Node& root) {
     screen.coins = &AddFigure(panel, -272, "kit/coin_large", "Moedas");
     screen.xp = &AddFigure(panel, 0, "kit/star", "Pontos da semana");
     screen.rank = &AddFigure(panel, 272, "ranking/trophy", "Posição");
-    screen.logout = dialog.Button("logout", "Sair da conta", kit::Tone::Red);
+    screen.logout = dialog.Button("logout", "Sair da conta", kit::Tone::Plum);
     screen.close = dialog.CloseButton("close");
 }
 

@@ -126,8 +126,7 @@ void BuildLeaderboardWinners(Node& root) {
     constexpr Vec2 kButtonAt{0, -312}, kButtonSize{300, 74};
     screen.buttonContinue = &kit::Button(ui, "buttonContinue", "Continuar", {.at = kButtonAt, .size = kButtonSize});
     screen.buttonCollect =
-        &kit::Button(ui, "buttonCollect", "Coletar",
-                     {.at = kButtonAt, .size = kButtonSize, .tone = kit::Tone::Gold, .icon = "kit/coin"});
+        &kit::Button(ui, "buttonCollect", "Coletar", {.at = kButtonAt, .size = kButtonSize, .icon = "kit/coin"});
     screen.coinBurst = &kit::CoinBurst(ui, kButtonAt, 48);
 }
 

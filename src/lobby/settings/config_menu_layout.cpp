@@ -40,9 +40,9 @@ void BuildAccount(ConfigMenu& menu, Node& column) {
                             {.at = {0, y}, .size = {kColumnWidth, 72}, .tone = tone, .icon = icon, .textSize = 28});
     };
     menu.account = add("account", "Meu perfil", 160, kit::Tone::Plum, "kit/icon_person");
-    menu.logout = add("logout", "Sair da conta", 82, kit::Tone::Red, "kit/icon_exit");
+    menu.logout = add("logout", "Sair da conta", 82, kit::Tone::Plum, "kit/icon_exit");
     menu.facebook = add("facebook", "Conectar Facebook", 4, kit::Tone::Blue, "login/friends");
-    menu.google = add("google", "Conectar Google", -74, kit::Tone::Green, "login/joystick");
+    menu.google = add("google", "Conectar Google", -74, kit::Tone::Red, "login/joystick");
 }
 
 }  // namespace

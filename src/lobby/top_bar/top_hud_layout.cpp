@@ -8,6 +8,23 @@ namespace {
 
 constexpr float kRowY = 326;
 
+// The win meter's caption belongs to an amount. Words such as "JOGAR" have the meter to themselves.
+class WinCaption final : public Visual {
+public:
+    WinCaption(Text& caption, Text& value) : caption_(caption), value_(value), amountX_(value.node().position.x) {}
+
+    void Arrange(Placement&) override {
+        const bool isAmount = value_.text.find_first_not_of("0123456789.") == std::string::npos;
+        caption_.SetEnabled(isAmount);
+        value_.node().position.x = isAmount ? amountX_ : 0;
+    }
+
+private:
+    Text& caption_;
+    Text& value_;
+    float amountX_;
+};
+
 void BuildCoinMeter(TopHUD& hud, Node& row) {
     Node& meter = AddImage(row, "lobby/meter", {-308, 0}, {268, 52}).node();
     hud.txtCreditos = &AddText(meter, "0", kit::Counter(38), {0, 0}, {196, 0});
@@ -18,12 +35,13 @@ void BuildCoinMeter(TopHUD& hud, Node& row) {
 
 void BuildWinMeter(TopHUD& hud, Node& row) {
     hud.winPanel = &AddImage(row, "lobby/meter", {20, 0}, {276, 52}).node();
-    kit::Label(*hud.winPanel, "GANHO", kit::Small(16), {-88, 0}, {66, 0});
+    Text& caption = kit::Label(*hud.winPanel, "GANHO", kit::Small(16), {-88, 0}, {66, 0});
     TextStyle digits = kit::Counter(38);
     digits.color = kWhite;
     digits.bottomColor = kit::kGreen;
     digits.outlineColor = digits.shadowColor = kit::kNight;
     hud.txtGanho = &AddText(*hud.winPanel, "0", digits, {36, 0}, {170, 0});
+    hud.winPanel->Add<WinCaption>(caption, *hud.txtGanho);
     hud.logo = &AddImage(row, "logos/vorandel", {0, -22}, {228, 114}).node();
 }
 

@@ -176,7 +176,7 @@ Builder AutoPlayPage() {
         "Jogo automático",
         {"Escolha quantas jogadas fazer e quantas bolas extras comprar em cada uma.",
          "Ele para quando você quiser, ao subir de nível ou quando as moedas acabam.",
-         "O turbo, no menu de ajustes, acelera o sorteio."},
+         "O turbo, nas configurações, acelera o sorteio."},
         [](Node& picture) {
             AddImage(picture, "shell/infinity", {-56, 72}, {128, 72});
             AddImage(picture, "kit/icon_turbo", {76, 72}, Uniform(84), kit::kGold);

@@ -15,7 +15,7 @@ struct PackLook {
 // From the smallest pack to the largest.
 constexpr PackLook kPackLooks[] = {
     {"Punhado", Rgb(0x063d3a), 0.86f}, {"Pilha", Rgb(0x0a2c6e), 0.84f}, {"Montanha", Rgb(0x2c1478), 0.76f},
-    {"Saco", Rgb(0x54086a), 0.82f},    {"Baú", Rgb(0x6d0a22), 0.76f},   {"Tesouro", Rgb(0x6b3004), 0.76f},
+    {"Saco", Rgb(0x54086a), 0.82f},    {"Baú", Rgb(0x6d0a22), 0.76f},   {"Tesouro", Rgb(0x6b3004), 0.7f},
 };
 
 BuyCoinsPanel::Row AddPack(Node& parent, int index) {
@@ -33,7 +33,7 @@ BuyCoinsPanel::Row AddPack(Node& parent, int index) {
     if (isLargest) kit::Pulse(picture, 1.05f);
     kit::Sparkles(card, kPicture, {140, 140}, 0.5f + 0.6f * static_cast<float>(index));
 
-    Node& rosette = AddImage(card, "kit/rosette", {56, 104}, Uniform(70)).node();
+    Node& rosette = AddImage(card, "kit/rosette", {50, 100}, Uniform(70)).node();
     rosette.rotation = -12;
     Button& buy = kit::Button(card, "ButtonBuy", "", {.at = {0, -138}, .size = {158, 62}, .textSize = 27});
     Text& price = kit::Caption(buy);

@@ -301,6 +301,7 @@ CartelaLampora& AddCardFace(Node& parent, Vec2 position) {
 
 Text& AddDoorPlate(Node& parent) {
     Node& plate = AddImage(parent, "lampora/door").node();
+    AddImage(plate, "kit/coin", {0, 38}, Uniform(30));
     return AddText(plate, "", {.font = Font::Counter, .size = 50, .outline = 2.2f}, {0, -4}, {98, 52});
 }
 

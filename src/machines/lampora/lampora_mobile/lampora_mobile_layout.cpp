@@ -318,7 +318,8 @@ SorteadorLamporaMobile& AddGlobe(Node& parent, Vec2 position) {
     globe.AnimaBolinhas = &AddTumblingBalls(node);
     globe.fundosExtra = {"lamporamobile/price", "lamporamobile/price_blink"};
     globe.fundoExtra = &AddImage(node, globe.fundosExtra[0]);
-    globe.txtExtraPrice = &AddText(node, "", Plain(Font::Counter, 54, kBlack), {}, {80, 56});
+    globe.txtExtraPrice = &AddText(node, "", Plain(Font::Counter, 50, kBlack), {0, -9}, {76, 56});
+    AddImage(globe.txtExtraPrice->node(), "kit/coin", {0, 38}, Uniform(28));  // or the price passes for a ball
     globe.Bolao = &AddBall(node, BallSize::Big);
     globe.cancelCross = &AddImage(node, "kit/icon_cross", {}, Uniform(88), kit::kRed).node();
 

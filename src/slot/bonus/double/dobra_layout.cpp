@@ -5,7 +5,7 @@ namespace vorandel {
 
 void BuildDobraScene(Node& root) {
     auto& game = root.Add<DobraManager>();
-    BonusStage stage(game, {"lily_pond", "music_double", "Dobro ou nada", "Dois dobram, três levam tudo"});
+    BonusStage stage(game, {"lily_pond", "music_double", "Dobro ou nada", "Dois dobram o prêmio, três têm lagarta"});
     game.txtCredito = stage.Sign("MOEDAS", BonusStage::kLeftSign);
     game.txtPremio = stage.Sign("PRÊMIO", BonusStage::kRightSign);
     game.sndFim = stage.Sound("caterpillar");
