@@ -4,6 +4,7 @@
 #include "bingo/shell/button_hud.h"
 #include "engine/draw/canvas.h"
 #include "engine/draw/line.h"
+#include "engine/draw/placement.h"
 #include "engine/motion/tween.h"
 #include "foundation/kit/kit.h"
 #include "machines/common/machine_parts.h"
@@ -141,6 +142,19 @@ void AddPrizeShow(CartelaLamporaMobile& card, Node& banners, Node& particles) {
     banner.SetActive(false);
 }
 
+// The cover leaves the card's label in view, where a closed card would still show the bet that it last had.
+class BlankWhileCovered final : public Visual {
+public:
+    explicit BlankWhileCovered(const Node& cover) : cover_(cover) {}
+
+    void Arrange(Placement& placement) override {
+        if (cover_.activeSelf()) placement.tint = kClear;
+    }
+
+private:
+    const Node& cover_;
+};
+
 void AddCards(LamporaMobile& machine) {
     Node& overlays = machine.node().AddChild("miniPremios");
     Node& cards = machine.node().AddChild("cards");
@@ -159,6 +173,7 @@ void AddCards(LamporaMobile& machine) {
         card.coracao->Add<AudioSource>("lamporamobile/heart").playOnEnable = true;
 
         Node& cover = AddCardSwitch(machine, card.node(), kCardWell, 7);
+        for (Text* figure : {card.capcn, card.txtPremio}) figure->node().Add<BlankWhileCovered>(cover);
         AddImage(cover, "lamporamobile/cover");
         AddImage(cover, "logos/lamporamobile", {0, 20}, {184, 69});
         kit::Label(cover, "Toque para abrir", kit::Strong(22, kDeepTeal), {0, -33}, {250, 28});
