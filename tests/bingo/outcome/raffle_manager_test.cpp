@@ -281,6 +281,20 @@ TEST_F(RaffleTest, RunsOutOfNumbersGracefullyAndRefusesCardsThatDontFit) {
     EXPECT_THROW(engine->SetCards({std::vector(15, 1000)}), std::invalid_argument);
 }
 
+// A number is neutral when it completes no prize and gives no forbidden prize its last number.
+TEST(DrawTest, ANeutralNumberIsNeverTheOneThatAForbiddenPrizeLacks) {
+    outcome::Draw draw;
+    draw.SetCards({{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}});
+    Random random(7);
+    draw.Restart(random);
+    for (int number = 1; number <= 13; ++number) draw.Insert(number);
+    const outcome::Prize forbidden = {"Forbidden", CellSet{0, 13}};  // lacks only 14
+
+    for (int pick = 0; pick < 20; ++pick) EXPECT_EQ(draw.GetNeutralNumber({&forbidden}, random), 15);
+    draw.Insert(15);
+    EXPECT_EQ(draw.GetNeutralNumber({&forbidden}, random), outcome::kNoNumber);
+}
+
 TEST_F(RaffleTest, TheDevelopmentSwitchPlacesTheChosenPrize) {
     Open().CurrentTestParameters = {true, {false, true}};
     engine->StartRaffle(1, 4);
