@@ -263,8 +263,8 @@ void GrimselGame::IncreaseExperience() {
 
     const int level = Prefs::GetLevel();
     if (level <= levelBefore) return;
+    // The pop-up reports the level reached, as it does for the bingo machines.
     AnalyticsManager::Raise("level_up", "level", level);
-    AnalyticsManager::CheckOnReachLevel(level);
     TopHUD::instance().UpdateUI();
     StopAuto();
     PopUpLevelManager::StartShowLevelUp();
