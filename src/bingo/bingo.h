@@ -14,7 +14,6 @@
 #include "bingo/shell/machine_controls.h"
 #include "engine/core/geometry.h"
 #include "foundation/cards/cartela_type.h"
-#include "foundation/machine_list.h"
 #include "foundation/singleton.h"
 
 namespace vorandel {
@@ -50,8 +49,6 @@ enum class GamePhase {
 class Bingo : public Singleton<Bingo>, public MachineControls {
 public:
     static constexpr char Tag[] = "Bingo";
-    static constexpr const auto& Bingos = kBingos;
-    static constexpr const auto& Games = kGames;
 
     static bool IsBingo() { return HasInstance(); }
 
