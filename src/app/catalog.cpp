@@ -48,9 +48,9 @@
 #include "bingo/help_panel.h"
 #include "bingo/shell/auto_config_screen.h"
 #include "bingo/shell/no_funds_screen.h"
-#include "machines/lampora/lampora/lampora.h"
 
-// LamporaMobile
+// Bingo machines
+#include "machines/lampora/lampora/lampora.h"
 #include "machines/lampora/lampora_mobile/lampora_mobile.h"
 
 // Tuning tools
@@ -130,11 +130,9 @@ void FillCatalog(Catalog& catalog) {
     AddManager<AutoConfigScreen>(catalog, BuildAutoConfigScreen);
     AddManager<NoFundsScreen>(catalog, BuildNoFundsScreen);
     AddManager<HelpPanel>(catalog, BuildHelpPanel);
+
+    // Bingo machines. The lobby opens the tile of each that is here; the others are "coming soon".
     catalog.AddScene("Lampora", BuildLampora);
-
-    // Lampora's celebrations
-
-    // LamporaMobile
     catalog.AddScene("LamporaMobile", BuildLamporaMobile);
 
     // Tuning tools

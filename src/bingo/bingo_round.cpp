@@ -23,6 +23,7 @@
 #include "online/services/analytics_manager.h"
 #include "online/services/coins.h"
 #include "online/services/playfab_data_manager.h"
+#include "online/services/progress.h"
 
 namespace vorandel {
 namespace {
@@ -42,16 +43,14 @@ constexpr double kNoFundsDelay = 0.2;
 
 void IncreaseExperience(float amount) {
     TopHUD::instance().StartLerpXp(amount);
-    Prefs::AddExperience(amount);
+    Progress::AddExperience(amount);
     Logg::Log(Bingo::Tag, fmt::format("IncreaseExperience amount={} GetExperience={}", amount, Prefs::GetExperience()));
-    PlayFabDataManager::AddValue(kExperienceKey, amount);
 }
 
 void IncreaseScore(float amount) {
     const int points = Truncate(amount * kPointsPerScore);
-    Prefs::AddScore(points);
+    Progress::AddScore(points);
     Logg::Log(Bingo::Tag, fmt::format("IncreaseScore scoreAmount={} Score={}", points, Prefs::GetScore()));
-    PlayFabDataManager::AddValue(kScoreKey, points);
 }
 
 }  // namespace

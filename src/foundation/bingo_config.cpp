@@ -61,8 +61,8 @@ bool IsUsableBetTable(std::span<const int> pairs) {
     return true;
 }
 
-int MaxBetForLevel(std::span<const int> pairs, int level) {
-    int maxBet = pairs[1];
+int MaxBetForLevel(std::span<const int> pairs, int level, std::optional<int> belowEvery) {
+    int maxBet = belowEvery ? *belowEvery : pairs[1];
     for (std::size_t i = 0; i < pairs.size(); i += 2) {
         if (pairs[i] <= level) maxBet = pairs[i + 1];
     }

@@ -1,6 +1,7 @@
 // The game-wide configuration record: the lobby's prizes and timers, and what all bingo machines share.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -50,7 +51,8 @@ struct BingoConfig : ConfigData<BingoConfig> {
 
 // For tables of pairs (level, highest bet), such as LevelApostaMaxima.
 bool IsUsableBetTable(std::span<const int> pairs);
-// The bet of the last pair whose level is not above `level`, else of the first pair. The table must be usable.
-int MaxBetForLevel(std::span<const int> pairs, int level);
+// The bet of the last pair whose level is not above `level`. Below every level, `belowEvery`, or else the bet of the
+// first pair. The table must be usable.
+int MaxBetForLevel(std::span<const int> pairs, int level, std::optional<int> belowEvery = {});
 
 }  // namespace vorandel

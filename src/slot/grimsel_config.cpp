@@ -38,11 +38,7 @@ bool GrimselConfig::Validate() {
 }
 
 int GrimselConfig::GetMaxBidPerLevel(int level) const {
-    int cap = kCapBelowEveryLevel;
-    for (std::size_t i = 0; i < LevelApostaMaxima.size(); i += 2) {
-        if (level >= LevelApostaMaxima[i]) cap = LevelApostaMaxima[i + 1];
-    }
-    return cap;
+    return MaxBetForLevel(LevelApostaMaxima, level, kCapBelowEveryLevel);
 }
 
 int GrimselConfig::GetCurrentMaxBidPerLevel() const { return GetMaxBidPerLevel(Prefs::GetLevel()); }

@@ -20,7 +20,7 @@ struct GrimselConfig : ConfigData<GrimselConfig> {
     void Fields(JsonFields& json);
     bool Validate();
 
-    // The last listed pair that the level has reached decides.
+    // The last listed pair that the level has reached decides; below every level, 10.
     int GetMaxBidPerLevel(int level) const;
     int GetCurrentMaxBidPerLevel() const;
 

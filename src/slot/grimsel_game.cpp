@@ -21,7 +21,7 @@
 #include "lobby/top_bar/top_hud.h"
 #include "online/services/analytics_manager.h"
 #include "online/services/coins.h"
-#include "online/services/playfab_data_manager.h"
+#include "online/services/progress.h"
 #include "slot/acumulado_controller.h"
 #include "slot/bonus/bonus_controller.h"
 #include "slot/grimsel_anim_checker.h"
@@ -255,16 +255,14 @@ void GrimselGame::IncreaseExperience() {
     const float experience = config.ExperienceForSpin(TotalBet(), levelBefore);
 
     TopHUD::instance().StartLerpXp(experience);
-    Prefs::AddScore(score);
-    Prefs::AddExperience(experience);
-    PlayFabDataManager::AddValue(kExperienceKey, experience);
-    PlayFabDataManager::AddValue(kScoreKey, score);
+    Progress::AddScore(score);
+    Progress::AddExperience(experience);
     Logg::LogInfo(Tag, fmt::format("IncreaseExperience experienceAmount={} scoreAmount={}", experience, score));
 
     const int level = Prefs::GetLevel();
     if (level <= levelBefore) return;
+    // The pop-up reports the level reached, as it does for the bingo machines.
     AnalyticsManager::Raise("level_up", "level", level);
-    AnalyticsManager::CheckOnReachLevel(level);
     TopHUD::instance().UpdateUI();
     StopAuto();
     PopUpLevelManager::StartShowLevelUp();

@@ -1,7 +1,10 @@
 #include "slot/grimsel_game.h"
 
+#include <algorithm>
+
 #include "engine/ui/input.h"
 #include "foundation/popups/yes_no_menu.h"
+#include "platform/backend/backend_client.h"
 #include "slot/line_controller.h"
 #include "slot/rolos_controller.h"
 #include "slot/slot_fixture.h"
@@ -132,6 +135,17 @@ TEST_F(SlotTest, AutomaticPlayCollectsWithoutAnOfferAndStopsAtALevelUp) {
     Prefs::SetExperience(99.99f);
     driver.WaitFor([] { return game().jogando; }, "the next spin", 3);
     EXPECT_FALSE(game().jogaAuto);
+}
+
+TEST_F(SlotTest, ALevelReachedOnTheSlotIsReportedOnce) {
+    std::vector<std::string> exchanges;
+    Service<BackendClient>().onTrace.Connect([&exchanges](const std::string& line) { exchanges.push_back(line); });
+    Prefs::SetExperience(199.99f);
+    Spin(kLosingGrid);
+    driver.WaitFor([] { return Prefs::GetLevel() == 3; }, "the level");
+    driver.Wait(5);
+    const auto reached = [](const std::string& line) { return line.find("reach_level_3") != std::string::npos; };
+    EXPECT_EQ(std::ranges::count_if(exchanges, reached), 1);
 }
 
 TEST_F(SlotTest, AutomaticPlayCanBeSwitchedOffAndOnAgainBetweenTwoSpins) {

@@ -8,6 +8,7 @@
 
 #include "bingo/cartela.h"
 #include "bingo/shell/button_hud.h"
+#include "foundation/cards/cell_set.h"
 #include "foundation/prefs.h"
 #include "foundation/strings.h"
 #include "lab/driver.h"

@@ -16,9 +16,6 @@
 namespace vorandel::lab {
 namespace {
 
-// Leaves room for the largest win that eight cards can make together.
-constexpr int kLargestBet = 10'000;
-
 struct Machine {
     const CardTable& card;
     DealRules deal;
@@ -35,7 +32,7 @@ constexpr Machine kLampora = {kLamporaCard, {}, true, Make<LamporaRaffleManager>
 constexpr Machine kLamporaMobile = {kLamporaMobileCard, kLamporaMobileDeal, false, Make<LamporaMobileRaffleManager>};
 
 void CheckBetAndLines(int bet, std::optional<int> lines) {
-    if (bet > kLargestBet) throw std::invalid_argument("--bet is at most " + std::to_string(kLargestBet));
+    CheckBet(bet);
     if (lines) throw std::invalid_argument("--lines is for the slot");
 }
 

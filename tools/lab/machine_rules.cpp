@@ -24,4 +24,9 @@ const MachineRules& FindMachineRules(std::string_view name) {
     throw std::invalid_argument("no machine is called " + std::string(name) + "; there are:" + known);
 }
 
+void CheckBet(int bet) {
+    constexpr int kLargestBet = 10'000;
+    if (bet > kLargestBet) throw std::invalid_argument("--bet is at most " + std::to_string(kLargestBet));
+}
+
 }  // namespace vorandel::lab

@@ -37,4 +37,7 @@ struct MachineRules {
 // Throws `std::invalid_argument`, naming the machines that there are.
 const MachineRules& FindMachineRules(std::string_view name);
 
+// Throws `std::invalid_argument` for a bet that leaves no room for the largest win: eight cards, or every line.
+void CheckBet(int bet);
+
 }  // namespace vorandel::lab

@@ -12,11 +12,8 @@
 namespace vorandel::lab {
 namespace {
 
-// Leaves room for the largest win that the lines can make together.
-constexpr int kLargestBet = 10'000;
-
 int CheckedLines(int bet, std::optional<int> lines) {
-    if (bet > kLargestBet) throw std::invalid_argument("--bet is at most " + std::to_string(kLargestBet));
+    CheckBet(bet);
     const int count = lines.value_or(kSlotLines);
     if (std::ranges::count(GetPredefinedLines, count) == 0) throw std::invalid_argument("--lines is 1, 5, 9, 15 or 25");
     return count;

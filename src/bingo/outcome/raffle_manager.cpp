@@ -74,7 +74,7 @@ void RaffleManager::BuildAndAddLevels(int amount) {
     };
     // clang-format on
     if (amount < kFewestLevels || amount - kFewestLevels >= std::ssize(kDefaultRoutines)) {
-        throw std::logic_error("Not implemented");
+        throw std::logic_error("an engine has two, three or four levels");
     }
     AddLevel(1).PrizeLimitSingleGame = 1;
     for (int index = 2; index < amount; ++index) AddLevel(index).MaxRate = &lowMaxRate_;

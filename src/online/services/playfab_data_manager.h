@@ -38,7 +38,7 @@ public:
     static const StoreValue* GetStoreValue(std::string_view key);
     static bool IsCleared();
 
-    // These do nothing when the key has no entry. The caller changes `Prefs` itself; for coins, `Coins` does both.
+    // These do nothing when the key has no entry. The caller changes `Prefs` itself, or `Coins` and `Progress` do both.
     static void AddValue(std::string_view key, double amount);
     static void SubtractValue(std::string_view key, double amount) { AddValue(key, -amount); }
     // Adds a change of coins to the batch and sends it without waiting for a flush.

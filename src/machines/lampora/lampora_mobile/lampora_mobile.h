@@ -36,9 +36,7 @@ public:
     void compraExtra() override;
     void fechaCompra() override;
     int MaxExtras() const override;
-    int MaxNumberBola() const override;
-    float GetAvoidIntersectionModifier() const override;
-    int GetMaxBolas() const override { return 41; }
+    DealRules Deal() const override { return kLamporaMobileDeal; }
     std::vector<std::string> GetPrizes() const override;
 
 private:

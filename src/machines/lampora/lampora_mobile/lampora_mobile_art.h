@@ -24,7 +24,7 @@ CartelaLamporaMobile& AddCardFace(Node& parent, Vec2 position, int place);
 // A card's number, on a star if the jackpot needs that card.
 Node& AddCardBadge(Node& parent, Vec2 position, int place);
 SorteadorLamporaMobile& AddGlobe(Node& parent, Vec2 position);
-// The bars and the two keys, which do nothing yet and are named "slower" and "faster".
+// The bars and the two keys, named "slower" and "faster". The cabinet connects the keys; in a picture they do nothing.
 SpeedBarLamporaMobile& AddSpeedControls(Node& parent, Vec2 position);
 // The live jackpot; returns its amount.
 Text& AddJackpotStrip(Node& parent, Vec2 position);
