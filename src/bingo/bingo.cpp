@@ -149,9 +149,10 @@ void Bingo::Numera() {
 }
 
 void Bingo::ResetNumetosCartelas() {
-    DealRules rules = Deal();
-    rules.cards = static_cast<int>(GetCartelas().size());
-    rules.cardSize = CartelaSize();
+    const DealRules rules = {.cards = static_cast<int>(GetCartelas().size()),
+                             .cardSize = CartelaSize(),
+                             .maxNumber = MaxNumberBola(),
+                             .avoidIntersection = GetAvoidIntersectionModifier()};
     const auto dealt = DealCards(rules, ArrayExtensions::ShuffleRandom());
     for (std::size_t card = 0; card < dealt.size(); ++card) {
         for (int cell = 0; cell < rules.cardSize; ++cell) cartelas_[card]->setNum(cell, dealt[card][cell]);

@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "bingo/rules/round_rules.h"
 #include "bingo/shell/machine_controls.h"
 #include "engine/core/geometry.h"
 #include "foundation/cards/cartela_type.h"
+#include "foundation/machine_list.h"
 #include "foundation/singleton.h"
 
 namespace vorandel {
@@ -49,6 +49,8 @@ enum class GamePhase {
 class Bingo : public Singleton<Bingo>, public MachineControls {
 public:
     static constexpr char Tag[] = "Bingo";
+    static constexpr const auto& Bingos = kBingos;
+    static constexpr const auto& Games = kGames;
 
     static bool IsBingo() { return HasInstance(); }
 
@@ -79,11 +81,12 @@ public:
     std::function<void(HelpBook&)> writeHelp;
 
     // What sets one machine apart from another.
-    virtual int MaxExtras() const { return kExtraBalls; }
+    virtual int MaxExtras() const { return 10; }
     virtual float autoTime() const { return 0.8f; }  // seconds between the steps of automatic play
     virtual Vec2 GetBallScale() const { return {1, 1}; }
-    // How the cards are dealt. Their count is the scene's, and their size `CartelaSize`.
-    virtual DealRules Deal() const { return {}; }
+    virtual int MaxNumberBola() const { return 90; }
+    virtual float GetAvoidIntersectionModifier() const { return 1; }
+    virtual int GetMaxBolas() const { return 43; }
     virtual std::vector<std::string> GetPrizes() const { return {}; }  // keys of the legacy pattern catalogue
     virtual CartelaType GetCartelaType() const { return CartelaType::Rect3x5; }
     int CartelaSize() const { return CellCount(GetCartelaType()); }

@@ -29,6 +29,12 @@ void Cartela::Reset() {
     std::ranges::fill(ValorMelado, 0);
 }
 
+std::vector<int> Cartela::GetPatternNumbers(CellSet pattern) const {
+    std::vector<int> numbers;
+    for (const int cell : pattern) numbers.push_back(numeros.at(cell));
+    return numbers;
+}
+
 int Cartela::GetAllMelado() const { return std::accumulate(ValorMelado.begin(), ValorMelado.end(), 0); }
 
 int Cartela::extraPrice(int extrasDrawn) const { return CardExtraPrice(GetAllMelado(), extrasDrawn); }

@@ -7,6 +7,7 @@
 
 #include "engine/scene/component.h"
 #include "foundation/cards/cartela_type.h"
+#include "foundation/cards/cell_set.h"
 
 namespace vorandel {
 
@@ -32,6 +33,7 @@ public:
     virtual void desativaAcumulado() = 0;
 
     const std::vector<int>& GetNumbers() const { return numeros; }
+    std::vector<int> GetPatternNumbers(CellSet pattern) const;
     int GetAllMelado() const;
     // This card's share of the price of an extra ball.
     int extraPrice(int extrasDrawn) const;

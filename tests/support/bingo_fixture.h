@@ -8,7 +8,6 @@
 
 #include "bingo/cartela.h"
 #include "bingo/shell/button_hud.h"
-#include "foundation/cards/cell_set.h"
 #include "foundation/prefs.h"
 #include "foundation/strings.h"
 #include "lab/driver.h"

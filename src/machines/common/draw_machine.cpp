@@ -83,6 +83,10 @@ void DrawMachine::fechaCartela(int card) {
     DebugPrint(fmt::format("Cartelas Abertas: {}", contaCartelas()));
 }
 
+void DrawMachine::toggleCartelas(int card) {
+    if (cartelaButtons.at(card)->interactable) fechaCartela(card);
+}
+
 void DrawMachine::desativaTogles(bool) {
     if (contaCartelas() > 1) return;
     cartelaButtons.at(std::find(Aberta.begin(), Aberta.end(), true) - Aberta.begin())->interactable = false;

@@ -29,6 +29,8 @@ public:
     void fechaCompra() override;
     // Opens or closes a card. Refused during a game, for the last open card, and while the card's cover slides.
     void fechaCartela(int card);
+    // The same, unless the card's button is locked.
+    void toggleCartelas(int card);
     int contaCartelas() const;
     bool IsOpen(int card) const { return Aberta.at(card); }
 

@@ -50,6 +50,8 @@ LamporaMobile::LamporaMobile()
 
 // Automatic play may be told to buy one more than there is.
 int LamporaMobile::MaxExtras() const { return kExtraBalls + 1; }
+int LamporaMobile::MaxNumberBola() const { return kLamporaMobileDeal.maxNumber; }
+float LamporaMobile::GetAvoidIntersectionModifier() const { return kLamporaMobileDeal.avoidIntersection; }
 
 std::vector<std::string> LamporaMobile::GetPrizes() const {
     return {"v",         "perimetro", "piramide", "cruz", "grade", "duplotriangulo", "quadrado", "mira", "m",

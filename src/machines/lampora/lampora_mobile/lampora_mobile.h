@@ -36,7 +36,9 @@ public:
     void compraExtra() override;
     void fechaCompra() override;
     int MaxExtras() const override;
-    DealRules Deal() const override { return kLamporaMobileDeal; }
+    int MaxNumberBola() const override;
+    float GetAvoidIntersectionModifier() const override;
+    int GetMaxBolas() const override { return 41; }
     std::vector<std::string> GetPrizes() const override;
 
 private:
