@@ -2,6 +2,7 @@
 #include "online/accounts/guest_linking.h"
 #include "online/accounts/legacy/check_linking.h"
 #include "online/accounts/playfab_link.h"
+#include "online/accounts/unique_device_linking_panel.h"
 #include "online/services/coins.h"
 #include "platform/backend/backend_client.h"
 
@@ -171,6 +172,36 @@ TEST(GuestLink, ACrashAtAnyStepPaysALinkedAccountExactlyOnce) {
         EXPECT_EQ(Player::Coins(), linked ? kRewardedCoins : kStartingCoins);
     }
     EXPECT_GT(linkedRuns, 6);
+}
+
+TEST(DeviceSlot, RelinkingAndUnlinkingAnEmptySlotSucceedAndAnEmptySlotCannotBeRead) {
+    Player player;
+    LogInAs(player, Google, "Ana");
+    std::vector<std::string> heard;
+    const auto hear = [&](std::string what) {
+        return [&heard, what](const std::string& id = {}) { heard.push_back(what + id); };
+    };
+    std::string refusals;
+    Service<BackendClient>().onTrace.Connect([&](const std::string& exchange) {
+        for (const char* code : {"1119", "1014"}) {
+            if (exchange.find(std::string("\"errorCode\":") + code) != std::string::npos) refusals += code;
+        }
+    });
+    const auto step = [&](const std::function<void()>& call) {
+        call();
+        player.Play("wait 0.1");
+    };
+
+    const std::string thisDevice = UniqueDeviceLinkingPanel::GetDeviceAndroidDeviceId();
+    step([&] { PlayFabLink::Link(thisDevice, hear("linked"), hear("refused")); });
+    step([&] { PlayFabLink::Unlink(hear("unlinked"), hear("refused")); });
+    step([&] { PlayFabLink::Unlink(hear("unlinked"), hear("refused")); });
+    step([&] { PlayFabLink::CheckAndroidDeviceId(hear("holds "), hear("unread ")); });
+    step([&] { PlayFabLink::Link(thisDevice, hear("linked"), hear("refused")); });
+    step([&] { PlayFabLink::CheckAndroidDeviceId(hear("holds "), hear("unread ")); });
+    EXPECT_THAT(heard, testing::ElementsAre("linked", "unlinked", "unlinked", "unread the account has no device",
+                                            "linked", "holds " + thisDevice));
+    EXPECT_EQ(refusals, "11191014");
 }
 
 TEST(OneDevice, ADeviceThatCannotBeLinkedIsLoggedOut) {
