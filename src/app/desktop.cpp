@@ -23,6 +23,8 @@ constexpr std::chrono::nanoseconds kStep{1'000'000'000 / kStepsPerSecond};
 // After a longer stall the game carries on from where it was, instead of racing to catch up.
 constexpr int kMostStepsPerFrame = 8;
 constexpr std::chrono::milliseconds kRestWhileMinimised{100};
+// How often a guest's identifier that the disk refused is offered to it again.
+constexpr std::chrono::seconds kIdentifierRetry{1};
 
 void PrintLine(std::string_view line) { std::cerr << line << '\n'; }
 
@@ -31,12 +33,13 @@ void SetIcon(Window& window) {
     if (const auto icon = Bitmap::Decode(bytes.value_or(""))) window.SetIcon(*icon);
 }
 
-void RunFrames(Application& application, Window& window) {
+void RunFrames(Application& application, Window& window, const SystemDevice& device) {
     World& world = World::Current();
     Renderer renderer(world, window, Renderer::Pace::Moving);
     Speakers speakers;
     bool paused = false;
     Clock::time_point due = Clock::now();
+    Clock::time_point identifierRetry = due;
     while (!world.quitRequested()) {
         Window::Events events = window.Poll();
         if (events.closed) break;
@@ -57,6 +60,10 @@ void RunFrames(Application& application, Window& window) {
         const Clock::time_point horizon = Clock::now() + kStep / 2;
         due = std::max(due, horizon - kStep * kMostStepsPerFrame);
         for (; due <= horizon; due += kStep) application.Step();
+        if (due >= identifierRetry) {
+            device.KeepIdentifier();
+            identifierRetry = due + kIdentifierRetry;
+        }
         speakers.Follow();
         renderer.DrawFrame();
         std::this_thread::sleep_until(due - kStep / 4);
@@ -72,8 +79,9 @@ void PlayOnDesktop(const Settings& settings, bool fullscreen) {
     WebDownloads downloads;
     Application application(settings, {folder, device, downloads, PrintLine});
     SetIcon(window);
-    RunFrames(application, window);
-    if (!application.Flush()) throw std::runtime_error("the last changes couldn't be saved in " + folder.path());
+    RunFrames(application, window, device);
+    if (!application.Flush() || !device.KeepIdentifier())
+        throw std::runtime_error("the last changes couldn't be saved in " + folder.path());
 }
 
 }  // namespace vorandel

@@ -47,8 +47,14 @@ InstallSecret::InstallSecret(std::string path) : path_(std::move(path)) {
 }
 
 const std::string& InstallSecret::Value() const {
-    if (!saved_ && !path_.empty()) saved_ = WritePrivateFile(path_, value_ + '\n');
+    used_ = true;
+    Save();
     return value_;
+}
+
+bool InstallSecret::Save() const {
+    if (used_ && !saved_ && !path_.empty()) saved_ = WritePrivateFile(path_, value_ + '\n');
+    return saved_ || !used_ || path_.empty();
 }
 
 }  // namespace vorandel

@@ -16,10 +16,13 @@ public:
 
     // Saved when first used, and at every later use for as long as the disk refuses.
     const std::string& Value() const;
+    // Tries again to save a secret that was used and couldn't be saved then. False while the disk still refuses.
+    bool Save() const;
 
 private:
     std::string path_;
     std::string value_;
+    mutable bool used_ = false;
     mutable bool saved_ = false;
 };
 

@@ -24,6 +24,9 @@ public:
     TimeSpan Uptime() const override;
     std::string SystemLanguage() const override;
     std::string UniqueIdentifier() const override;
+    // The identifier may have been handed out while the disk refused it, and a guest asks for it only at login, so the
+    // desktop tries again. False while it still can't be saved.
+    bool KeepIdentifier() const { return identifier_.Save(); }
     bool OpenUrl(const std::string& url) override;
 
 private:

@@ -69,6 +69,22 @@ TEST(SystemDevice, KeepsAPrivateRandomIdentifierEvenIfTheDiskRefusesAtFirst) {
     EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
+// A guest asks for the identifier only at login, so one that the disk refused then must still reach it later.
+TEST(SystemDevice, SavesAnIdentifierThatWasHandedOutOnlyWhileTheDiskRefused) {
+    const TempFolder temp;
+    const std::string path = temp.PathOf("later/id");
+    const SystemDevice unused(path);
+    const SystemDevice device(path);
+    const std::string identifier = device.UniqueIdentifier();
+    EXPECT_FALSE(device.KeepIdentifier());
+
+    fs::create_directory(temp.PathOf("later"));
+    EXPECT_TRUE(unused.KeepIdentifier());
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_TRUE(device.KeepIdentifier());
+    EXPECT_EQ(SystemDevice(path).UniqueIdentifier(), identifier);
+}
+
 TEST(SystemDevice, OpensOnlyWebAndMailLinksAndNeverThroughAShell) {
     const TempFolder temp;
     const Variable searchPath("PATH", temp.path());
