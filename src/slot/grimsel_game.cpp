@@ -190,7 +190,7 @@ void GrimselGame::OnClickPlay() {
 }
 
 void GrimselGame::Play() {
-    lineController->HideAll();
+    lineController->CleanLines();
     if (scheduledPayment && !jogando && prizeChecker->premio() > 0) {
         if (!bonusController->temBonus) Collect();
         return;

@@ -19,7 +19,9 @@ void LineController::SetLines(int lineIndex) {
     if (game_.canDouble && !game_.jogaAuto) return game_.bonusController->ShowDobra();
     game_.lineBet = GetPredefinedLines.at(lineIndex);
     if (game_.jogaAuto) return;
-    for (int line = 0; line < kSlotLines; ++line) SetShown(line, line < game_.lineBet);
+    CleanLines();
+    for (int line = 0; line < game_.lineBet; ++line) strokes[line]->SetActive(true);
+    showCut();
     GrimselSounds::PlayLine();
 }
 
@@ -29,8 +31,12 @@ void LineController::ShowLine(int line) {
     game_.bonusController->CheckBonus();
 }
 
-void LineController::HideAll() {
+void LineController::CleanLines() {
     for (int line = 0; line < kSlotLines; ++line) SetShown(line, false);
+}
+
+void LineController::showCut() {
+    for (int line = 0; line < kSlotLines; ++line) lineHeads[line]->node().SetActive(IsShown(line));
 }
 
 void LineController::SetShown(int line, bool shown) {

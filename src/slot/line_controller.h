@@ -22,7 +22,12 @@ public:
     void SetLines(int lineIndex);
     // A winning line, in addition to those already shown. Also has the bonus dispatcher look at its counts.
     void ShowLine(int line);
-    void HideAll();
+    // Both hide every line and its head: the one when a spin starts or the lines change, the other when the slot is set
+    // up or leaves the reels for a screen.
+    void CleanLines();
+    void HideAll() { CleanLines(); }
+    // Lights each head exactly when its line shows.
+    void showCut();
 
     bool IsShown(int line) const { return strokes[line]->activeSelf(); }
 
