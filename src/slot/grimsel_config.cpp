@@ -37,6 +37,14 @@ bool GrimselConfig::Validate() {
     return true;
 }
 
+std::vector<std::pair<int, int>> GrimselConfig::GetLevelApostaMaxima() const {
+    std::vector<std::pair<int, int>> caps;
+    for (std::size_t i = 0; i + 1 < LevelApostaMaxima.size(); i += 2) {
+        caps.emplace_back(LevelApostaMaxima[i], LevelApostaMaxima[i + 1]);
+    }
+    return caps;
+}
+
 int GrimselConfig::GetMaxBidPerLevel(int level) const {
     return MaxBetForLevel(LevelApostaMaxima, level, kCapBelowEveryLevel);
 }

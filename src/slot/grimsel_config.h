@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "foundation/config_data.h"
@@ -20,6 +21,8 @@ struct GrimselConfig : ConfigData<GrimselConfig> {
     void Fields(JsonFields& json);
     bool Validate();
 
+    // Each level and its highest bet, in the order listed.
+    std::vector<std::pair<int, int>> GetLevelApostaMaxima() const;
     // The last listed pair that the level has reached decides; below every level, 10.
     int GetMaxBidPerLevel(int level) const;
     int GetCurrentMaxBidPerLevel() const;

@@ -16,6 +16,8 @@ TEST(GrimselConfig, TheLastPairReachedSetsTheCapAndAMalformedListTakesTheDefault
     EXPECT_EQ(GrimselConfig::Instance().GetMaxBidPerLevel(3), 15);
     EXPECT_EQ(GrimselConfig::Instance().GetMaxBidPerLevel(12), 100);
     EXPECT_EQ(CapAt(7, "[5, 40, 1, 12]"), 12);
+    const auto listed = GrimselConfig::Parse(R"({"LevelApostaMaxima": [5, 40, 1, 12]})").value().GetLevelApostaMaxima();
+    EXPECT_EQ(listed, (std::vector<std::pair<int, int>>{{5, 40}, {1, 12}}));
     EXPECT_EQ(CapAt(4, "[5, 40]"), 10);
     for (const char* malformed : {"[]", "[1, 30, 2]", "[1, 30, 1, 40]", "[1, 0]"}) {
         EXPECT_EQ(CapAt(9, malformed), 50) << malformed;
