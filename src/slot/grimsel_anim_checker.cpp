@@ -15,6 +15,8 @@ constexpr float kLargestThrob = 0.95f;
 
 }  // namespace
 
+PrizeChecker& GrimselAnimChecker::prizeChecker() const { return *game_.prizeChecker; }
+
 void GrimselAnimChecker::OnStart() { StartRoutine(Blinking()); }
 
 void GrimselAnimChecker::SetSlot(int reel, const std::array<SlotSymbol, kReelRows>& symbols) {

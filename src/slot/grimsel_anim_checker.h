@@ -7,6 +7,7 @@
 namespace vorandel {
 
 class GrimselGame;
+class PrizeChecker;
 
 class GrimselAnimChecker final : public Component {
 public:
@@ -19,6 +20,8 @@ public:
     // The cells of a spin's wins add up. Also offers the double.
     void ShowAnimSlotWin(const LineWin& win);
     void RemoveAnimSlot();
+    void Initialize() { RemoveAnimSlot(); }
+    PrizeChecker& prizeChecker() const;
 
 private:
     void OnStart() override;
