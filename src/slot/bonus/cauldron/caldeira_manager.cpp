@@ -55,8 +55,11 @@ void CaldeiraManager::Pick(int index, double delay) {
 Routine CaldeiraManager::Playing(int aberto, double delay) {
     if (delay > 0) co_await Seconds(delay);
     for (Button* pot : caldeiras) pot->node().Get<Flipbook>()->Stop();
+    // The pots that open from here on are the ones that weren't picked.
+    Params::Get().isOutros = false;
+    const RoutineHandle opening = StartRoutine(PlayCaldeira(aberto));
     Params::Get().isOutros = true;
-    co_await PlayCaldeira(aberto);
+    co_await opening;
     onCaldFinish(aberto);
 }
 

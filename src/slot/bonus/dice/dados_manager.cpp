@@ -20,11 +20,16 @@ void DadosManager::OnStart() {
     dPremio_ = PendingWin().value_or(kWinWithoutSlot);
     ShowAmount(*txtPremio, dPremio_);
     OnTouch(dados, [this](int index) { abreDado(index); });
-    face_ = dice_game::DrawFace(SharedRandom());
+    NumDado();
     for (Button* die : dados) {
         const float delay = SharedRandom().Range(kEarliestRoll, kLatestRoll);
         die->node().Get<Flipbook>()->Loop(spritesDadoAnim, kRollFrameSeconds, delay);
     }
+}
+
+int DadosManager::NumDado() {
+    face_ = dice_game::DrawFace(SharedRandom());
+    return face_ - 1;
 }
 
 void DadosManager::OnUpdate() {

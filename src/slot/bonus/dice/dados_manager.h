@@ -22,6 +22,8 @@ public:
 
     // Only the first pick counts, by touch or by key.
     void abreDado(int index);
+    // Draws the face, from 0 for a one, before any die is picked.
+    int NumDado();
 
 private:
     Identity identity() const override { return {"Dados", &BonusController::ExitDados, true}; }
