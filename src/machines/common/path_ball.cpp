@@ -1,5 +1,6 @@
 #include "machines/common/path_ball.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/scene/node.h"
@@ -14,10 +15,14 @@ constexpr std::array kColourOfTens = {Rgb(0xffd21f), Rgb(0x22d3ff), Rgb(0xff3b4e
                                       Rgb(0x3f74ff), Rgb(0xff4fc6), Rgb(0xa35bff), Rgb(0x19e3b1), Rgb(0xc9ced9)};
 constexpr Color kUnboughtBody = Rgb(0x303030);
 constexpr Color kUnboughtFace = Rgb(0x8a8a96);
+// What fits on a ball.
+constexpr int kLowestNumber = 1;
+constexpr int kHighestNumber = 99;
 
 }  // namespace
 
 void PathBall::setNum(int number) {
+    number = std::clamp(number, kLowestNumber, kHighestNumber);
     txtNumero->text = std::to_string(number);
     body->color = kColourOfTens[std::clamp((number - 1) / 10, 0, static_cast<int>(kColourOfTens.size()) - 1)];
     face->color = kWhite;

@@ -23,7 +23,8 @@ public:
     float spinSpeed = 0;       // degrees for each pixel that it rolls: anticlockwise to the first waypoint, then back
     float restAngle = 0;
 
-    // Leaves the ball at rest where it is.
+    // Leaves the ball at rest where it is. A number that doesn't fit in two digits, or is below 1, shows as the nearest
+    // that does.
     void setNum(int number);
     // Sets off along the path. A ball without one stays at rest.
     void Launch();
