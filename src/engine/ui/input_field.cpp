@@ -63,7 +63,9 @@ void InputField::ShowCaret() {
     if (!mark.enabled()) return;
     const Rect ink = label->Bounds();
     mark.color = label->style.color.WithAlpha(selected_ ? kSelectionAlpha : 1);
-    caret_->position = selected_ ? ink.Centre() : Vec2{ink.max.x + kCaretWidth, ink.Centre().y};
+    // Before an empty text, so that it doesn't cross the placeholder's first letter.
+    const float x = text_.empty() ? ink.min.x - kCaretWidth : ink.max.x + kCaretWidth;
+    caret_->position = selected_ ? ink.Centre() : Vec2{x, ink.Centre().y};
     caret_->size = {(selected_ ? ink.Size().x + kCaretWidth : 0) + kCaretWidth, label->style.size * 1.1f};
 }
 

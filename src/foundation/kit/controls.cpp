@@ -28,6 +28,27 @@ void Dress(vorandel::Button& button, const std::string& shape, Tone tone) {
     button.disabledTint = Rgb(0xc4bfcc);
 }
 
+// While a button wears its grey disabled face, its caption's outline is grey too rather than that of its tone. The
+// button, a parent, has chosen its face for this frame by then.
+class CaptionOutline final : public Visual {
+public:
+    CaptionOutline(const vorandel::Button& button, Text& caption) : button_(button), caption_(caption) {}
+
+    Color outline;
+
+    void Arrange(Placement&) override {
+        const bool grey =
+            button_.image && button_.disabledSprite && button_.image->overrideSprite == button_.disabledSprite;
+        caption_.style.outlineColor = caption_.style.shadowColor = grey ? kDisabled : outline;
+    }
+
+private:
+    static constexpr Color kDisabled = Rgb(0x3b3348);
+
+    const vorandel::Button& button_;
+    Text& caption_;
+};
+
 // Keeps an icon just left of its node's text, and the two centred, as the text changes.
 class IconBesideText final : public Visual {
 public:
@@ -92,8 +113,11 @@ Text& Caption(const Control& control) { return *control.node().GetInChildren<Tex
 
 void SetTone(vorandel::Button& button, Tone tone) {
     Dress(button, "button", tone);
-    TextStyle& style = Caption(button).style;
-    style.outlineColor = style.shadowColor = LookOf(tone).outline;
+    Text& caption = Caption(button);
+    caption.style.outlineColor = caption.style.shadowColor = LookOf(tone).outline;
+    auto* keeper = caption.node().Get<CaptionOutline>();
+    if (!keeper) keeper = &caption.node().Add<CaptionOutline>(button, caption);
+    keeper->outline = LookOf(tone).outline;
 }
 
 vorandel::Button& IconButton(Node& parent, std::string name, const Sprite& icon, const IconButtonOptions& options) {

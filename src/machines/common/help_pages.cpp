@@ -81,14 +81,14 @@ private:
 
 const char* PatternName(PatternId id) { return kPatternNames[static_cast<std::size_t>(id)]; }
 
-ColorCard& ShowSample(ColorCard& card, CellSet marked, PatternId pattern) {
-    card.node().Add<SampleCard>(card, [&card, marked, &rule = card.Rules().Table()[pattern]] {
+ColorCard& ShowSample(ColorCard& card, CellSet marked, PatternId pattern, std::string win) {
+    card.node().Add<SampleCard>(card, [&card, marked, &rule = card.Rules().Table()[pattern], win = std::move(win)] {
         const CellSet missing = rule.cells - marked;
         const std::string value = std::to_string(rule.pays * kSampleBet);
         for (const int cell : marked) card.pedras[cell]->marca();
         if (!missing.Empty()) return card.pedras[missing.First()]->setMelado(value);
         for (const int cell : rule.cells) card.pedras[cell]->setFeito();
-        card.txtPremio->text = value;
+        card.txtPremio->text = win.empty() ? value : win;
     });
     return card;
 }

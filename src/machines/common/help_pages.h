@@ -33,9 +33,10 @@ Node& AddHelpBall(Node& parent, int number, Vec2 position, float diameter);
 void AddHelpBalls(Node& parent, const std::vector<int>& numbers, float y, float diameter);
 Node& AddHelpPattern(Node& parent, CellSet cells, Color lit, Vec2 position);
 
-// Deals a card of a picture these numbers, and marks those cells: the pattern is then made, or one number short.
+// Deals a card of a picture these numbers, and marks those cells: the pattern is then made, or one number short. A made
+// pattern shows what it pays, or else the win given.
 inline constexpr std::array kSampleNumbers = {3, 7, 12, 19, 24, 28, 35, 41, 46, 53, 58, 67, 72, 81, 88};
-ColorCard& ShowSample(ColorCard& card, CellSet marked, PatternId pattern);
+ColorCard& ShowSample(ColorCard& card, CellSet marked, PatternId pattern, std::string win = {});
 std::vector<int> SampleNumbers(CellSet cells);
 
 }  // namespace vorandel

@@ -37,11 +37,13 @@ void DrawFilarBall(Node& picture) {
     kit::Pulse(AddImage(picture, "lampora/heart", {-118, 0}, {130, 120}).node(), 1.15f);
 }
 
+// The card's win is the jackpot that its Bingo takes, not the pay table's value.
 void DrawJackpot(Node& picture) {
-    ShowSample(AddCardFace(picture, {0, -50}), rect3x5::kFull, PatternId::Full).txtPremio->node().SetActive(false);
+    const std::string jackpot = FormatterUtils::ToStringNumber(Prefs::GetJackpot());
+    ShowSample(AddCardFace(picture, {0, -50}), rect3x5::kFull, PatternId::Full, jackpot);
     Node& plaque = picture.AddChild("plaque", {0, 122});
     plaque.scale = Uniform(1.25f);
-    AddLitPlaque(plaque).text = FormatterUtils::ToStringNumber(Prefs::GetJackpot());
+    AddLitPlaque(plaque).text = jackpot;
 }
 
 }  // namespace

@@ -13,10 +13,10 @@
 namespace vorandel::lampora_mobile {
 namespace {
 
-ColorCard& AddSampleCard(Node& picture, float y, CellSet marked, PatternId pattern) {
+ColorCard& AddSampleCard(Node& picture, float y, CellSet marked, PatternId pattern, std::string win = {}) {
     CartelaLamporaMobile& card = AddCardFace(picture, {0, y}, 0);
     card.node().scale = Uniform(1.2f);
-    return ShowSample(card, marked, pattern);
+    return ShowSample(card, marked, pattern, std::move(win));
 }
 
 SorteadorLamporaMobile& AddSampleGlobe(Node& picture, Vec2 position, float scale) {
@@ -58,12 +58,14 @@ void DrawPeek(Node& picture) {
     }
 }
 
+// The card's win is the jackpot that its Bingo takes, not the pay table's value.
 void DrawJackpot(Node& picture) {
-    AddJackpotStrip(picture, {0, 140}).text = FormatterUtils::ToStringNumber(Prefs::GetJackpot());
+    const std::string jackpot = FormatterUtils::ToStringNumber(Prefs::GetJackpot());
+    AddJackpotStrip(picture, {0, 140}).text = jackpot;
     for (int place = 0; place < kJackpotCards; ++place) {
         AddCardBadge(picture, {84 * (static_cast<float>(place) - 1.5f), 70}, place).scale = Uniform(1.9f);
     }
-    AddSampleCard(picture, -64, rect3x5::kFull, PatternId::Full).txtPremio->node().SetActive(false);
+    AddSampleCard(picture, -64, rect3x5::kFull, PatternId::Full, jackpot);
 }
 
 }  // namespace
