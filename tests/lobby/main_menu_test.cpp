@@ -129,22 +129,6 @@ TEST_F(Lobby, TheGiftOpensAndPulsesOnlyAfterMoreThanThirtyWholeMinutes) {
     EXPECT_TRUE(driver.CanPress("gift"));
 }
 
-TEST_F(Lobby, AShutGiftCountsDownInPlaceOfItsCaptionAndOpensWhenTheTimeIsUp) {
-    TimerPresente& gift = *MainMenu::instance().timerPresente;
-    Prefs::SetLastTimeWatchedVideo(TimeManager::GetTime() - 30min);
-    gift.Check();
-    driver.Wait(0.1);
-    EXPECT_TRUE(driver.Sees("01:00"));
-    EXPECT_FALSE(driver.Sees("Presente"));
-    driver.Wait(30);
-    EXPECT_TRUE(driver.Sees("00:30"));
-    EXPECT_FALSE(driver.CanPress("gift"));
-    driver.Wait(31);
-    EXPECT_TRUE(driver.CanPress("gift"));
-    EXPECT_TRUE(driver.Sees("Presente"));
-    EXPECT_FALSE(driver.Sees("00:0"));
-}
-
 TEST_F(Lobby, TheOlderMenusFindATileByLevelAndASceneByNumber) {
     auto& unlock = World::Current().ActiveScene().AddChild("unlock").Add<UnlockGame>();
     unlock.games = MainMenu::instance().gameButtons;

@@ -32,15 +32,6 @@ TEST_F(Profile, ARenameThatIsRefusedOrUnansweredKeepsTheName) {
     EXPECT_TRUE(driver.CanPress("renameConfirm"));
 }
 
-TEST_F(Profile, APlayerWithoutAPlaceSeesADashAndOneWithAPlaceCountsFromOne) {
-    Prefs::SetRank(-1);
-    Play("press avatar\nawait renameConfirm");
-    EXPECT_EQ(PlayerPerfilPopup::instance().rank->text, "—");
-    Prefs::SetRank(1233);
-    PlayerPerfilPopup::instance().Show();
-    EXPECT_EQ(PlayerPerfilPopup::instance().rank->text, "1.234");
-}
-
 TEST_F(Profile, OnlyConfirmStoresAnAvatar) {
     Play("set customAvatar 2");
     OpenChooser();

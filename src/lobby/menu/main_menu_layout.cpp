@@ -70,11 +70,6 @@ void BuildMainMenu(Node& root) {
     Button& gift = AddCounterButton(counter, "gift", "lobby/gift", "Presente", 250);
     menu.timerPresente = &gift.node().Add<TimerPresente>();
     menu.timerPresente->button = &gift;
-    menu.timerPresente->caption = &kit::Caption(gift);
-    TextStyle countdown = kit::Strong(22);
-    countdown.color = kit::kGold;
-    menu.timerPresente->countdown = &AddText(gift.node(), "", countdown, {0, -35}, {116, 0});
-    menu.timerPresente->countdown->node().SetActive(false);
     menu.ranking = &AddCounterButton(counter, "ranking", "ranking/trophy", "Ranking", 404);
 
     Button& more = AddCounterButton(counter, "more", "lobby/more", "Mais", 558);

@@ -37,9 +37,7 @@ void PlayerPerfilPopup::Show() {
 void PlayerPerfilPopup::UpdateUI() {
     xp->text = FormatterUtils::ToStringNumber(Prefs::GetScore());
     playerLevel->UpdateUI();
-    // Without a place this week, a dash rather than a place 0.
-    const int place = Prefs::GetRank();
-    rank->text = place < 0 ? "—" : FormatterUtils::ToStringNumber(SaturatingAdd(place, 1));
+    rank->text = std::to_string(SaturatingAdd(Prefs::GetRank(), 1));
     coins->text = FormatterUtils::ToStringNumber(Prefs::GetCreditos());
     UpdateAvatarUI();
     SetNickname(Prefs::GetNickname());

@@ -1,7 +1,5 @@
 #include "lobby/rewards/timer_presente.h"
 
-#include <fmt/format.h>
-
 #include "engine/motion/tween.h"
 #include "foundation/bingo_config.h"
 #include "foundation/kit/effects.h"
@@ -15,8 +13,6 @@ namespace vorandel {
 namespace {
 
 constexpr double kPulseDelay = 0.5;
-constexpr double kCountdownInterval = 1;
-constexpr std::string_view kCountdown = "countdown";
 constexpr float kPulseScale = 1.2f;
 constexpr float kPulseSeconds = 0.4f;
 
@@ -33,32 +29,6 @@ void TimerPresente::CheckLastVideo(DateTime lastTime) {
     const auto passed = std::chrono::duration_cast<std::chrono::minutes>(TimeManager::GetTimePassedSince(lastTime));
     allowedVideo = passed.count() > BingoConfig::Instance().TimeUnlockVideo;
     CheckAnim();
-    StopRoutine(kCountdown);
-    ShowCountdown(!allowedVideo);
-    if (!allowedVideo) StartRoutine(CountingDown(lastTime), std::string(kCountdown));
-}
-
-// Whole minutes are compared, so the gift opens in the minute after TimeUnlockVideo.
-Routine TimerPresente::CountingDown(DateTime lastTime) {
-    if (!countdown) co_return;
-    const TimeSpan wait = std::chrono::minutes(BingoConfig::Instance().TimeUnlockVideo + 1);
-    while (true) {
-        const TimeSpan left = TimeManager::GetTimeLeftToCompleteDuration(lastTime, wait);
-        if (left <= TimeSpan::zero()) break;
-        const std::chrono::hh_mm_ss clock(std::chrono::ceil<std::chrono::seconds>(left));
-        countdown->text =
-            clock.hours().count() > 0
-                ? fmt::format("{}:{:02}:{:02}", clock.hours().count(), clock.minutes().count(), clock.seconds().count())
-                : fmt::format("{:02}:{:02}", clock.minutes().count(), clock.seconds().count());
-        co_await Seconds(kCountdownInterval);
-    }
-    Invoke("check", 0, [this] { Check(); });
-}
-
-void TimerPresente::ShowCountdown(bool shown) {
-    if (!countdown || !caption) return;
-    countdown->node().SetActive(shown);
-    caption->node().SetActive(!shown);
 }
 
 void TimerPresente::CheckAnim() {
@@ -89,8 +59,6 @@ void TimerPresente::LoadNewVideo() {
     if (RewardAdController::instance().IsVideoLoaded()) return CheckAnim();
     button->interactable = false;
     StopPulse();
-    StopRoutine(kCountdown);
-    ShowCountdown(false);
     RewardAdController::instance().RequestRewardedVideo();
 }
 

@@ -1,9 +1,7 @@
-// The lobby's gift ("presente"), which offers a rewarded video and pulses once the last one is long enough ago. It is
-// decided anew at each `Check`; until then a shut gift counts down, in place of its caption, to the next one.
+// The lobby's gift ("presente"), which offers a rewarded video and pulses once the last one is long enough ago. It
+// doesn't watch the clock: it is decided anew at each `Check`.
 #pragma once
 
-#include "engine/draw/text.h"
-#include "engine/scene/routine.h"
 #include "engine/ui/button.h"
 #include "platform/date_time.h"
 
@@ -12,8 +10,6 @@ namespace vorandel {
 class TimerPresente final : public Component {
 public:
     Button* button = nullptr;
-    Text* caption = nullptr;
-    Text* countdown = nullptr;
     bool allowedVideo = false;
 
     void Check();
@@ -27,8 +23,6 @@ private:
     void CheckAnim();
     void Animate();
     void StopPulse();
-    void ShowCountdown(bool shown);
-    Routine CountingDown(DateTime lastTime);
 };
 
 }  // namespace vorandel
