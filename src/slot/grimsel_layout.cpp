@@ -57,6 +57,7 @@ Text* BuildSign(Node& root, Vec2 at, std::string caption) {
 void BuildReels(Node& reels, GrimselGame& game) {
     Node& window = reels.AddChild("window", {}, kReelsSize);
     window.Add<Mask>();
+    game.lineController->slotRect = &window;
     for (int reel = 0; reel < kReels; ++reel) {
         Node& cells = window.AddChild("cells");
         for (int row = 0; row < kReelRows; ++row) {
