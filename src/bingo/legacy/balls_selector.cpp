@@ -100,7 +100,7 @@ int BallTable::GetPedraMelado(int ballIndex, const Card& card, int number, const
     int highest = 0;
     for (const Prize* prize : prizes) {
         if (GetRemainBallsWithPattern(ballIndex, prize, card) != Balls{number}) continue;
-        highest = std::max(highest, GetPrizeValue(prize->group));
+        highest = std::max(highest, prize->GetValue(machine, aposta));
     }
     return highest;
 }

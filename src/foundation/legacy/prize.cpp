@@ -87,19 +87,25 @@ std::vector<Prize> ListEntries() {
 
 std::vector<Prize> BuildCatalogue() {
     std::vector<Prize> catalogue = ListEntries();
-    for (Prize& prize : catalogue) {
-        if (!prize.pattern.empty()) continue;
-        std::istringstream parts(prize.name);
-        for (std::string part; std::getline(parts, part, '_');) {
-            for (const int cell : Find(catalogue, part, prize.tabela)->pattern) {
-                if (std::ranges::count(prize.pattern, cell) == 0) prize.pattern.push_back(cell);
-            }
-        }
-    }
+    for (Prize& prize : catalogue) prize.Initialize(catalogue);
     return catalogue;
 }
 
 }  // namespace
+
+void Prize::Initialize(const std::vector<Prize>& catalogue) {
+    if (name.find('_') == std::string::npos) return;
+    std::vector<int> joined;
+    std::istringstream parts(name);
+    for (std::string part; std::getline(parts, part, '_');) {
+        const Prize* entry = Find(catalogue, part, tabela);
+        if (!entry) continue;
+        for (const int cell : entry->pattern) {
+            if (std::ranges::count(joined, cell) == 0) joined.push_back(cell);
+        }
+    }
+    pattern = std::move(joined);
+}
 
 const std::vector<Prize>& Prize::patterns() {
     static const std::vector<Prize> kCatalogue = BuildCatalogue();

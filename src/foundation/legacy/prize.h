@@ -28,6 +28,10 @@ struct Prize {
     // Whether some high prize, of any card type, contains both.
     static bool IsThereHighPattern(const Prize& first, const Prize& second);
 
+    // A joined entry takes the cells of its parts from the catalogue, each once, in the order they come.
+    void Initialize(const std::vector<Prize>& catalogue);
+
+    int GetValue(std::string_view machine, int aposta) const { return GetPrizeValue(group, machine, aposta); }
     bool IsHighPrize() const { return group >= PrizeGroup::B; }
     bool IsSubgroup(const Prize& other) const;
 };

@@ -20,13 +20,15 @@ void ColorCard::setAposta(int bet) {
 
 void ColorCard::Reset() {
     PatternCard::Reset();
-    for (PedraColor* pedra : pedras) pedra->normaliza();
+    for (int cell = 0; cell < std::ssize(pedras); ++cell) setNormal(cell);
     ResetMiniPatterns();
     txtPremio->text = "0";
     coracao->SetActive(false);
 }
 
 void ColorCard::marca(int cell) { pedras[cell]->marca(); }
+
+void ColorCard::setNormal(int cell) { pedras[cell]->normaliza(); }
 
 void ColorCard::OnNearMiss(const PatternRule& rule, int cell, int value) {
     MiniOf(rule.id).pisca(cell);

@@ -31,6 +31,7 @@ public:
 
 protected:
     void marca(int cell) override;
+    void setNormal(int cell);
     void OnNearMiss(const PatternRule& rule, int cell, int value) override;
     void OnChecked() override;
 

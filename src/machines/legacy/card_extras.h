@@ -16,6 +16,9 @@ inline bool fezDupla1_2(const PatternCard& card) { return MadeBoth(card, Pattern
 inline bool fezDupla2_3(const PatternCard& card) { return MadeBoth(card, PatternId::Linha2, PatternId::Linha3); }
 inline bool fezDupla1_3(const PatternCard& card) { return MadeBoth(card, PatternId::Linha1, PatternId::Linha3); }
 
+// What the card's near misses would win together ("posPremio"), as the machine shows it for all its cards.
+inline int getPosPremio(const PatternCard& card) { return card.GetAllMelado(); }
+
 // Lights one lamp ("amarelo": yellow) or puts it out, without a blink.
 inline void amarelo(MiniPattern& mini, int cell) { mini.Lamp(cell).node().SetActive(true); }
 inline void transp(MiniPattern& mini, int cell) { mini.Lamp(cell).node().SetActive(false); }

@@ -45,6 +45,7 @@ TEST_F(LegacyPrizesTest, RelatesPatternsAndValuesThem) {
     EXPECT_TRUE(Prize::IsThereHighPattern(Named("l1"), Named("v2")));
     EXPECT_EQ(table.GetPrizeValue(PrizeGroup::B), 800);
     EXPECT_EQ(Prize::GetPrizeValue(PrizeGroup::B, "Lampora", 2), 200);
+    EXPECT_EQ(Named("v").GetValue("Tessaron", 3), 45);
 }
 
 TEST_F(LegacyPrizesTest, SelectsBallsByTheirNearMissValue) {

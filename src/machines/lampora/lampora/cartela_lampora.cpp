@@ -57,7 +57,7 @@ void CartelaLampora::OnMade(const PatternRule& rule, CellSet cells) {
     const int prize = rule.id == Full && Rules().WonJackpot() ? kJackpotLevel : rule.level;
     if (rule.id == Full) {
         UnPause();
-        ResetMiniPatterns();
+        showLinhasBingo();
         // The other celebrations play their own sounds.
         SoundPrizeManager::PlayPrizeSound(CelebrationSound(prize));
     }

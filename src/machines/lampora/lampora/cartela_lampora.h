@@ -19,6 +19,8 @@ private:
     void OnChecked() override;
     void ShowPremio(int prize) override;
 
+    // A full card puts out the whole pay table.
+    void showLinhasBingo() { ResetMiniPatterns(); }
     void ligaBloco(const PatternRule& rule, CellSet cells);
     Routine animaBloco(CellSet cells);
     void ScaleNumbers(CellSet cells, float scale);

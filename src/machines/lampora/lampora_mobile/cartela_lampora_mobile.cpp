@@ -54,7 +54,7 @@ void CartelaLamporaMobile::setAposta(int bet) {
 void CartelaLamporaMobile::Reset() {
     ColorCard::Reset();
     StopPremioAnimation();
-    for (Node* linha : linhas) linha->SetActive(false);
+    escondeLinhas();
     ScaleCells(rect3x5::kFull, 1);
 }
 
@@ -85,7 +85,7 @@ void CartelaLamporaMobile::OnMade(const PatternRule& rule, CellSet cells) {
     if (rule.id == Mira) DebugPrint("Fez mira");
     const AudioClip tune =
         std::string("lamporamobile/prize/") + (jackpot ? "acumulado" : kPrizeSounds[static_cast<std::size_t>(rule.id)]);
-    sndCtl->PlayOneShot(tune);
+    playSnd(tune);
     AddPause(tune.length());
 
     ShowWon(rule, cells);
@@ -97,6 +97,8 @@ void CartelaLamporaMobile::OnMade(const PatternRule& rule, CellSet cells) {
     if (kBigPrizes.Contains(rule.id) && !outdone) Cheer(rule, jackpot, tune.length());
 }
 
+void CartelaLamporaMobile::playSnd(const AudioClip& snd) { sndCtl->PlayOneShot(snd); }
+
 // A prize that a bigger one has voided goes dark, so the lit tiles tell what the card pays.
 void CartelaLamporaMobile::LightPayingTiles() {
     for (MiniPremioLamporaMobile* mini : miniPremio) mini->ligaLinha(false);
@@ -107,7 +109,8 @@ void CartelaLamporaMobile::LightPayingTiles() {
 
 void CartelaLamporaMobile::ShowLinhas(PatternId id, CellSet cells) {
     if (id == Full) {
-        for (Node* linha : linhas) linha->SetActive(false);
+        escondeLinhas();
+        return showLinhasBingo();
     }
     if (id == Perimetro) SetLinhas(kInsidePerimetro, false);
     if (id == Almost) SetLinhas(kInsideAlmost, false);
@@ -116,6 +119,12 @@ void CartelaLamporaMobile::ShowLinhas(PatternId id, CellSet cells) {
         if (cells.ContainsAll(Rules().Table()[line].cells)) SetLinhas({line}, true);
     }
 }
+
+void CartelaLamporaMobile::escondeLinhas() {
+    for (Node* linha : linhas) linha->SetActive(false);
+}
+
+void CartelaLamporaMobile::showLinhasBingo() { SetLinhas({Full}, true); }
 
 void CartelaLamporaMobile::SetLinhas(PatternSet patterns, bool shown) {
     for (const PatternId id : patterns) linhas[static_cast<std::size_t>(id)]->SetActive(shown);

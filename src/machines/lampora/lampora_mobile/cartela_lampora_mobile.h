@@ -9,6 +9,7 @@
 
 namespace vorandel {
 
+class AudioClip;
 class AudioSource;
 class ParticleSystem;
 
@@ -38,8 +39,11 @@ private:
     void marca(int cell) override;
     void OnMade(const PatternRule& rule, CellSet cells) override;
 
+    void playSnd(const AudioClip& snd);
     void LightPayingTiles();
     void ShowLinhas(PatternId id, CellSet cells);
+    void escondeLinhas();
+    void showLinhasBingo();
     void SetLinhas(PatternSet patterns, bool shown);
     void Cheer(const PatternRule& rule, bool jackpot, float seconds);
     Routine animaBloco(CellSet cells);
