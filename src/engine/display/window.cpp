@@ -13,6 +13,10 @@ namespace {
 using TexturePtr = std::unique_ptr<SDL_Texture, FreeWith<SDL_DestroyTexture>>;
 
 constexpr int kWidth = static_cast<int>(kPictureSize.x), kHeight = static_cast<int>(kPictureSize.y);
+// The share of the desktop that a window may take when it opens: the frame's title bar and borders need the rest.
+constexpr float kMostOfTheDesktop = 0.9f;
+// The smallest window, as a share of the picture's size.
+constexpr int kSmallestPart = 4;
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
@@ -48,6 +52,12 @@ std::string KeyName(SDL_Keycode key) {
 }
 
 }  // namespace
+
+Vec2 OpeningSize(Vec2 desktop) {
+    const float fit = kMostOfTheDesktop * std::min(desktop.x / kPictureSize.x, desktop.y / kPictureSize.y);
+    const float scale = std::clamp(fit, 1.0f / kSmallestPart, 1.0f);
+    return {std::round(kPictureSize.x * scale), std::round(kPictureSize.y * scale)};
+}
 
 struct Window::Parts {
     SDL_Rect Viewport() const {
@@ -115,10 +125,14 @@ struct Window::Parts {
 Window::Window(const std::string& title, bool fullscreen, bool waitForRefresh) : parts_(std::make_unique<Parts>()) {
     const Uint32 flags =
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    parts_->window.reset(
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, flags));
+    // A window as large as a small screen would lose its bottom edge under the frame's title bar or a panel.
+    SDL_Rect desktop{0, 0, kWidth * 2, kHeight * 2};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const Vec2 size = OpeningSize({static_cast<float>(desktop.w), static_cast<float>(desktop.h)});
+    parts_->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          static_cast<int>(size.x), static_cast<int>(size.y), flags));
     if (!parts_->window) Fail("can't open a window");
-    SDL_SetWindowMinimumSize(parts_->window.get(), kWidth / 4, kHeight / 4);
+    SDL_SetWindowMinimumSize(parts_->window.get(), kWidth / kSmallestPart, kHeight / kSmallestPart);
 
     parts_->renderer.reset(
         SDL_CreateRenderer(parts_->window.get(), -1, waitForRefresh ? SDL_RENDERER_PRESENTVSYNC : 0));

@@ -37,4 +37,8 @@ private:
     std::unique_ptr<Parts> parts_;
 };
 
+// The size in pixels that the window opens at on a desktop whose free area, less its panels, is `desktop`: the
+// picture's own, or a smaller one of the same shape that leaves room for the window's frame around it.
+Vec2 OpeningSize(Vec2 desktop);
+
 }  // namespace vorandel

@@ -106,6 +106,7 @@ void BuildDropSettings(Node& root) {
     auto& drop = root.Add<DropSettings>();
     Node& ui = drop.BuildRoot(ScreenLayer::PopUp);
     drop.background = &BuildDropDownBackground(ui);
+    drop.backButton = drop.background;
     drop.toggleOn = "kit/switch_on";
     drop.toggleOff = "kit/switch_off";
 
