@@ -53,8 +53,6 @@ void Input::Push(InputEvent event) {
 
 bool Input::KeyDown(std::string_view key) { return std::ranges::count(AppState<Input>().keys_, key) > 0; }
 
-bool Input::TakeKey(std::string_view key) { return std::erase(AppState<Input>().keys_, key) > 0; }
-
 Node* Input::NodeAt(Vec2 point) {
     return kPictureRect.Contains(point) ? NodeAt(point, PlaceNodes(World::Current().Root())) : nullptr;
 }

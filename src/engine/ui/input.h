@@ -31,8 +31,6 @@ public:
 
     // True during the step in which it happened.
     static bool KeyDown(std::string_view key);
-    // Like `KeyDown`, but whatever asks after this, in this step, finds the key up.
-    static bool TakeKey(std::string_view key);
     static bool AnyKeyDown() { return !AppState<Input>().keys_.empty(); }
     static bool PointerDown() { return AppState<Input>().wentDown_; }
     static bool PointerUp() { return AppState<Input>().wentUp_; }

@@ -29,7 +29,7 @@ Node& BuildPanel(Node& root, Vec2 size) {
 Image& Scrim(Node& parent) { return AddImage(parent, Sprite::Solid(), {}, kPictureSize, kScrimColor); }
 
 Dialog::Dialog(Screen& screen, Vec2 size, const DialogOptions& options)
-    : screen_(screen), panel_(BuildPanel(screen.BuildRoot(options.layer), size)) {
+    : panel_(BuildPanel(screen.BuildRoot(options.layer), size)) {
     auto& sound = panel_.Add<AudioSource>(options.sound);
     sound.playOnEnable = true;
     SoundManager::ConfigAudio(sound);
@@ -65,9 +65,7 @@ vorandel::Button* Dialog::Button(std::string name, std::string key, Tone tone, c
 
 vorandel::Button* Dialog::CloseButton(std::string name) const {
     const Vec2 corner = panel_.LocalRect().max - Uniform(24);
-    auto& button = IconButton(panel_, std::move(name), "kit/icon_cross", {.at = corner, .size = 72, .tone = Tone::Red});
-    screen_.backButton = &button;
-    return &button;
+    return &IconButton(panel_, std::move(name), "kit/icon_cross", {.at = corner, .size = 72, .tone = Tone::Red});
 }
 
 }  // namespace vorandel::kit

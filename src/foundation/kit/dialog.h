@@ -39,11 +39,10 @@ public:
     Text* Paragraph(std::string key = {}) const;
     // Joins the row along the bottom, at its right end.
     vorandel::Button* Button(std::string name, std::string key, Tone tone = Tone::Green, const Sprite& icon = {});
-    // On the upper right corner. The back key presses it too.
+    // On the upper right corner.
     vorandel::Button* CloseButton(std::string name = "close") const;
 
 private:
-    Screen& screen_;
     Node& panel_;
     Text* title_ = nullptr;
     std::vector<Node*> buttons_;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "engine/draw/canvas.h"
-#include "engine/ui/button.h"
 #include "foundation/singleton.h"
 
 namespace vorandel {
@@ -18,8 +17,6 @@ Canvas& AddCanvas(Node& node, ScreenLayer layer);
 class Screen : public Component {
 public:
     Node* screen = nullptr;  // the visual root
-    // What the back key presses while this is the frontmost pop-up; none lets the key do nothing then.
-    Button* backButton = nullptr;
 
     // For the screen's builder: adds the canvas and the visual root, which it returns.
     Node& BuildRoot(ScreenLayer layer);

@@ -1,8 +1,6 @@
 #include "lobby/settings/config_popup.h"
 
 #include "engine/core/debug_log.h"
-#include "engine/scene/world.h"
-#include "engine/ui/input.h"
 #include "foundation/kit/controls.h"
 #include "foundation/prefs.h"
 #include "foundation/sound_manager.h"
@@ -39,10 +37,6 @@ void ConfigPopup::Close() {
     node().SetActive(false);
 }
 
-void ConfigPopup::TakeBackKey() {
-    if (node().activeInHierarchy() && Input::TakeKey(kBackKey)) Close();
-}
-
 void ConfigPopup::OnClickSetting() {
     Close();
     ConfigMenu::instance().Show();
@@ -73,8 +67,6 @@ ConfigPopup& BuildConfigPopup(Node& parent) {
     node.SetActive(false);
     AddCanvas(node, ScreenLayer::PopUp);
     auto* popup = &node.Add<ConfigPopup>();
-    // Like a pop-up's, before the lobby behind asks for the key.
-    World::Current().onStepBegin.Connect(popup, &ConfigPopup::TakeBackKey);
     BuildDropDownBackground(node).onClick.Connect(popup, &ConfigPopup::OnClickToShowPopupMenu);
 
     RowList rows = BuildDropDown(node, {634, -246}, {1, 0}, 6);

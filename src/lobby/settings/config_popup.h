@@ -24,8 +24,6 @@ public:
     // A press beside a switch, on its row, flips it too.
     void OnClickToggleSound() { toggleSound->SetIsOn(!toggleSound->isOn()); }
     void OnClickToggleMusic() { toggleMusic->SetIsOn(!toggleMusic->isOn()); }
-    // While it shows, the back key closes it and goes no further.
-    void TakeBackKey();
 
 private:
     void OnEnable() override;

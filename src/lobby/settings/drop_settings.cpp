@@ -106,7 +106,6 @@ void BuildDropSettings(Node& root) {
     auto& drop = root.Add<DropSettings>();
     Node& ui = drop.BuildRoot(ScreenLayer::PopUp);
     drop.background = &BuildDropDownBackground(ui);
-    drop.backButton = drop.background;
     drop.toggleOn = "kit/switch_on";
     drop.toggleOff = "kit/switch_off";
 

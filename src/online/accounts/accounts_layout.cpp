@@ -53,7 +53,6 @@ void BuildSignInSheet(Node& root) {
     kit::Label(panel, "Nenhuma conta real é usada. O mesmo nome sempre abre a mesma conta do jogo.",
                kit::Wrapped(kit::Small(24)), {0, -44}, {560, 90});
     screen.cancel = dialog.Button("cancel", "Cancelar", kit::Tone::Plum);
-    screen.backButton = screen.cancel;
     screen.signIn = dialog.Button("signIn", "Entrar");
 }
 

@@ -42,7 +42,6 @@ void BuildPaymentSheet(Node& root) {
     sheet.priceText = &AddText(order, "", kit::Left(kit::Heading(46)), {96, -30}, {380, 58});
     kit::Label(dialog.panel(), "Nenhum dinheiro real é cobrado.", kit::Small(26), {0, -62}, {620, 40});
     sheet.cancel = dialog.Button("cancel", "Cancelar", kit::Tone::Plum);
-    sheet.backButton = sheet.cancel;
     sheet.pay = dialog.Button("pay", "Pagar");
 }
 

@@ -53,7 +53,6 @@ void BuildReviewSheet(Node& root) {
     }
     kit::Label(panel, "Sua nota não é enviada a ninguém.", kit::Small(26), {0, -92}, {620, 40});
     sheet.cancel = dialog.Button("cancel", "Cancelar", kit::Tone::Plum);
-    sheet.backButton = sheet.cancel;
     sheet.send = dialog.Button("send", "Enviar");
 }
 
