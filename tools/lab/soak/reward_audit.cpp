@@ -1,6 +1,9 @@
 #include "lab/soak/reward_audit.h"
 
 #include <algorithm>
+#include <bit>
+#include <numeric>
+#include <ranges>
 
 #include "bingo/bingo.h"
 #include "foundation/bingo_config.h"
@@ -64,18 +67,28 @@ void RewardAudit::Follow(const std::string& player, Purse& purse, const Click& c
     }
 }
 
-// Several may be paid in one step, so every choice of them is tried.
-void RewardAudit::FollowLatePayments(const std::string& player, Purse& purse) {
+// Several may be paid in one step, so every choice of them is tried, the fewest first: several older claims may add up
+// to the one that is paid, and those must wait for their own payments.
+void RewardAudit::FollowLatePayments(const std::string& player, Purse& purse, std::deque<int>* prizes) {
     if (Prefs::GetCreditos() == purse.balance) return;
     std::vector<Claim>& claims = histories_[player].claims;
-    for (std::size_t chosen = 1; chosen < std::size_t{1} << claims.size(); ++chosen) {
+    std::vector<Claim> owed = claims;
+    if (prizes && !prizes->empty()) owed.push_back({"slot jackpots", prizes->front()});
+    std::vector<std::size_t> choices(std::size_t{1} << owed.size());
+    std::iota(choices.begin(), choices.end(), 0);
+    std::ranges::stable_sort(choices, {}, [](std::size_t chosen) { return std::popcount(chosen); });
+    for (const std::size_t chosen : choices | std::views::drop(1)) {
         Purse trial = purse;
-        for (std::size_t i = 0; i < claims.size(); ++i) trial.Credit(chosen >> i & 1 ? claims[i].coins : 0);
+        for (std::size_t i = 0; i < owed.size(); ++i) trial.Credit(chosen >> i & 1 ? owed[i].coins : 0);
         if (trial.balance != Prefs::GetCreditos()) continue;
-        for (std::size_t i = claims.size(); i-- > 0;) {
+        for (std::size_t i = owed.size(); i-- > 0;) {
             if (!(chosen >> i & 1)) continue;
-            Pay(purse, claims[i].name, claims[i].coins);
-            claims.erase(claims.begin() + static_cast<std::ptrdiff_t>(i));
+            Pay(purse, owed[i].name, owed[i].coins);
+            if (i == claims.size()) {
+                prizes->pop_front();
+            } else {
+                claims.erase(claims.begin() + static_cast<std::ptrdiff_t>(i));
+            }
         }
         return;
     }
