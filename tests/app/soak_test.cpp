@@ -9,7 +9,6 @@
 namespace vorandel::lab {
 namespace {
 
-using testing::EndsWith;
 using testing::HasSubstr;
 
 void ExpectCovered(SoakReport report, const std::vector<std::string>& things) {
@@ -95,16 +94,20 @@ TEST(Soak, FindsAPlantedDefectAndItsScriptFailsInTheSameWay) {
         {"dead-button btJoga", "stuck: the player can't start a game"},
         {"dead-button yes", "stuck: the player can't get to the lobby"},
         {"leak", "the objects of leftover keep growing"},
+        {"leak routines", "the routines keep growing"},
+        {"leak memory", "the kibibytes of memory keep growing"},
     };
     for (const auto& [defect, complaint] : plants) {
         SCOPED_TRACE(defect);
         const SoakReport report =
-            Soak({.hours = 4, .scene = "Grimsel", .calm = defect == "leak", .setUp = {"plant " + defect}});
+            Soak({.hours = 4, .scene = "Grimsel", .calm = defect.starts_with("leak"), .setUp = {"plant " + defect}});
         ASSERT_THAT(report.violation, HasSubstr(complaint));
 
+        // But for the size of the heap, which depends on what the process holds besides.
+        const std::string violation = report.violation.substr(0, report.violation.find_last_not_of("0123456789") + 1);
         Driver driver({.settings = {.seed = report.seed}});
         EXPECT_THAT([&] { RunScript(driver, report.script); },
-                    testing::ThrowsMessage<std::runtime_error>(EndsWith(report.violation)));
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr(violation)));
     }
 }
 
