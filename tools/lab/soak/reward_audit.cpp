@@ -1,9 +1,6 @@
 #include "lab/soak/reward_audit.h"
 
 #include <algorithm>
-#include <bit>
-#include <numeric>
-#include <ranges>
 
 #include "bingo/bingo.h"
 #include "foundation/bingo_config.h"
@@ -21,6 +18,12 @@
 
 namespace vorandel::lab {
 namespace {
+
+// The next larger number with as many bits set.
+std::size_t NextOfSameCount(std::size_t bits) {
+    const std::size_t lowest = bits & (~bits + 1), carried = bits + lowest;
+    return carried | ((bits ^ carried) >> 2) / lowest;
+}
 
 // The game stores its dates in whole seconds.
 DateTime Now() { return std::chrono::floor<std::chrono::seconds>(TimeManager::GetTime()); }
@@ -74,13 +77,10 @@ void RewardAudit::FollowLatePayments(const std::string& player, Purse& purse, st
     std::vector<Claim>& claims = histories_[player].claims;
     std::vector<Claim> owed = claims;
     if (prizes && !prizes->empty()) owed.push_back({"slot jackpots", prizes->front()});
-    std::vector<std::size_t> choices(std::size_t{1} << owed.size());
-    std::iota(choices.begin(), choices.end(), 0);
-    std::ranges::stable_sort(choices, {}, [](std::size_t chosen) { return std::popcount(chosen); });
-    for (const std::size_t chosen : choices | std::views::drop(1)) {
+    const auto settles = [&](std::size_t chosen) {
         Purse trial = purse;
         for (std::size_t i = 0; i < owed.size(); ++i) trial.Credit(chosen >> i & 1 ? owed[i].coins : 0);
-        if (trial.balance != Prefs::GetCreditos()) continue;
+        if (trial.balance != Prefs::GetCreditos()) return false;
         for (std::size_t i = owed.size(); i-- > 0;) {
             if (!(chosen >> i & 1)) continue;
             Pay(purse, owed[i].name, owed[i].coins);
@@ -90,7 +90,14 @@ void RewardAudit::FollowLatePayments(const std::string& player, Purse& purse, st
                 claims.erase(claims.begin() + static_cast<std::ptrdiff_t>(i));
             }
         }
-        return;
+        return true;
+    };
+    const std::size_t choices = std::size_t{1} << owed.size();
+    for (std::size_t count = 1; count <= owed.size(); ++count) {
+        // The oldest first, as the number with the lowest bits set comes first.
+        for (std::size_t chosen = (std::size_t{1} << count) - 1; chosen < choices; chosen = NextOfSameCount(chosen)) {
+            if (settles(chosen)) return;
+        }
     }
 }
 
