@@ -206,6 +206,8 @@ void GrimselGame::Play() {
 }
 
 void GrimselGame::CheckPlay() {
+    // A spin that the maximum bet has put off doesn't begin once the player is on the way out.
+    if (IsLeaving()) return;
     if (!AffordSpin()) {
         StopAuto();
         SetStatus("MOEDAS INSUFICIENTES");

@@ -9,7 +9,6 @@
 namespace vorandel::lab {
 namespace {
 
-using testing::EndsWith;
 using testing::HasSubstr;
 
 void ExpectCovered(SoakReport report, const std::vector<std::string>& things) {
@@ -42,6 +41,48 @@ TEST(Soak, TheSlotKeepsItsBooksAndNeverSticks) {
                   {"strawberry games", "cauldron games", "double games", "slot jackpots"});
 }
 
+// Found by seed 7: a chest came through while smaller packs that add up to it waited for a silent backend.
+TEST(Soak, PaysAPurchaseToItsOwnOrderAndNotToOlderOnesThatAddUpToIt) {
+    std::string script = "audit\nenter Menu\nfault silence ValidateGooglePlayPurchase\n";
+    // The shop sends the waiting receipts again as it opens; the last time, to a backend that doesn't answer.
+    const auto buy = [&script](std::string_view pack, std::string_view beforePressing = "") {
+        script += fmt::format(
+            "press plusCoins\nawait {0}/ButtonBuy\n{1}press {0}/ButtonBuy\nawait pay\npress pay\n"
+            "wait 1\nprove leave\n",
+            pack, beforePressing);
+    };
+    for (const std::string_view pack : {"pack3", "pack1", "pack1", "pack1"}) buy(pack);  // 24,000 and 3 x 5,000
+    buy("pack4", "fault clear\n");                                                       // 39,000
+    // Then the small ones come first.
+    script += "restart\nfault delay ValidateGooglePlayPurchase 1 1\nenter Menu\nwait 2\nprove leave\nprove settled\n";
+    Driver driver;
+    RunScript(driver, script);
+}
+
+// Found by seed 17: a purchase came through in the very step in which the slot paid a jackpot.
+TEST(Soak, FindsAJackpotAndALatePurchaseInTheSameStep) {
+    Driver driver;
+    RunScript(driver, R"(
+        audit
+        enter Menu
+        coins 2000
+        enter Grimsel
+        # The answer comes in the step of the jackpot, 1.8 seconds into the spin.
+        fault delay ValidateGooglePlayPurchase 2.1 1
+        press plusCoins
+        await pack1/ButtonBuy
+        press pack1/ButtonBuy
+        await pay
+        press pay
+        press close
+        reels 01234/66666/23401
+        press btApostaMax
+        wait 8
+        prove leave
+        prove settled
+    )");
+}
+
 struct Planted {
     std::string defect;
     std::string complaint;
@@ -53,16 +94,20 @@ TEST(Soak, FindsAPlantedDefectAndItsScriptFailsInTheSameWay) {
         {"dead-button btJoga", "stuck: the player can't start a game"},
         {"dead-button yes", "stuck: the player can't get to the lobby"},
         {"leak", "the objects of leftover keep growing"},
+        {"leak routines", "the routines keep growing"},
+        {"leak memory", "the kibibytes of memory keep growing"},
     };
     for (const auto& [defect, complaint] : plants) {
         SCOPED_TRACE(defect);
         const SoakReport report =
-            Soak({.hours = 4, .scene = "Grimsel", .calm = defect == "leak", .setUp = {"plant " + defect}});
+            Soak({.hours = 4, .scene = "Grimsel", .calm = defect.starts_with("leak"), .setUp = {"plant " + defect}});
         ASSERT_THAT(report.violation, HasSubstr(complaint));
 
+        // But for the size of the heap, which depends on what the process holds besides.
+        const std::string violation = report.violation.substr(0, report.violation.find_last_not_of("0123456789") + 1);
         Driver driver({.settings = {.seed = report.seed}});
         EXPECT_THAT([&] { RunScript(driver, report.script); },
-                    testing::ThrowsMessage<std::runtime_error>(EndsWith(report.violation)));
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr(violation)));
     }
 }
 

@@ -170,6 +170,14 @@ TEST_F(SlotTest, OnTheWayOutNoSpinIsChargedAndTheBackKeyAsksNothing) {
     EXPECT_EQ(Prefs::GetCreditos(), kStartingCoins - 1);
 }
 
+// Found by the soak's seed 48, with the maximum pressed twice: the second spin began on the way out.
+TEST_F(SlotTest, AMaximumBetLeftBeforeItsSpinBeginsChargesNothing) {
+    driver.Press("btApostaMax");
+    TopHUD::ExitGame();
+    driver.WaitFor([] { return !GrimselGame::IsGrimsel(); }, "the lobby");
+    EXPECT_EQ(Prefs::GetCreditos(), kStartingCoins);
+}
+
 TEST_F(SlotTest, LeavingDuringASpinKeepsItsWinsAndTheLobbyButtonWorking) {
     Bet(1, 25);
     StartSpin("33333/33333/33333");

@@ -140,7 +140,8 @@ std::vector<Command> AllCommands() {
          Prove},
         {"load", "SCENE: opens it as its tile would, whatever the level", LoadScene},
         {"take-over", ": the account moves to another device", TakeAccountOver},
-        {"plant", "double-payment, dead-button NAME or leak: a defect for the soak to find", Plant},
+        {"plant", "double-payment, dead-button NAME or leak [objects|routines|memory]: a defect for the soak to find",
+         Plant},
     };
 }
 

@@ -95,7 +95,8 @@ void Audit::FollowStep() {
     if (!purse_) return;
     rewards_.Follow(player_, *purse_, click_);
     if (machine_) machine_->Follow(*purse_, click_);
-    if (balanceLoaded_) rewards_.FollowLatePayments(player_, *purse_);
+    if (balanceLoaded_) rewards_.FollowLatePayments(player_, *purse_, machine_ ? machine_->PrizesDue() : nullptr);
+    if (machine_) machine_->Check();
 }
 
 void Audit::FollowSession() {

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -56,6 +57,11 @@ public:
 
     // Enters in the purse what this step's play must have cost and won.
     virtual void Follow(Purse& purse, const Click& click) = 0;
+    // Coins owed that come straight to the balance, the first first. The audit finds them in it, since a late payment
+    // may come in the same step.
+    virtual std::deque<int>* PrizesDue() { return nullptr; }
+    // Once all that this step has paid is entered.
+    virtual void Check() const {}
 };
 
 }  // namespace vorandel::lab

@@ -19,6 +19,12 @@
 namespace vorandel::lab {
 namespace {
 
+// The next larger number with as many bits set.
+std::size_t NextOfSameCount(std::size_t bits) {
+    const std::size_t lowest = bits & (~bits + 1), carried = bits + lowest;
+    return carried | ((bits ^ carried) >> 2) / lowest;
+}
+
 // The game stores its dates in whole seconds.
 DateTime Now() { return std::chrono::floor<std::chrono::seconds>(TimeManager::GetTime()); }
 
@@ -64,20 +70,34 @@ void RewardAudit::Follow(const std::string& player, Purse& purse, const Click& c
     }
 }
 
-// Several may be paid in one step, so every choice of them is tried.
-void RewardAudit::FollowLatePayments(const std::string& player, Purse& purse) {
+// Several may be paid in one step, so every choice of them is tried, the fewest first: several older claims may add up
+// to the one that is paid, and those must wait for their own payments.
+void RewardAudit::FollowLatePayments(const std::string& player, Purse& purse, std::deque<int>* prizes) {
     if (Prefs::GetCreditos() == purse.balance) return;
     std::vector<Claim>& claims = histories_[player].claims;
-    for (std::size_t chosen = 1; chosen < std::size_t{1} << claims.size(); ++chosen) {
+    std::vector<Claim> owed = claims;
+    if (prizes && !prizes->empty()) owed.push_back({"slot jackpots", prizes->front()});
+    const auto settles = [&](std::size_t chosen) {
         Purse trial = purse;
-        for (std::size_t i = 0; i < claims.size(); ++i) trial.Credit(chosen >> i & 1 ? claims[i].coins : 0);
-        if (trial.balance != Prefs::GetCreditos()) continue;
-        for (std::size_t i = claims.size(); i-- > 0;) {
+        for (std::size_t i = 0; i < owed.size(); ++i) trial.Credit(chosen >> i & 1 ? owed[i].coins : 0);
+        if (trial.balance != Prefs::GetCreditos()) return false;
+        for (std::size_t i = owed.size(); i-- > 0;) {
             if (!(chosen >> i & 1)) continue;
-            Pay(purse, claims[i].name, claims[i].coins);
-            claims.erase(claims.begin() + static_cast<std::ptrdiff_t>(i));
+            Pay(purse, owed[i].name, owed[i].coins);
+            if (i == claims.size()) {
+                prizes->pop_front();
+            } else {
+                claims.erase(claims.begin() + static_cast<std::ptrdiff_t>(i));
+            }
         }
-        return;
+        return true;
+    };
+    const std::size_t choices = std::size_t{1} << owed.size();
+    for (std::size_t count = 1; count <= owed.size(); ++count) {
+        // The oldest first, as the number with the lowest bits set comes first.
+        for (std::size_t chosen = (std::size_t{1} << count) - 1; chosen < choices; chosen = NextOfSameCount(chosen)) {
+            if (settles(chosen)) return;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // The books of all that pays outside a machine's games. Each reward is the configured amount, and is earned once.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -21,8 +22,9 @@ public:
     void Prepare();
     // Enters what the screens and this step's click have earned.
     void Follow(const std::string& player, Purse& purse, const Click& click);
-    // Enters what was earned earlier and is paid when the backend allows, if the balance now shows it.
-    void FollowLatePayments(const std::string& player, Purse& purse);
+    // Enters what was earned earlier and is paid when the backend allows, and the first of a machine's prizes, if the
+    // balance now shows them.
+    void FollowLatePayments(const std::string& player, Purse& purse, std::deque<int>* prizes);
     // For after a login without faults.
     void RequireAllPaid(const std::string& player);
 

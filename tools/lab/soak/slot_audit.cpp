@@ -33,11 +33,11 @@ public:
         // A spin can be stopped in the step in which it begins, and begin in the step in which the last one ends.
         const bool wasSpinning = std::exchange(spinning_, slot_.jogando);
         if ((spinning_ && !wasSpinning) || (rolling_ && !wasRolling)) Begin(purse);
-        if (!jackpotsDue_.empty() && Prefs::GetCreditos() == SaturatingAdd(purse.balance, jackpotsDue_.front())) {
-            purse.Credit(jackpotsDue_.front());
-            jackpotsDue_.pop_front();
-            ++tally_["slot jackpots"];
-        }
+    }
+
+    std::deque<int>* PrizesDue() override { return &jackpotsDue_; }
+
+    void Check() const override {
         if (!slot_.jogando && !slot_.bonusController->temBonus && Params::ReelsInFront()) RequireNothingDue();
     }
 

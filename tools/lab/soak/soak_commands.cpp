@@ -1,5 +1,8 @@
 #include "lab/soak/soak_commands.h"
 
+#include <functional>
+#include <vector>
+
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input.h"
@@ -29,12 +32,29 @@ void PlantDeadButton(Driver& driver, std::string name) {
     });
 }
 
-// Every scene leaves an object behind.
-void PlantLeak(Driver& driver) {
-    driver.onBeforeStep.Connect([scene = Handle<Node>()]() mutable {
-        World& world = World::Current();
-        if (!scene) world.PersistentRoot().AddChild("leftover");
-        scene = world.ActiveScene();
+Routine Endless() {
+    co_await WaitUntil([] { return false; });
+}
+
+// Every scene leaves an object, a routine that never ends, or 2 MiB behind.
+void PlantLeak(Driver& driver, const std::string& what) {
+    static std::vector<std::vector<char>> kept;
+    std::function<void()> leave;
+    if (what == "objects") {
+        leave = [] { World::Current().PersistentRoot().AddChild("leftover"); };
+    } else if (what == "routines") {
+        leave = [keeper = Handle<Node>()]() mutable {
+            if (!keeper) keeper = World::Current().PersistentRoot().AddChild("keeper");
+            keeper->GetOrAdd<Component>().StartRoutine(Endless());
+        };
+    } else if (what == "memory") {
+        leave = [] { kept.emplace_back(std::size_t{2} << 20, 'x'); };
+    } else {
+        throw std::invalid_argument("unknown word: " + what);
+    }
+    driver.onBeforeStep.Connect([leave, scene = Handle<Node>()]() mutable {
+        if (!scene) leave();
+        scene = World::Current().ActiveScene();
     });
 }
 
@@ -70,7 +90,7 @@ void Plant(ScriptLine& line) {
     const std::string what = line.Word();
     if (what == "double-payment") return PlantDoublePayment(line.driver);
     if (what == "dead-button") return PlantDeadButton(line.driver, line.Word());
-    if (what == "leak") return PlantLeak(line.driver);
+    if (what == "leak") return PlantLeak(line.driver, line.AtEnd() ? "objects" : line.Word());
     throw std::invalid_argument("unknown word: " + what);
 }
 
