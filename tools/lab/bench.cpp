@@ -138,8 +138,8 @@ constexpr Scenario kScenarios[] = {
         press caldeira1
         wait 2
         seed 4
-        await caldeira2
-        press caldeira2
+        until x1000
+        key m
         await btLines
         wait 1
     )"},

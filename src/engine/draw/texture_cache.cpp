@@ -12,6 +12,8 @@ constexpr int kPageSide = 1024;
 constexpr int kLargestOnPage = 400;
 constexpr int kMostHalvings = 4;
 constexpr float kLargestDecodedInFrame = 160 * 160;
+// More at once would hold more pictures in memory, and each thread keeps memory of its own, for little gain in time.
+constexpr int kMostDecodingAtOnce = 2;
 // Sizes go up in steps, so that a text that swells or shrinks doesn't render every size on the way.
 constexpr std::array kGlyphSizes = {16, 22, 32, 45, 64, 90, 128, 180, 256};
 
@@ -128,6 +130,7 @@ TextureRegion TextureCache::Picture(const Sprite& sprite, float zoom) {
     if (const auto loaded = TryLoad(cached, halvings)) {
         return cached.byHalvings[halvings] = Store(loaded->pixels, loaded->coverage);
     }
+    ++misses_;
     return cached.byHalvings.empty() ? TextureRegion{} : cached.byHalvings.begin()->second;
 }
 
@@ -142,7 +145,17 @@ std::optional<TextureCache::Loaded> TextureCache::TryLoad(CachedPicture& picture
         return HasTime() ? std::optional(load()) : std::nullopt;
     }
     std::future<Loaded>& job = picture.decoding[halvings];
-    if (!job.valid()) job = std::async(std::launch::async, load);
+    if (!job.valid()) {
+        if (*decodingNow_ >= kMostDecodingAtOnce) return std::nullopt;
+        ++*decodingNow_;
+        job = std::async(std::launch::async, [load, counter = decodingNow_] {
+            struct Leaving {
+                std::atomic<int>& count;
+                ~Leaving() { --count; }
+            } leaving{*counter};
+            return load();
+        });
+    }
     if (!HasTime() || job.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return std::nullopt;
     return job.get();
 }
@@ -155,6 +168,7 @@ TextureCache::Glyph TextureCache::Letter(Font font, char32_t code, float size, f
     const int pixelSize = GlyphPixelSize(size);
     if (const auto found = glyphs_.find(keyAt(pixelSize)); found != glyphs_.end()) return found->second;
     if (!HasTime()) {
+        ++misses_;
         for (const int other : std::views::reverse(kGlyphSizes)) {
             if (const auto found = glyphs_.find(keyAt(other)); found != glyphs_.end()) return found->second;
         }

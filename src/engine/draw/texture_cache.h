@@ -2,6 +2,7 @@
 // Small ones share pages, so that most of a frame is a handful of batches.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <map>
@@ -44,6 +45,8 @@ public:
     // What is still needed comes back as it is drawn.
     void Clear();
     std::size_t bytes() const { return bytes_; }
+    // How often a picture or glyph was asked for that wasn't ready at the resolution asked, so far.
+    std::size_t misses() const { return misses_; }
 
 private:
     struct Loaded {
@@ -74,6 +77,9 @@ private:
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     std::vector<Shelf> shelves_;
     std::size_t bytes_ = 0;
+    std::size_t misses_ = 0;
+    // Decodings on other threads that haven't finished.
+    std::shared_ptr<std::atomic<int>> decodingNow_ = std::make_shared<std::atomic<int>>(0);
     std::optional<std::chrono::microseconds> timeLeft_;
 };
 
