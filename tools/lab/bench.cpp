@@ -248,7 +248,7 @@ nlohmann::ordered_json Measure(const Scenario& scenario, Window* window) {
     const std::set<std::string> openBefore = OpenNow(overlays);
     std::map<std::string, Opening> openings;
 
-    std::vector<double> logic, frames, filled;
+    std::vector<double> logic, frames, filled, batches;
     long resident = 0;
     Clock::time_point start;
     driver.onBeforeStep.Connect(renderer, [&] { start = Clock::now(); });
@@ -262,6 +262,7 @@ nlohmann::ordered_json Measure(const Scenario& scenario, Window* window) {
             frame = Milliseconds(Clock::now() - start);
             frames.push_back(frame);
             filled.push_back(FilledScreens(renderer.drawList(), target.Scale()));
+            batches.push_back(static_cast<double>(renderer.drawList().batches.size()));
             resident = std::max(resident, ResidentMebibytes());
         }
         // Outside the clock.
@@ -290,6 +291,8 @@ nlohmann::ordered_json Measure(const Scenario& scenario, Window* window) {
             {"first_opens_worst", opened},
             {"first_open_hitches", window ? nlohmann::ordered_json(hitches) : nullptr},
             {"filled_screens_p50", Rounded(Percentile(filled, 0.5))},
+            {"batches_p50", Percentile(batches, 0.5)},
+            {"batches_max", Percentile(batches, 1)},
             {"rss_mib", resident},
             {"frames", frames.size()},
             {"window", window != nullptr}};
