@@ -163,8 +163,21 @@ void Painter::Fill(const TextureRegion& region, const Quad& quad, Blend blend) {
     }
 }
 
-void Painter::Fill(const TextureRegion& region, const Rect& rect, const Rect& uv, Color top, Color bottom,
-                   Blend blend) {
+void Painter::Fill(const TextureRegion& region, Rect rect, Rect uv, Color top, Color bottom, Blend blend) {
+    // Clear margins needn't be filled.
+    const Rect inked = uv.Intersection(region.coverage.ink);
+    const Vec2 size = uv.Size();
+    if (size.x > 0 && size.y > 0 && inked.Area() < uv.Area()) {
+        if (inked.Size().x <= 0 || inked.Size().y <= 0) return;
+        const auto across = [&](float u) { return Lerp(rect.min.x, rect.max.x, (u - uv.min.x) / size.x); };
+        const auto down = [&](float v) { return (v - uv.min.y) / size.y; };
+        const Color topColor = Lerp(top, bottom, down(inked.min.y)), bottomColor = Lerp(top, bottom, down(inked.max.y));
+        rect = {{across(inked.min.x), Lerp(rect.max.y, rect.min.y, down(inked.max.y))},
+                {across(inked.max.x), Lerp(rect.max.y, rect.min.y, down(inked.min.y))}};
+        uv = inked;
+        top = topColor;
+        bottom = bottomColor;
+    }
     const std::size_t index = shapes_.size();
     Fill(region,
          {{{{rect.min.x, rect.max.y}, uv.min, top},

@@ -42,8 +42,7 @@ public:
 
     // The corners go round the quad, which must be convex.
     void Fill(const TextureRegion& region, const Quad& quad, Blend blend = Blend::Normal);
-    void Fill(const TextureRegion& region, const Rect& rect, const Rect& uv, Color top, Color bottom,
-              Blend blend = Blend::Normal);
+    void Fill(const TextureRegion& region, Rect rect, Rect uv, Color top, Color bottom, Blend blend = Blend::Normal);
 
 private:
     using Polygon = std::vector<Corner>;
