@@ -6,6 +6,8 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <map>
 
@@ -90,6 +92,8 @@ BENCHMARK(BareSdl)->UseRealTime()->Unit(benchmark::kMillisecond);
 // Prints as usual, and keeps every repetition's time of a frame.
 class Keeper final : public benchmark::ConsoleReporter {
 public:
+    Keeper() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {

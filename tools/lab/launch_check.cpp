@@ -16,6 +16,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "platform/temp_folder.h"
 
@@ -123,13 +124,13 @@ public:
     Screen& operator=(const Screen&) = delete;
     ~Screen() { XCloseDisplay(display_); }
 
-    // The top-level window of that process, or 0.
-    Window WindowOf(pid_t pid) const {
+    // The top-level windows of that process: a library may make one of its own for a moment.
+    std::vector<Window> WindowsOf(pid_t pid) const {
         Window root = 0, parent = 0, *children = nullptr;
         unsigned count = 0;
-        if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count)) return 0;
-        Window found = 0;
-        for (unsigned i = 0; i < count && !found; ++i) {
+        std::vector<Window> found;
+        if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count)) return found;
+        for (unsigned i = 0; i < count; ++i) {
             Atom type = 0;
             int format = 0;
             unsigned long items = 0, after = 0;
@@ -138,7 +139,7 @@ public:
                                                   &format, &items, &after, &value);
             if (status == Success && value && items == 1 && format == 32 &&
                 static_cast<pid_t>(*reinterpret_cast<unsigned long*>(value)) == pid) {
-                found = children[i];
+                found.push_back(children[i]);
             }
             if (value) XFree(value);
         }
@@ -198,8 +199,10 @@ nlohmann::ordered_json CheckLaunch() {
     const Game game(data.path());
     Window window = 0;
     const auto first = Await(launch, [&] {
-        if (!window) window = screen.WindowOf(game.pid());
-        return window && screen.ShowsAPicture(window);
+        for (const Window candidate : screen.WindowsOf(game.pid())) {
+            if (screen.ShowsAPicture(candidate)) window = candidate;
+        }
+        return window != 0;
     });
     if (!first) throw std::runtime_error("the game showed nothing in its window");
     report["first_picture_s"] = std::round(Seconds(*first) * 1000) / 1000;
