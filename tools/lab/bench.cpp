@@ -28,8 +28,10 @@ using Clock = std::chrono::steady_clock;
 constexpr std::size_t kStepsPerFrameInMemory = 60;
 // What opens is judged by its worst frame over this many steps from the one in which it appears.
 constexpr std::size_t kStepsOfAnOpening = 30;
-// A frame longer than a refresh of a 60 Hz display is seen as a jolt.
+// A jolt: a frame longer than a refresh of a 60 Hz display and than twice the scene's usual frame, so that a slow
+// machine's every frame doesn't count.
 constexpr double kHitchMilliseconds = 16;
+constexpr double kHitchOverMedian = 2;
 constexpr std::string_view kLaunch = "Launch";
 
 struct Scenario {
@@ -279,13 +281,14 @@ nlohmann::ordered_json Measure(const Scenario& scenario, Window* window) {
 
     nlohmann::ordered_json opened = nlohmann::ordered_json::object();
     int hitches = 0;
+    const double median = Percentile(frames, 0.5);
     for (const auto& [name, opening] : openings) {
         opened[name] = {{"frame_ms", Rounded(opening.worstFrame)}, {"logic_ms", Rounded(opening.worstLogic)}};
-        hitches += opening.worstFrame > kHitchMilliseconds;
+        hitches += opening.worstFrame > std::max(kHitchMilliseconds, kHitchOverMedian * median);
     }
     return {{"scene", scenario.name},
             {"logic_ms_p99", Percentile(logic, 0.99)},
-            {"frame_ms_p50", Percentile(frames, 0.5)},
+            {"frame_ms_p50", median},
             {"frame_ms_p99", Percentile(frames, 0.99)},
             {"frame_ms_max", Percentile(frames, 1)},
             {"first_opens_worst", opened},
