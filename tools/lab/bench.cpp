@@ -26,12 +26,14 @@ using Clock = std::chrono::steady_clock;
 
 // Drawing in memory is slow, so only a sample of the frames is drawn there.
 constexpr std::size_t kStepsPerFrameInMemory = 60;
-// What opens is judged by its worst frame over this many steps from the one in which it appears.
+// What opens is judged by its worst frame over this many steps from the one in which it appears...
 constexpr std::size_t kStepsOfAnOpening = 30;
-// A jolt: a frame longer than a refresh of a 60 Hz display and than twice the scene's usual frame, so that a slow
-// machine's every frame doesn't count.
+// ...against the usual frame over these, while it is open. A jolt is longer than a refresh of a 60 Hz display, and
+// than twice that usual frame: a pop-up that is slow to draw is slow for as long as it is open, and on a slow machine
+// every frame is longer than a refresh.
+constexpr std::size_t kStepsAroundAnOpening = 90;
 constexpr double kHitchMilliseconds = 16;
-constexpr double kHitchOverMedian = 2;
+constexpr double kHitchOverUsual = 2;
 constexpr std::string_view kLaunch = "Launch";
 
 struct Scenario {
@@ -242,6 +244,7 @@ nlohmann::ordered_json Measure(const Scenario& scenario, Window* window) {
     struct Opening {
         std::size_t firstStep;
         double worstFrame = 0, worstLogic = 0;
+        std::vector<double> around;
     };
     std::set<std::string> overlays;
     World::Current().onSceneLoaded.Connect(renderer, [&](const std::string& name, LoadMode mode) {
@@ -272,6 +275,7 @@ nlohmann::ordered_json Measure(const Scenario& scenario, Window* window) {
             if (!openBefore.contains(open)) openings.try_emplace(open, Opening{step});
         }
         for (auto& [name, opening] : openings) {
+            if (frame > 0 && step < opening.firstStep + kStepsAroundAnOpening) opening.around.push_back(frame);
             if (step >= opening.firstStep + kStepsOfAnOpening) continue;
             opening.worstFrame = std::max(opening.worstFrame, frame);
             opening.worstLogic = std::max(opening.worstLogic, logic.back());
@@ -281,14 +285,16 @@ nlohmann::ordered_json Measure(const Scenario& scenario, Window* window) {
 
     nlohmann::ordered_json opened = nlohmann::ordered_json::object();
     int hitches = 0;
-    const double median = Percentile(frames, 0.5);
     for (const auto& [name, opening] : openings) {
-        opened[name] = {{"frame_ms", Rounded(opening.worstFrame)}, {"logic_ms", Rounded(opening.worstLogic)}};
-        hitches += opening.worstFrame > std::max(kHitchMilliseconds, kHitchOverMedian * median);
+        const double usual = Percentile(opening.around, 0.5);
+        opened[name] = {{"frame_ms", Rounded(opening.worstFrame)},
+                        {"logic_ms", Rounded(opening.worstLogic)},
+                        {"open_frame_ms_p50", usual}};
+        hitches += opening.worstFrame > std::max(kHitchMilliseconds, kHitchOverUsual * usual);
     }
     return {{"scene", scenario.name},
             {"logic_ms_p99", Percentile(logic, 0.99)},
-            {"frame_ms_p50", median},
+            {"frame_ms_p50", Percentile(frames, 0.5)},
             {"frame_ms_p99", Percentile(frames, 0.99)},
             {"frame_ms_max", Percentile(frames, 1)},
             {"first_opens_worst", opened},
