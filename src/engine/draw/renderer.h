@@ -1,8 +1,6 @@
 // Turns the world into a frame on a render target.
 #pragma once
 
-#include <vector>
-
 #include "engine/core/handle.h"
 #include "engine/draw/painter.h"
 
@@ -23,23 +21,11 @@ public:
     const DrawList& drawList() const { return list_; }
 
 private:
-    // A scene loaded over the others, which shows once all its pictures are in, so that it needn't load them in one
-    // frame.
-    struct Arrival {
-        Handle<Node> scene;
-        int framesLeft;
-    };
-
-    bool IsArriving(const Node& node) const;
-    void PrepareArrivals(const std::vector<Placement>& placements);
-
     World& world_;
     RenderTarget& target_;
     TextureCache textures_;
     Painter painter_{textures_};
-    Painter rehearsal_{textures_};
-    DrawList list_, discarded_;
-    std::vector<Arrival> arrivals_;
+    DrawList list_;
     Pace pace_;
     bool sceneIsNew_ = true;
 };

@@ -130,7 +130,6 @@ TextureRegion TextureCache::Picture(const Sprite& sprite, float zoom) {
     if (const auto loaded = TryLoad(cached, halvings)) {
         return cached.byHalvings[halvings] = Store(loaded->pixels, Kind::Picture, loaded->coverage);
     }
-    ++misses_;
     return cached.byHalvings.empty() ? TextureRegion{} : cached.byHalvings.begin()->second;
 }
 
@@ -168,7 +167,6 @@ TextureCache::Glyph TextureCache::Letter(Font font, char32_t code, float size, f
     const int pixelSize = GlyphPixelSize(size);
     if (const auto found = glyphs_.find(keyAt(pixelSize)); found != glyphs_.end()) return found->second;
     if (!HasTime()) {
-        ++misses_;
         for (const int other : std::views::reverse(kGlyphSizes)) {
             if (const auto found = glyphs_.find(keyAt(other)); found != glyphs_.end()) return found->second;
         }

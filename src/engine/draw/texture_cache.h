@@ -45,8 +45,6 @@ public:
     // What is still needed comes back as it is drawn.
     void Clear();
     std::size_t bytes() const { return bytes_; }
-    // How often a picture or glyph was asked for that wasn't ready at the resolution asked, so far.
-    std::size_t misses() const { return misses_; }
 
 private:
     struct Loaded {
@@ -80,7 +78,6 @@ private:
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     std::vector<Shelf> pictureShelves_, glyphShelves_;
     std::size_t bytes_ = 0;
-    std::size_t misses_ = 0;
     // Decodings on other threads that haven't finished.
     std::shared_ptr<std::atomic<int>> decodingNow_ = std::make_shared<std::atomic<int>>(0);
     std::optional<std::chrono::microseconds> timeLeft_;
