@@ -84,6 +84,8 @@ constexpr Scenario kScenarios[] = {
         press btJoga
         celebration starts
         celebration ends
+        celebration starts
+        celebration ends
     )"},
     {"LamporaMobile", "LamporaMobile", R"(
         prize MW
