@@ -4,9 +4,11 @@
 #include "app/command_line.h"
 #include "app/desktop.h"
 #include "engine/core/build_info.h"
+#include "platform/memory.h"
 
 int main(int argc, char** argv) {
     using namespace vorandel;
+    ReturnLargeBlocksWhenFreed();
     std::random_device entropy;
     Settings settings{.seed = std::uint64_t{entropy()} << 32 | entropy()};
     bool fullscreen = false;

@@ -45,6 +45,8 @@ public:
 
     virtual bool IsPlayingPremioAnimation() const;
     virtual void StopPremioAnimation();
+    // The celebration on show, where the card shows it with objects of its own.
+    const Node* celebration() const { return Premio.get(); }
 
 protected:
     // The card's prize so far, in coins.

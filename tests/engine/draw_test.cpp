@@ -40,6 +40,25 @@ TEST_F(Drawing, BlendsInOrderWithNoSeamAlongADiagonal) {
     EXPECT_EQ(renderer.drawList().batches.size(), 1u);
 }
 
+// A picture too large to share a page has a texture of its own.
+TEST_F(Drawing, AShapeJoinsAnEarlierBatchOfItsTextureOnlyWhenNothingBetweenOverlapsIt) {
+    const Sprite large(std::make_shared<const Bitmap>(500, 500, 0xff0000ffu));
+    AddSquare(scene, kRed, {-500, 0});
+    AddImage(scene, large, {}, {450, 450});
+    AddSquare(scene, kFullWhite, {500, 0});
+    renderer.DrawFrame();
+    EXPECT_EQ(renderer.drawList().batches.size(), 2u);
+    EXPECT_EQ(At({500, 0}), kFullWhite);
+
+    // A veil hides nothing, so it must come after the picture.
+    AddSquare(scene, 0x00ff00, {100, 0}).node().Add<CanvasGroup>().alpha = 0.5f;
+    renderer.DrawFrame();
+    EXPECT_EQ(renderer.drawList().batches.size(), 3u);
+    const std::uint32_t veiled = At({100, 0});
+    EXPECT_TRUE((veiled & 0x00ff00) && (veiled & 0x0000ff)) << std::hex << veiled;
+    EXPECT_EQ(At({-100, 0}), 0x0000ffu);
+}
+
 TEST_F(Drawing, MasksNestAndFillsCut) {
     Node& circle = scene.AddChild("circle", {}, {200, 200});
     circle.Add<Mask>(100);

@@ -11,6 +11,7 @@
 #include "lab/machine_rules.h"
 #include "lab/script.h"
 #include "lab/soak/soak.h"
+#include "platform/memory.h"
 
 namespace vorandel::lab {
 namespace {
@@ -126,6 +127,7 @@ void AddSim(CLI::App& lab) {
 
 int main(int argc, char** argv) {
     using namespace vorandel::lab;
+    vorandel::ReturnLargeBlocksWhenFreed();
     CLI::App lab("Runs Vorandel's own code without a display.", "vorandel-lab");
     lab.require_subcommand(1);
     AddDrive(lab);

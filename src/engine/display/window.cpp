@@ -1,6 +1,7 @@
 #include "engine/display/window.h"
 
 #include <cctype>
+#include <cmath>
 #include <stdexcept>
 #include <string_view>
 
@@ -79,12 +80,50 @@ struct Window::Parts {
         SDL_SetWindowFullscreen(window.get(), isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
 
-    TexturePtr MakeTexture(int width, int height) const {
+    TexturePtr MakeTexture(int width, int height) {
         TexturePtr texture(
             SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
         if (!texture) Fail("can't make a texture");
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+        sizes.push_back({static_cast<float>(width), static_cast<float>(height)});
+        linear.push_back(true);
         return texture;
+    }
+
+    // Without a graphics card, filtering costs more than half again as much as taking the nearest texel. The two look
+    // the same where each pixel falls on a texel, as most often where a large picture fills the window.
+    void ChooseFiltering(const DrawList& list) {
+        needsLinear.assign(textures.size(), false);
+        for (const DrawList::Batch& batch : list.batches) {
+            char& needs = needsLinear[batch.texture];
+            for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount && !needs; i += 3) {
+                needs = !FallsOnTexels(list, &list.indices[i], sizes[batch.texture]);
+            }
+        }
+        for (std::size_t texture = 0; texture < textures.size(); ++texture) {
+            if (linear[texture] == needsLinear[texture]) continue;
+            linear[texture] = needsLinear[texture];
+            SDL_SetTextureScaleMode(textures[texture].get(),
+                                    linear[texture] ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        }
+    }
+
+    // Whether the triangle's texels are the target's pixels, moved by whole pixels.
+    static bool FallsOnTexels(const DrawList& list, const int* corners, Vec2 size) {
+        constexpr float kTolerance = 1.0f / 64;
+        const auto shift = [&](int corner) {
+            const Vertex& vertex = list.vertices[corners[corner]];
+            return vertex.position - vertex.uv * size;
+        };
+        const Vec2 first = shift(0);
+        if (std::abs(first.x - std::round(first.x)) > kTolerance ||
+            std::abs(first.y - std::round(first.y)) > kTolerance)
+            return false;
+        for (int corner = 1; corner < 3; ++corner) {
+            const Vec2 other = shift(corner);
+            if (std::abs(other.x - first.x) > kTolerance || std::abs(other.y - first.y) > kTolerance) return false;
+        }
+        return true;
     }
 
     void DrawTriangles(const DrawList& list) const {
@@ -118,6 +157,9 @@ struct Window::Parts {
     std::unique_ptr<SDL_Window, FreeWith<SDL_DestroyWindow>> window;
     std::unique_ptr<SDL_Renderer, FreeWith<SDL_DestroyRenderer>> renderer;
     std::vector<TexturePtr> textures;
+    std::vector<Vec2> sizes;   // of each texture
+    std::vector<char> linear;  // each texture's filtering, as last set
+    std::vector<char> needsLinear;
     std::unique_ptr<Offscreen> software;  // where there is no OpenGL
     mutable std::vector<int> localIndices;
 };
@@ -201,11 +243,15 @@ void Window::WriteTexture(int texture, int x, int y, const Bitmap& pixels) {
 void Window::DropTextures() {
     if (parts_->software) parts_->software->DropTextures();
     parts_->textures.clear();
+    parts_->sizes.clear();
+    parts_->linear.clear();
 }
 
 void Window::Draw(const DrawList& list) {
     SDL_Renderer* renderer = parts_->renderer.get();
     const SDL_Rect viewport = parts_->Viewport();
+    // Before anything is queued for this frame, which a change of filtering would otherwise reach too.
+    if (!parts_->software) parts_->ChooseFiltering(list);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_RenderSetViewport(renderer, &viewport);

@@ -61,6 +61,22 @@ struct AlphaGrid {
         return best;
     }
 
+    Rect Ink() const {
+        int left = columns, top = rows, right = 0, bottom = 0;
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                if (cells[row * columns + column].most == 0) continue;
+                left = std::min(left, column);
+                top = std::min(top, row);
+                right = std::max(right, column + 1);
+                bottom = std::max(bottom, row + 1);
+            }
+        }
+        if (left >= right) return {{0, 0}, {1, 1}};
+        return {{Fraction(left, width, -1), Fraction(top, height, -1)},
+                {Fraction(right, width, 1), Fraction(bottom, height, 1)}};
+    }
+
     int width, height, side, columns, rows;
     std::vector<Cell> cells;
 };
@@ -69,7 +85,7 @@ struct AlphaGrid {
 
 Coverage Coverage::Of(const Bitmap& pixels) {
     const AlphaGrid grid(pixels);
-    return {grid.LargestRectangleOf(255), grid.LargestRectangleOf(0)};
+    return {grid.LargestRectangleOf(255), grid.LargestRectangleOf(0), grid.Ink()};
 }
 
 }  // namespace vorandel

@@ -14,6 +14,8 @@ struct Coverage {
 
     Rect solid;
     Rect clear;
+    // Around all that isn't clear, with a margin for filtering.
+    Rect ink{{0, 0}, {1, 1}};
 };
 
 }  // namespace vorandel

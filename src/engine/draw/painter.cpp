@@ -8,6 +8,11 @@ using Polygon = std::vector<Corner>;
 
 // In pixels of the target. Saving fewer than this costs more in triangles than it gains.
 constexpr float kLeastAreaWorthCutting = 4000;
+// Without a graphics card each batch costs about as much as filling a few thousand pixels. A shape joins an earlier
+// batch of its texture if nothing drawn between them overlaps it; this far back at most, checking this many shapes of
+// each batch before it settles for their bounds.
+constexpr std::size_t kBatchesLookedBack = 24;
+constexpr std::size_t kShapesCheckedInBatch = 48;
 
 std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); }
 
@@ -59,21 +64,51 @@ Rect WithinMasks(Rect rect, const ClipArea* masks) {
     return std::ranges::all_of(corners, [masks](Vec2 corner) { return masks->Contains(corner); }) ? rect : Rect{};
 }
 
-void AppendFan(const Polygon& polygon, int texture, bool opaque, DrawList& list) {
-    const int first = static_cast<int>(list.vertices.size());
-    for (const auto& [position, uv, color] : polygon) {
-        list.vertices.push_back({position, uv, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)});
-    }
-    if (list.batches.empty() || list.batches.back().texture != texture || list.batches.back().opaque != opaque) {
-        list.batches.push_back({texture, opaque, static_cast<int>(list.indices.size()), 0});
-    }
-    for (int i = 2; i < static_cast<int>(polygon.size()); ++i) {
-        list.indices.insert(list.indices.end(), {first, first + i - 1, first + i});
-        list.batches.back().indexCount += 3;
-    }
+}  // namespace
+
+bool Painter::Batch::Covers(const Rect& rect) const {
+    const auto overlaps = [&](const Rect& other) {
+        return rect.min.x < other.max.x && rect.max.x > other.min.x && rect.min.y < other.max.y &&
+               rect.max.y > other.min.y;
+    };
+    if (!overlaps(bounds)) return false;
+    if (shapes.size() > kShapesCheckedInBatch) return true;
+    return std::ranges::any_of(shapes, overlaps);
 }
 
-}  // namespace
+// Drawing it in that batch, later than the shapes there but earlier than those of the batches after it, changes nothing
+// as long as none of those overlaps it.
+void Painter::AppendFan(const Polygon& polygon, const Rect& bounds, int texture, bool opaque) {
+    std::size_t index = batchCount_;
+    for (std::size_t back = 0; back < std::min(batchCount_, kBatchesLookedBack); ++back) {
+        const Batch& batch = batches_[batchCount_ - 1 - back];
+        if (batch.texture == texture && batch.opaque == opaque) {
+            index = batchCount_ - 1 - back;
+            break;
+        }
+        if (batch.Covers(bounds)) break;
+    }
+    if (index == batchCount_) {
+        if (batches_.size() == batchCount_) batches_.emplace_back();
+        Batch& added = batches_[batchCount_++];
+        added.texture = texture;
+        added.opaque = opaque;
+        added.bounds = bounds;
+        added.shapes.clear();
+        added.vertices.clear();
+        added.indices.clear();
+    }
+    Batch& batch = batches_[index];
+    batch.bounds = {{std::min(batch.bounds.min.x, bounds.min.x), std::min(batch.bounds.min.y, bounds.min.y)},
+                    {std::max(batch.bounds.max.x, bounds.max.x), std::max(batch.bounds.max.y, bounds.max.y)}};
+    if (batch.shapes.size() <= kShapesCheckedInBatch) batch.shapes.push_back(bounds);
+    const int first = static_cast<int>(batch.vertices.size());
+    for (const auto& [position, uv, color] : polygon) {
+        batch.vertices.push_back({position, uv, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)});
+    }
+    for (int i = 2; i < static_cast<int>(polygon.size()); ++i)
+        batch.indices.insert(batch.indices.end(), {first, first + i - 1, first + i});
+}
 
 void Painter::BeginFrame(float scale) {
     scale_ = scale;
@@ -128,8 +163,21 @@ void Painter::Fill(const TextureRegion& region, const Quad& quad, Blend blend) {
     }
 }
 
-void Painter::Fill(const TextureRegion& region, const Rect& rect, const Rect& uv, Color top, Color bottom,
-                   Blend blend) {
+void Painter::Fill(const TextureRegion& region, Rect rect, Rect uv, Color top, Color bottom, Blend blend) {
+    // Clear margins needn't be filled.
+    const Rect inked = uv.Intersection(region.coverage.ink);
+    const Vec2 size = uv.Size();
+    if (size.x > 0 && size.y > 0 && inked.Area() < uv.Area()) {
+        if (inked.Size().x <= 0 || inked.Size().y <= 0) return;
+        const auto across = [&](float u) { return Lerp(rect.min.x, rect.max.x, (u - uv.min.x) / size.x); };
+        const auto down = [&](float v) { return (v - uv.min.y) / size.y; };
+        const Color topColor = Lerp(top, bottom, down(inked.min.y)), bottomColor = Lerp(top, bottom, down(inked.max.y));
+        rect = {{across(inked.min.x), Lerp(rect.max.y, rect.min.y, down(inked.max.y))},
+                {across(inked.max.x), Lerp(rect.max.y, rect.min.y, down(inked.min.y))}};
+        uv = inked;
+        top = topColor;
+        bottom = bottomColor;
+    }
     const std::size_t index = shapes_.size();
     Fill(region,
          {{{{rect.min.x, rect.max.y}, uv.min, top},
@@ -159,23 +207,32 @@ void Painter::EndFrame(DrawList& list) {
     list.vertices.clear();
     list.indices.clear();
     list.batches.clear();
+    batchCount_ = 0;
     std::span<const Cover> later = covers_;
     for (std::size_t index = 0; index < shapes_.size(); ++index) {
         if (!later.empty() && later.front().shape == index) later = later.subspan(1);
         const Shape& shape = shapes_[index];
         const auto corners = std::span(corners_).subspan(shape.firstCorner, shape.cornerCount);
         polygon_.assign(corners.begin(), corners.end());
-        const auto emit = [&](const Polygon& piece) { Emit(shape, piece, later, list); };
+        const auto emit = [&](const Polygon& piece) { Emit(shape, piece, later); };
         if (shape.hole.Area() >= kLeastAreaWorthCutting) {
             ForEachPieceOutside(polygon_, shape.hole, emit);
         } else {
             emit(polygon_);
         }
     }
+    // Each batch's vertices together, in the order of its indices.
+    for (const Batch& batch : std::span(batches_).first(batchCount_)) {
+        const int first = static_cast<int>(list.vertices.size());
+        list.batches.push_back({batch.texture, batch.opaque, static_cast<int>(list.indices.size()),
+                                static_cast<int>(batch.indices.size())});
+        list.vertices.insert(list.vertices.end(), batch.vertices.begin(), batch.vertices.end());
+        for (const int index : batch.indices) list.indices.push_back(first + index);
+    }
 }
 
 // Filling pixels is most of a frame's cost without a graphics card, and under a pop-up most of them are hidden.
-void Painter::Emit(const Shape& shape, const Polygon& polygon, std::span<const Cover> covers, DrawList& list) {
+void Painter::Emit(const Shape& shape, const Polygon& polygon, std::span<const Cover> covers) {
     const Rect bounds = BoundsOf(polygon).Intersection({{}, kPictureSize * scale_});
     if (bounds.Area() == 0) return;
     const Cover* largest = nullptr;
@@ -187,9 +244,9 @@ void Painter::Emit(const Shape& shape, const Polygon& polygon, std::span<const C
             largestOverlap = overlap;
         }
     }
-    if (!largest) return AppendFan(polygon, shape.texture, shape.opaque, list);
+    if (!largest) return AppendFan(polygon, bounds, shape.texture, shape.opaque);
     // No piece overlaps that cover any more, so this ends.
-    ForEachPieceOutside(polygon, largest->area, [&](const Polygon& piece) { Emit(shape, piece, covers, list); });
+    ForEachPieceOutside(polygon, largest->area, [&](const Polygon& piece) { Emit(shape, piece, covers); });
 }
 
 }  // namespace vorandel

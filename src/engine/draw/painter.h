@@ -42,8 +42,7 @@ public:
 
     // The corners go round the quad, which must be convex.
     void Fill(const TextureRegion& region, const Quad& quad, Blend blend = Blend::Normal);
-    void Fill(const TextureRegion& region, const Rect& rect, const Rect& uv, Color top, Color bottom,
-              Blend blend = Blend::Normal);
+    void Fill(const TextureRegion& region, Rect rect, Rect uv, Color top, Color bottom, Blend blend = Blend::Normal);
 
 private:
     using Polygon = std::vector<Corner>;
@@ -62,9 +61,23 @@ private:
         Rect area;
     };
 
+    // Triangles of one texture, as they are gathered.
+    struct Batch {
+        int texture;
+        bool opaque;
+        Rect bounds;
+        std::vector<Rect>
+            shapes;  // the bounds of the first few, which later shapes mustn't overlap to join earlier ones
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+
+        bool Covers(const Rect& rect) const;
+    };
+
     Vec2 ToTarget(Vec2 inPicture) const;
     Rect WholePixelsOf(const Rect& inPicture) const;
-    void Emit(const Shape& shape, const Polygon& polygon, std::span<const Cover> covers, DrawList& list);
+    void Emit(const Shape& shape, const Polygon& polygon, std::span<const Cover> covers);
+    void AppendFan(const Polygon& polygon, const Rect& bounds, int texture, bool opaque);
 
     TextureCache& textures_;
     float scale_ = 1;
@@ -73,6 +86,8 @@ private:
     std::vector<Shape> shapes_;
     std::vector<Cover> covers_;
     Polygon corners_, polygon_, scratch_;
+    std::vector<Batch> batches_;  // the first `batchCount_` are this frame's; the others keep their memory for later
+    std::size_t batchCount_ = 0;
 };
 
 inline constexpr Rect kWholeRegion{{0, 0}, {1, 1}};

@@ -15,8 +15,11 @@ constexpr std::chrono::microseconds kLoadingPerFrame{3000};
 Renderer::Renderer(World& world, RenderTarget& target, Pace pace)
     : world_(world), target_(target), textures_(target), pace_(pace) {
     textures_.Clear();
+    // A scene loaded over the others comes in piece by piece instead of stalling the picture while it loads: the
+    // slot's bonus games open behind a veil.
     world.onSceneLoaded.Connect(*this, [this](const std::string&, LoadMode mode) {
-        if (mode == LoadMode::Single) textures_.Clear();
+        if (mode != LoadMode::Single) return;
+        textures_.Clear();
         sceneIsNew_ = true;
     });
 }

@@ -12,6 +12,8 @@ constexpr int kPageSide = 1024;
 constexpr int kLargestOnPage = 400;
 constexpr int kMostHalvings = 4;
 constexpr float kLargestDecodedInFrame = 160 * 160;
+// More at once would hold more pictures in memory, and each thread keeps memory of its own, for little gain in time.
+constexpr int kMostDecodingAtOnce = 2;
 // Sizes go up in steps, so that a text that swells or shrinks doesn't render every size on the way.
 constexpr std::array kGlyphSizes = {16, 22, 32, 45, 64, 90, 128, 180, 256};
 
@@ -126,7 +128,7 @@ TextureRegion TextureCache::Picture(const Sprite& sprite, float zoom) {
     cached.sprite = sprite;
     const Timed timed(*this);
     if (const auto loaded = TryLoad(cached, halvings)) {
-        return cached.byHalvings[halvings] = Store(loaded->pixels, loaded->coverage);
+        return cached.byHalvings[halvings] = Store(loaded->pixels, Kind::Picture, loaded->coverage);
     }
     return cached.byHalvings.empty() ? TextureRegion{} : cached.byHalvings.begin()->second;
 }
@@ -142,7 +144,17 @@ std::optional<TextureCache::Loaded> TextureCache::TryLoad(CachedPicture& picture
         return HasTime() ? std::optional(load()) : std::nullopt;
     }
     std::future<Loaded>& job = picture.decoding[halvings];
-    if (!job.valid()) job = std::async(std::launch::async, load);
+    if (!job.valid()) {
+        if (*decodingNow_ >= kMostDecodingAtOnce) return std::nullopt;
+        ++*decodingNow_;
+        job = std::async(std::launch::async, [load, counter = decodingNow_] {
+            struct Leaving {
+                std::atomic<int>& count;
+                ~Leaving() { --count; }
+            } leaving{*counter};
+            return load();
+        });
+    }
     if (!HasTime() || job.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return std::nullopt;
     return job.get();
 }
@@ -167,14 +179,15 @@ TextureCache::Glyph TextureCache::Letter(Font font, char32_t code, float size, f
     if (glyph.pixels.width == 0) return stored;
     const Vec2 bottomLeft = glyph.topLeft - Vec2{1, glyph.pixels.height + 1.0f};
     const Vec2 topRight = glyph.topLeft + Vec2{glyph.pixels.width + 1.0f, 1};
-    return stored = {Store(WithMargin(Premultiplied(glyph.pixels))),
+    return stored = {Store(WithMargin(Premultiplied(glyph.pixels)), Kind::Glyph),
                      {bottomLeft / static_cast<float>(pixelSize), topRight / static_cast<float>(pixelSize)}};
 }
 
 void TextureCache::Clear() {
     pictures_.clear();
     glyphs_.clear();
-    shelves_.clear();
+    pictureShelves_.clear();
+    glyphShelves_.clear();
     bytes_ = 0;
     target_.DropTextures();
 }
@@ -184,14 +197,14 @@ int TextureCache::AddTexture(int width, int height) {
     return target_.AddTexture(width, height);
 }
 
-TextureRegion TextureCache::Store(const Bitmap& pixels, const Coverage& coverage) {
+TextureRegion TextureCache::Store(const Bitmap& pixels, Kind kind, const Coverage& coverage) {
     if (std::max(pixels.width, pixels.height) > kLargestOnPage) {
         const int texture = AddTexture(pixels.width, pixels.height);
         target_.WriteTexture(texture, 0, 0, pixels);
         return {texture, {{0, 0}, {1, 1}}, coverage.solid.Area() == 1, coverage};
     }
     const Bitmap padded = Padded(pixels);
-    Shelf& shelf = ShelfFor(padded.width, padded.height);
+    Shelf& shelf = ShelfFor(padded.width, padded.height, kind == Kind::Glyph ? glyphShelves_ : pictureShelves_);
     target_.WriteTexture(shelf.page, shelf.used, shelf.top, padded);
     const Vec2 corner{shelf.used + 1.0f, shelf.top + 1.0f};
     shelf.used += padded.width;
@@ -199,19 +212,19 @@ TextureRegion TextureCache::Store(const Bitmap& pixels, const Coverage& coverage
     return {shelf.page, {corner / kPageSide, (corner + size) / kPageSide}, false, coverage};
 }
 
-TextureCache::Shelf& TextureCache::ShelfFor(int width, int height) {
+TextureCache::Shelf& TextureCache::ShelfFor(int width, int height, std::vector<Shelf>& shelves) {
     constexpr int kHeightStep = 16;
     height = (height + kHeightStep - 1) / kHeightStep * kHeightStep;
-    for (Shelf& shelf : shelves_) {
+    for (Shelf& shelf : shelves) {
         const bool suits = shelf.height >= height && shelf.height <= height * 3 / 2;
         if (suits && shelf.used + width <= kPageSide) return shelf;
     }
     std::map<int, int> filledByPage;
-    for (const Shelf& shelf : shelves_) filledByPage[shelf.page] = shelf.top + shelf.height;
+    for (const Shelf& shelf : shelves) filledByPage[shelf.page] = shelf.top + shelf.height;
     for (const auto& [page, filled] : filledByPage) {
-        if (filled + height <= kPageSide) return shelves_.emplace_back(Shelf{page, filled, height, 0});
+        if (filled + height <= kPageSide) return shelves.emplace_back(Shelf{page, filled, height, 0});
     }
-    return shelves_.emplace_back(Shelf{AddTexture(kPageSide, kPageSide), 0, height, 0});
+    return shelves.emplace_back(Shelf{AddTexture(kPageSide, kPageSide), 0, height, 0});
 }
 
 }  // namespace vorandel

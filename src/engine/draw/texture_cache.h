@@ -2,6 +2,7 @@
 // Small ones share pages, so that most of a frame is a handful of batches.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <map>
@@ -65,15 +66,20 @@ private:
 
     bool HasTime() const { return !timeLeft_ || timeLeft_->count() > 0; }
     std::optional<Loaded> TryLoad(CachedPicture& picture, int halvings);
-    TextureRegion Store(const Bitmap& pixels, const Coverage& coverage = {});
-    Shelf& ShelfFor(int width, int height);
+    // Glyphs have pages of their own, so that a text's letters are seldom spread over several.
+    enum class Kind { Picture, Glyph };
+
+    TextureRegion Store(const Bitmap& pixels, Kind kind, const Coverage& coverage = {});
+    Shelf& ShelfFor(int width, int height, std::vector<Shelf>& shelves);
     int AddTexture(int width, int height);
 
     RenderTarget& target_;
     std::unordered_map<const void*, CachedPicture> pictures_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
-    std::vector<Shelf> shelves_;
+    std::vector<Shelf> pictureShelves_, glyphShelves_;
     std::size_t bytes_ = 0;
+    // Decodings on other threads that haven't finished.
+    std::shared_ptr<std::atomic<int>> decodingNow_ = std::make_shared<std::atomic<int>>(0);
     std::optional<std::chrono::microseconds> timeLeft_;
 };
 
