@@ -301,7 +301,7 @@ nlohmann::ordered_json Measure(const Scenario& scenario, Window* window) {
             {"frame_ms_max", Percentile(frames, 1)},
             {"first_opens_worst", opened},
             {"first_open_hitches", window ? nlohmann::ordered_json(hitches) : nullptr},
-            {"filled_screens_p50", Rounded(Percentile(filled, 0.5))},
+            {"filled_screens_p50", Percentile(filled, 0.5)},
             {"batches_p50", Percentile(batches, 0.5)},
             {"batches_max", Percentile(batches, 1)},
             {"rss_mib", resident},

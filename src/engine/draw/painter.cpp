@@ -67,10 +67,8 @@ Rect WithinMasks(Rect rect, const ClipArea* masks) {
 }  // namespace
 
 bool Painter::Batch::Covers(const Rect& rect) const {
-    const auto overlaps = [&](const Rect& other) {
-        return rect.min.x < other.max.x && rect.max.x > other.min.x && rect.min.y < other.max.y &&
-               rect.max.y > other.min.y;
-    };
+    // Shapes that only touch share no pixel.
+    const auto overlaps = [&](const Rect& other) { return rect.Intersection(other).Area() > 0; };
     if (!overlaps(bounds)) return false;
     if (shapes.size() > kShapesCheckedInBatch) return true;
     return std::ranges::any_of(shapes, overlaps);
