@@ -7,8 +7,8 @@
 #include <stdexcept>
 
 #include "bingo/outcome/machine_raffle_managers.h"
-#include "bingo/rules/card_rules.h"
 #include "bingo/rules/round_rules.h"
+#include "bingo/rules/table_rules.h"
 #include "engine/core/assets.h"
 #include "foundation/bingo_config.h"
 #include "foundation/numbers.h"
@@ -38,12 +38,12 @@ void CheckBetAndLines(int bet, std::optional<int> lines) {
 
 std::int64_t Pay(const Machine& machine, const PayRequest& request) {
     CheckBetAndLines(request.bet, request.lines);
-    CardRules card(machine.card);
+    TableRules card(machine.card);
     card.aposta = request.bet;
     card.isAcumulado = false;
     for (const std::string& mark : request.marks) {
         const std::optional<int> cell = ParseInt(mark);
-        if (!cell || *cell < 0 || *cell >= CardRules::kCells) {
+        if (!cell || *cell < 0 || *cell >= TableRules::kCells) {
             throw std::invalid_argument("a cell is a number from 0 to 14, not " + mark);
         }
         card.Check(*cell);
@@ -60,7 +60,7 @@ public:
         if (openCards < 1 || openCards > machine.deal.cards) {
             throw std::invalid_argument("--cards is from 1 to " + std::to_string(machine.deal.cards));
         }
-        cards_.assign(openCards, {CardRules(machine.card)});
+        cards_.assign(openCards, {TableRules(machine.card)});
         jackpotLive_ = IsJackpotLive(std::vector(openCards, true), request.bet);
     }
 
@@ -87,7 +87,7 @@ public:
 
 private:
     struct OpenCard {
-        CardRules rules;
+        TableRules rules;
         std::vector<int> cellOfNumber;
         bool owesRefresh = false;
     };
@@ -101,8 +101,8 @@ private:
             OpenCard& card = cards_[index];
             card.rules.aposta = request_.bet;
             card.rules.acumulado = store_->jackpot;
-            card.cellOfNumber.assign(machine_.deal.maxNumber + 1, CardRules::kNoCell);
-            for (int cell = 0; cell < CardRules::kCells; ++cell) card.cellOfNumber[numbers[index][cell]] = cell;
+            card.cellOfNumber.assign(machine_.deal.maxNumber + 1, TableRules::kNoCell);
+            for (int cell = 0; cell < TableRules::kCells; ++cell) card.cellOfNumber[numbers[index][cell]] = cell;
         }
     }
 
@@ -119,7 +119,7 @@ private:
             CheckBall(balls[ball], jackpotLive_ && ball < kJackpotBalls);
             RefreshNearMisses();
         }
-        offers_ += AnyCard(&CardRules::WantsExtra);
+        offers_ += AnyCard(&TableRules::WantsExtra);
         BuyExtras();
 
         int win = 0;
@@ -145,8 +145,8 @@ private:
     }
 
     bool IsOnSale(int bought) const {
-        const bool filarBall = machine_.sellsFilarBall && AnyCard(&CardRules::IsFilar);
-        return AnyCard(&CardRules::WantsExtra) && bought < kExtraBalls + (filarBall ? 1 : 0);
+        const bool filarBall = machine_.sellsFilarBall && AnyCard(&TableRules::IsFilar);
+        return AnyCard(&TableRules::WantsExtra) && bought < kExtraBalls + (filarBall ? 1 : 0);
     }
 
     int ExtraPrice(int extrasDrawn) const {
@@ -158,17 +158,17 @@ private:
     void CheckBall(int number, bool jackpotLive) {
         for (OpenCard& card : cards_) {
             card.rules.isAcumulado = jackpotLive;
-            card.owesRefresh = card.rules.Check(number > 0 ? card.cellOfNumber[number] : CardRules::kNoCell);
+            card.owesRefresh = card.rules.Check(number > 0 ? card.cellOfNumber[number] : TableRules::kNoCell).hit;
         }
     }
 
     bool RefreshNearMisses() {
         bool flagged = false;
-        for (OpenCard& card : cards_) flagged |= card.owesRefresh && card.rules.RefreshNearMisses();
+        for (OpenCard& card : cards_) flagged |= card.owesRefresh && card.rules.RefreshNearMisses().Flagged();
         return flagged;
     }
 
-    bool AnyCard(bool (CardRules::*test)() const) const { return std::ranges::any_of(cards_, test, &OpenCard::rules); }
+    bool AnyCard(bool (TableRules::*test)() const) const { return std::ranges::any_of(cards_, test, &OpenCard::rules); }
 
     const Machine& machine_;
     const SimRequest& request_;

@@ -1,94 +1,109 @@
-// One game on one 3x5 card, without any show: which cells are marked, which patterns are made, what they pay, and
-// which cells are near misses ("melado"). A card component feeds it the balls and shows what it reports.
+// One game on one bingo card, without any show: which cells are marked, which patterns are made, what they pay, and
+// which cells are near misses ("melado"). Each card shape has a rule type of its own that derives from this; the round
+// feeds them the balls and a card component shows what they report.
 #pragma once
 
 #include <array>
-#include <functional>
+#include <span>
+#include <vector>
 
-#include "bingo/rules/card_table.h"
+#include "foundation/cards/cell_set.h"
 
 namespace vorandel {
 
+// Something that one ball, an evaluation or a refresh did on a card, in the order in which it happened.
+struct CardEvent {
+    enum class Kind {
+        Made,      // a pattern was made on `cells`
+        NearMiss,  // `cell` alone is missing from a pattern, and would be worth `value`
+    };
+
+    Kind kind = Kind::Made;
+    int pattern = 0;  // the rule type's own pattern identifier
+    int tier = 0;     // the row of the pay table, and the mini pattern, that it belongs to
+    CellSet cells;
+    int cell = -1;
+    int value = 0;  // in coins
+
+    bool operator==(const CardEvent&) const = default;
+};
+
+struct CardReport {
+    bool hit = false;  // the ball marked a cell
+    std::vector<CardEvent> events;
+
+    bool Flagged() const;  // some cell was flagged as a near miss
+    bool Made() const;
+};
+
 class CardRules {
 public:
-    static constexpr int kCells = 15;
     static constexpr int kNoCell = -1;
     static constexpr int kDefaultJackpot = 5000;
+    static constexpr int kMostCells = 25;
 
-    // The order in which a hit tries the patterns: the big ones first, so that they void the small ones.
-    static constexpr std::array kAwardOrder = {
-        PatternId::Full,      PatternId::Perimetro, PatternId::Almost,   PatternId::Mira,  PatternId::Dupla,
-        PatternId::W,         PatternId::M,         PatternId::Quadrado, PatternId::Grade, PatternId::Piramide,
-        PatternId::Triangulo, PatternId::Cruz,      PatternId::V2,       PatternId::V,     PatternId::Linha1,
-        PatternId::Linha2,    PatternId::Linha3,
-    };
+    explicit CardRules(int cells);
+    virtual ~CardRules() = default;
+    CardRules(const CardRules&) = default;
+    CardRules& operator=(const CardRules&) = default;
 
-    explicit CardRules(const CardTable& table) : table_(&table) {}
-
-    // A pattern was made on these cells (for Dupla, the two lines). The state is already up to date.
-    std::function<void(const PatternRule& rule, CellSet cells)> onMade;
-    // The cell was flagged as the one that the pattern lacks. It is reported again each time that it is looked at.
-    std::function<void(const PatternRule& rule, int cell, int value)> onNearMiss;
-
-    // Set by the machine; Reset leaves them alone.
+    // Set by the round; Reset leaves them alone.
     int aposta = 1;                   // bet per card
     int acumulado = kDefaultJackpot;  // what a full card pays while the jackpot is live
-    bool isAcumulado = true;          // the jackpot is live
+    bool isAcumulado = true;          // the jackpot is live for this card
+    int letter = 0;                   // the letter game's current letter, on cards that have one
 
-    void Reset() { game_ = {}; }
+    // Clears the card for a new game.
+    virtual void Reset();
 
-    // Takes one ball, given as the cell that holds it or kNoCell, and awards what it completes. True on a hit, after
-    // which the card owes a RefreshNearMisses. A full card ignores further balls.
-    bool Check(int cell);
+    // Takes one ball, given as the cell that holds it or kNoCell. Every ball counts towards the card's jackpot limit,
+    // once: the round never gives a card the same ball twice. Whatever the ball wins is in Prize() when this returns,
+    // except on cards that award after the draw. A full card ignores further balls.
+    virtual CardReport Check(int cell) = 0;
+    // Cards that only mark during the draw award their patterns here, after it and after each extra ball.
+    virtual CardReport Evaluate() { return {}; }
+    virtual bool AwardsAfterTheDraw() const { return false; }
+    // The second look that a card takes at its near misses, a step after a ball that hit, so that a cell that several
+    // patterns lack ends up with the highest of their values.
+    virtual CardReport RefreshNearMisses() = 0;
 
-    // The two halves of Check, for cards that present their prizes later or one at a time, in kAwardOrder.
-    bool Mark(int cell);
-    bool TryToMake(PatternId id);
-    // Whether the pattern is complete; flags its near miss when one cell is missing.
-    bool Test(PatternId id);
+    virtual int Prize() const = 0;  // in coins
+    // Free games that this game has earned, granted when the table is cleared.
+    virtual int FreePlaysWon() const { return 0; }
+    // The card made the letter game's current letter in this game.
+    virtual bool MadeLetter() const { return false; }
 
-    // Looks at the near misses again from small to big, so that a cell ends up with the highest of its values.
-    // True when it flagged any.
-    bool RefreshNearMisses();
-
-    const CardTable& Table() const { return *table_; }
-    int Prize() const;  // in coins
-    CellSet Marked() const { return game_.marked; }
-    int LastMarked() const { return game_.lastMarked; }
-    int BallsChecked() const { return game_.ballsChecked; }
-    bool IsMade(PatternId id) const { return game_.made.Contains(id); }
-    bool IsPayable(PatternId id) const { return !game_.made.ContainsAny(Table()[id].voidedBy); }
-    bool IsFull() const { return IsMade(PatternId::Full); }
-    bool WonJackpot() const { return game_.wonJackpot; }
-
+    int CellCount() const { return cellCount_; }
+    CellSet Marked() const { return marked_; }
+    int LastMarked() const { return lastMarked_; }
+    int BallsChecked() const { return ballsChecked_; }
+    bool IsFull() const { return full_; }
+    bool WonJackpot() const { return wonJackpot_; }
     // In coins, by cell. A value stays, even on a marked cell, until a pattern through that cell is made.
-    const std::array<int, kCells>& NearMissValues() const { return game_.nearMissValues; }
+    std::span<const int> NearMissValues() const { return std::span(nearMissValues_).first(cellCount_); }
     int NearMissSum() const;
-    // The card asks for the extra-ball offer; once it does, it goes on asking until it is full.
-    bool WantsExtra() const { return game_.wantsExtra; }
-    // The card has been one short of a top prize in this game, which earns it a slowly uncovered ball.
-    bool IsFilar() const { return game_.filar; }
+    // The card asks for the extra-ball offer; once it does, it goes on asking until it is full or cleared.
+    bool WantsExtra() const { return wantsExtra_; }
+    // The card has been one short of its top prize in this game ("melada").
+    bool IsFilar() const { return filar_; }
+
+protected:
+    // Counts the ball and marks its cell; false for a ball that the card ignores.
+    bool CountAndMark(int cell);
+    void SetNearMiss(int cell, int value) { nearMissValues_.at(static_cast<std::size_t>(cell)) = value; }
+    void ClearNearMisses(CellSet cells);
+
+    CellSet marked_;
+    int lastMarked_ = 0;
+    int ballsChecked_ = 0;
+    bool full_ = false;
+    bool wonJackpot_ = false;
+    bool wantsExtra_ = false;
+    bool filar_ = false;
 
 private:
-    struct Game {
-        CellSet marked;
-        PatternSet close;  // complete or one short: no other pattern is worth testing
-        PatternSet made;
-        std::array<int, kCells> nearMissValues{};
-        int lastMarked = 0;
-        int ballsChecked = 0;
-        int nearMissesFlagged = 0;
-        bool wantsExtra = false;
-        bool filar = false;
-        bool wonJackpot = false;
-    };
-
-    bool TestTwoLines();
-    void FlagNearMiss(PatternId id, int cell);
-    void Make(PatternId id, CellSet cells);
-
-    const CardTable* table_;
-    Game game_;
+    int cellCount_;
+    std::array<int, kMostCells> nearMissValues_{};
 };
 
 }  // namespace vorandel

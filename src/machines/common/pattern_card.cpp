@@ -7,18 +7,7 @@
 
 namespace vorandel {
 
-PatternCard::PatternCard(const CardTable& table) : rules_(table) {
-    rules_.onMade = [this](const PatternRule& rule, CellSet cells) {
-        CopyNearMisses();
-        OnMade(rule, cells);
-    };
-    rules_.onNearMiss = [this](const PatternRule& rule, int cell, int value) {
-        CopyNearMisses();
-        if (rule.id == PatternId::Full) melada = true;
-        OnNearMiss(rule, cell, value);
-        Bingo::instance().CalculateExtraPrice();
-    };
-}
+PatternCard::PatternCard(const CardTable& table) : rules_(table) {}
 
 void PatternCard::check(int ball) {
     match_e_ = false;
@@ -27,7 +16,9 @@ void PatternCard::check(int ball) {
     const auto found = std::ranges::find(numeros, ball);
     const int cell = found == numeros.end() ? CardRules::kNoCell : static_cast<int>(found - numeros.begin());
     if (cell != CardRules::kNoCell) marca(cell);
-    if (rules_.Check(cell)) {
+    const CardReport report = rules_.Check(cell);
+    Show(report);
+    if (report.hit) {
         match_e_ = rules_.Marked() != markedBefore && rules_.BallsChecked() > Bingo::instance().BallCount();
         premio_ = rules_.Prize();
         if (rules_.WonJackpot()) DebugPrint("o acumulado é " + std::to_string(premio_));
@@ -37,9 +28,24 @@ void PatternCard::check(int ball) {
     OnChecked();
 }
 
+void PatternCard::Show(const CardReport& report) {
+    for (const CardEvent& event : report.events) {
+        CopyNearMisses();
+        const PatternRule& rule = rules_.Table()[static_cast<PatternId>(event.pattern)];
+        if (event.kind == CardEvent::Kind::Made) {
+            OnMade(rule, event.cells);
+            continue;
+        }
+        if (rule.id == PatternId::Full) melada = true;
+        OnNearMiss(rule, event.cell, event.value);
+    }
+    CopyNearMisses();
+    if (report.Flagged()) Bingo::instance().CalculateExtraPrice();
+}
+
 Routine PatternCard::Rec() {
     co_await NextFrame();
-    rules_.RefreshNearMisses();
+    Show(rules_.RefreshNearMisses());
 }
 
 void PatternCard::CopyNearMisses() {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "bingo/cartela.h"
-#include "bingo/rules/card_rules.h"
+#include "bingo/rules/table_rules.h"
 
 namespace vorandel {
 
@@ -20,7 +20,7 @@ public:
     void ativaAcumulado() override { rules_.isAcumulado = true; }
     void desativaAcumulado() override { rules_.isAcumulado = false; }
 
-    const CardRules& Rules() const { return rules_; }
+    const TableRules& Rules() const { return rules_; }
     // The last ball marked a new cell, after the card had checked as many as the draw has.
     bool e_match() const { return match_e_; }
 
@@ -36,10 +36,11 @@ protected:
     virtual void OnChecked() = 0;
 
 private:
+    void Show(const CardReport& report);
     void CopyNearMisses();
     Routine Rec();
 
-    CardRules rules_;
+    TableRules rules_;
     int premio_ = 0;
     bool match_e_ = false;
 };

@@ -5,8 +5,8 @@
 
 #include "bingo/cartela.h"
 #include "bingo/outcome/raffle_manager.h"
-#include "bingo/rules/card_rules.h"
 #include "bingo/rules/round_rules.h"
+#include "bingo/rules/table_rules.h"
 #include "bingo/shell/button_hud.h"
 #include "engine/draw/text.h"
 #include "foundation/prefs.h"
@@ -47,7 +47,7 @@ public:
         jackpotLive_ = setUp.bet >= kJackpotMinBet;
         for (int card = 0; card < kJackpotCards; ++card) jackpotLive_ &= machine.IsOpen(card);
         for (const Cartela* card : setUp.open) {
-            CardRules& rules = cards_.emplace_back(card->GetNumbers(), CardRules(pays.card)).second;
+            TableRules& rules = cards_.emplace_back(card->GetNumbers(), TableRules(pays.card)).second;
             rules.aposta = setUp.bet;
             rules.acumulado = jackpot;
         }
@@ -58,7 +58,7 @@ public:
         for (auto& [numbers, rules] : cards_) {
             const auto cell = std::ranges::find(numbers, number);
             rules.isAcumulado = jackpotLive_ && balls() < pays_.jackpotBalls;
-            rules.Check(cell == numbers.end() ? CardRules::kNoCell : static_cast<int>(cell - numbers.begin()));
+            rules.Check(cell == numbers.end() ? TableRules::kNoCell : static_cast<int>(cell - numbers.begin()));
             prizes += rules.Prize();
         }
         prizesAfter_.push_back(prizes);
@@ -76,7 +76,7 @@ public:
 private:
     const MachinePays& pays_;
     bool jackpotLive_;
-    std::vector<std::pair<std::vector<int>, CardRules>> cards_;
+    std::vector<std::pair<std::vector<int>, TableRules>> cards_;
     std::vector<int> prizesAfter_ = {0};  // by the number of balls marked
 };
 

@@ -1,4 +1,4 @@
-#include "bingo/rules/card_rules.h"
+#include "bingo/rules/table_rules.h"
 
 #include <gmock/gmock.h>
 
@@ -13,21 +13,21 @@ using testing::ElementsAre;
 
 constexpr int kBet = 5;
 
-CardRules NewCard(const CardTable& table) {
-    CardRules card(table);
+TableRules NewCard(const CardTable& table) {
+    TableRules card(table);
     card.aposta = kBet;
     card.isAcumulado = false;
     return card;
 }
 
 // Marks the cells that aren't marked yet, each followed by the refresh that a card runs a frame later.
-void Play(CardRules& card, CellSet cells) {
+void Play(TableRules& card, CellSet cells) {
     for (const int cell : cells - card.Marked()) {
-        if (card.Check(cell)) card.RefreshNearMisses();
+        if (card.Check(cell).hit) card.RefreshNearMisses();
     }
 }
 
-TEST(CardRules, PaysTheMadePatternsThatNothingBiggerVoids) {
+TEST(TableRules, PaysTheMadePatternsThatNothingBiggerVoids) {
     struct Case {
         const char* name;
         std::vector<CellSet> inOrder;
@@ -60,31 +60,36 @@ TEST(CardRules, PaysTheMadePatternsThatNothingBiggerVoids) {
                                           {&kFarvelum2Card, test.farvelum2},
                                           {&kOndessaCard, test.ondessaAndZelvar},
                                           {&kZelvarCard, test.ondessaAndZelvar}}) {
-            CardRules card = NewCard(*table);
+            TableRules card = NewCard(*table);
             for (const CellSet cells : test.inOrder) Play(card, cells);
             EXPECT_EQ(card.Prize(), bets * kBet) << test.name;
         }
     }
 }
 
-TEST(CardRules, ReportsEachPatternOnceBiggestFirstAndNeverAVoidedOne) {
-    CardRules card = NewCard(kLamporaCard);
+TEST(TableRules, ReportsEachPatternOnceBiggestFirstAndNeverAVoidedOne) {
+    TableRules card = NewCard(kLamporaCard);
     std::vector<std::pair<PatternId, CellSet>> made;
-    card.onMade = [&](const PatternRule& rule, CellSet cells) { made.emplace_back(rule.id, cells); };
-    Play(card, kTriangulo);  // its last cell also completes the V and the top line
-    card.Check(12);
-    Play(card, kLinha2 - CellSet{7});
-    card.Check(7);
+    const auto keep = [&](const CardReport& report) {
+        for (const CardEvent& event : report.events) {
+            if (event.kind == CardEvent::Kind::Made)
+                made.emplace_back(static_cast<PatternId>(event.pattern), event.cells);
+        }
+    };
+    for (const int cell : kTriangulo - CellSet{12}) keep(card.Check(cell));
+    keep(card.Check(12));  // its last cell also completes the V and the top line
+    for (const int cell : kLinha2 - CellSet{7} - card.Marked()) keep(card.Check(cell));
+    keep(card.Check(7));
     EXPECT_THAT(made, ElementsAre(std::pair{Triangulo, kTriangulo}, std::pair{Linha1, kLinha1},
                                   std::pair{Dupla, kLinha1 | kLinha2}, std::pair{Cruz, kCruz}));
     EXPECT_FALSE(card.IsMade(V));
 }
 
-TEST(CardRules, ASharedCellShowsItsLowestValueAndAfterTheRefreshItsHighest) {
-    CardRules card = NewCard(kLamporaMobileCard);
+TEST(TableRules, ASharedCellShowsItsLowestValueAndAfterTheRefreshItsHighest) {
+    TableRules card = NewCard(kLamporaMobileCard);
     for (const int cell : kGrade - CellSet{8}) card.Check(cell);
     EXPECT_EQ(card.NearMissValues()[8], 3 * kBet);
-    EXPECT_TRUE(card.RefreshNearMisses());
+    EXPECT_TRUE(card.RefreshNearMisses().Flagged());
     EXPECT_EQ(card.NearMissValues()[8], 40 * kBet);
 
     card.Check(8);
@@ -92,16 +97,16 @@ TEST(CardRules, ASharedCellShowsItsLowestValueAndAfterTheRefreshItsHighest) {
     EXPECT_TRUE(card.WantsExtra());
 }
 
-TEST(CardRules, ASecondLineOneShortIsWorthTheDoubleLine) {
+TEST(TableRules, ASecondLineOneShortIsWorthTheDoubleLine) {
     for (const CardTable* table : {&kLamporaCard, &kFarvelum2Card}) {
-        CardRules card = NewCard(*table);
+        TableRules card = NewCard(*table);
         Play(card, kLinha2);
         Play(card, kLinha1 - CellSet{6});
         EXPECT_EQ(card.NearMissValues()[6], 100 * kBet);
     }
 }
 
-TEST(CardRules, TheMachinesDifferInWhatOpensTheOfferAndLightsTheHeart) {
+TEST(TableRules, TheMachinesDifferInWhatOpensTheOfferAndLightsTheHeart) {
     struct Case {
         const CardTable& table;
         CellSet cells;
@@ -119,7 +124,7 @@ TEST(CardRules, TheMachinesDifferInWhatOpensTheOfferAndLightsTheHeart) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(&test - cases);
-        CardRules card = NewCard(test.table);
+        TableRules card = NewCard(test.table);
         Play(card, test.cells);
         EXPECT_EQ(card.WantsExtra(), test.wantsExtra);
         EXPECT_EQ(card.IsFilar(), test.filar);
@@ -128,7 +133,7 @@ TEST(CardRules, TheMachinesDifferInWhatOpensTheOfferAndLightsTheHeart) {
     }
 }
 
-TEST(CardRules, TheBallThatFillsTheCardDecidesTheJackpot) {
+TEST(TableRules, TheBallThatFillsTheCardDecidesTheJackpot) {
     struct Case {
         const CardTable& table;
         int balls;
@@ -137,14 +142,14 @@ TEST(CardRules, TheBallThatFillsTheCardDecidesTheJackpot) {
     };
     for (const Case& test : {Case{kLamporaCard, 30, true, 123456}, Case{kLamporaCard, 15, false, 1500 * kBet},
                              Case{kZelvarCard, 29, true, 123456}, Case{kZelvarCard, 30, true, 1500 * kBet}}) {
-        CardRules card = NewCard(test.table);
+        TableRules card = NewCard(test.table);
         card.acumulado = 123456;
         card.isAcumulado = test.live;
-        for (int miss = CardRules::kCells; miss < test.balls; ++miss) card.Check(CardRules::kNoCell);
+        for (int miss = TableRules::kCells; miss < test.balls; ++miss) card.Check(TableRules::kNoCell);
         for (const int cell : kFull) card.Mark(cell);
         card.isAcumulado = !test.live;
         card.TryToMake(Full);
-        EXPECT_FALSE(card.Check(0));
+        EXPECT_FALSE(card.Check(0).hit);
         EXPECT_EQ(card.Prize(), test.prize) << test.balls;
     }
 }
