@@ -53,7 +53,9 @@ std::string_view NameOf(gameMode mode) {
     return kNames[static_cast<std::size_t>(mode)];
 }
 
-Bingo::Bingo() = default;
+Bingo::Bingo(const MachineRow& row) : raffleManager(row.makeEngine({})) {
+    round_ = std::make_unique<Round>(row, *raffleManager, wallet_, SharedRandom());
+}
 Bingo::~Bingo() = default;
 
 void Bingo::OnEnable() {
@@ -134,8 +136,8 @@ int Bingo::SumOfOpenCards(const std::function<int(const Cartela&)>& value) {
     return sum;
 }
 
-bool Bingo::IsExtra() { return AnyOpenCard(&Cartela::temExtra); }
-bool Bingo::IsFilar() { return AnyOpenCard(&Cartela::IsFilar); }
+bool Bingo::IsExtra() { return round_->AnyCardWantsExtra(); }
+bool Bingo::IsFilar() { return round_->IsFilar(); }
 bool Bingo::inPause() { return AnyOpenCard(&Cartela::inPause); }
 bool Bingo::IsPlayingPremioAnimation() { return AnyOpenCard(&Cartela::IsPlayingPremioAnimation); }
 int Bingo::GetAllMelado() { return SumOfOpenCards(&Cartela::GetAllMelado); }
@@ -149,16 +151,12 @@ void Bingo::Numera() {
 }
 
 void Bingo::ResetNumetosCartelas() {
-    const DealRules rules = {.cards = static_cast<int>(GetCartelas().size()),
-                             .cardSize = CartelaSize(),
-                             .maxNumber = MaxNumberBola(),
-                             .avoidIntersection = GetAvoidIntersectionModifier()};
-    const auto dealt = DealCards(rules, ArrayExtensions::ShuffleRandom());
-    for (std::size_t card = 0; card < dealt.size(); ++card) {
-        for (int cell = 0; cell < rules.cardSize; ++cell) cartelas_[card]->setNum(cell, dealt[card][cell]);
+    round_->Deal(ArrayExtensions::ShuffleRandom());
+    for (int card = 0; card < round_->CardCount(); ++card) {
+        const std::vector<int>& numbers = round_->Numbers(card);
+        for (int cell = 0; cell < std::ssize(numbers); ++cell) GetCartelas().at(card)->setNum(cell, numbers[cell]);
         cartelas_[card]->Reset();
     }
-    raffleManager->SetCards(dealt);
     SetCartelaToBolas();
 }
 
@@ -215,10 +213,11 @@ void Bingo::desativaBotoes(bool on) {
 
 void Bingo::RefreshOfferButtons() {
     BotoesExtras& buttons = *ButtonHUD::instance().botoesExtras;
-    const bool announced = phase == GamePhase::Drawing && temExtra && !Prefs::GetAuto();
-    buttons.node().SetActive(phase == GamePhase::Offer || announced);
+    const bool announced = Phase() == GamePhase::Drawing && temExtra && !Prefs::GetAuto();
+    buttons.node().SetActive(Phase() == GamePhase::Offer || announced);
     // The label empties whenever the group is hidden, which can happen after the price was worked out.
-    if (podeComprar && buttons.node().activeSelf()) buttons.price->setPrice(priceOnShow);
+    const std::optional<int> price = round_->PriceOnShow();
+    if (price && buttons.node().activeSelf()) buttons.price->setPrice(*price);
     buttons.ativaBotoesExtras();
     if (!OfferAwaitsChoice()) buttons.desativaBotoesExtras();
     // Not the cancel button: a ball that is paid for can't be given up.

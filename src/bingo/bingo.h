@@ -1,5 +1,6 @@
-// The base of the bingo machines' controllers: the cards, the bet, the coins, the pending win and automatic play. It
-// leaves the game itself, ball by ball, to `DrawMachine` and the machines that derive from that.
+// The base of the bingo machines' controllers: the cards, the bet, the coins, the pending win and automatic play. The
+// money of a game is its `Round`'s, played from the machine's row; the game itself, ball by ball, is shown by
+// `DrawMachine` and the machines that derive from that.
 //
 // bingo.cpp holds activation, dealing, bets and buttons; bingo_round.cpp all that moves coins, and automatic play.
 #pragma once
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bingo/rules/round.h"
 #include "bingo/shell/machine_controls.h"
 #include "engine/core/geometry.h"
 #include "foundation/cards/cartela_type.h"
@@ -37,15 +39,6 @@ enum class gameMode {
 
 std::string_view NameOf(gameMode mode);
 
-// Where a game stands. Unlike the mode, no button sets it: everything that guards coins tests this.
-enum class GamePhase {
-    Clear,    // the table is clean
-    Drawing,  // from the charge to the end of the draw
-    Offer,    // extra balls are on sale
-    Closing,  // the offer is over, and its unbought balls are on show
-    Over,     // no more balls can come; the table waits to be paid or cleared
-};
-
 class Bingo : public Singleton<Bingo>, public MachineControls {
 public:
     static constexpr char Tag[] = "Bingo";
@@ -60,7 +53,7 @@ public:
         return IsBingo() ? instance().node().Get<T>() : nullptr;
     }
 
-    Bingo();
+    explicit Bingo(const MachineRow& row);
     ~Bingo() override;
 
     // Set by the scene. A machine leaves out the sounds that it doesn't play.
@@ -80,32 +73,35 @@ public:
     AudioSource* bgMusic = nullptr;
     std::function<void(HelpBook&)> writeHelp;
 
-    // What sets one machine apart from another.
-    virtual int MaxExtras() const { return 10; }
+    // What sets one machine apart from another: its row, and the show.
+    const MachineRow& Row() const { return round_->Row(); }
+    int MaxExtras() const { return Row().MostExtras(); }
+    int MaxNumberBola() const { return Row().deal.maxNumber; }
+    float GetAvoidIntersectionModifier() const { return Row().deal.avoidIntersection; }
+    int GetMaxBolas() const { return Row().maxBolas; }
+    CartelaType GetCartelaType() const { return Row().cardType; }
+    int CartelaSize() const { return CellCount(GetCartelaType()); }
     virtual float autoTime() const { return 0.8f; }  // seconds between the steps of automatic play
     virtual Vec2 GetBallScale() const { return {1, 1}; }
-    virtual int MaxNumberBola() const { return 90; }
-    virtual float GetAvoidIntersectionModifier() const { return 1; }
-    virtual int GetMaxBolas() const { return 43; }
     virtual std::vector<std::string> GetPrizes() const { return {}; }  // keys of the legacy pattern catalogue
-    virtual CartelaType GetCartelaType() const { return CartelaType::Rect3x5; }
-    int CartelaSize() const { return CellCount(GetCartelaType()); }
 
     // The state of play
 
     gameMode GetModo() const { return Modo; }
-    GamePhase Phase() const { return phase; }
+    GamePhase Phase() const { return round_->Phase(); }
     // From the charge until no more balls can come.
-    bool IsGameInPlay() const { return phase != GamePhase::Clear && phase != GamePhase::Over; }
+    bool IsGameInPlay() const { return round_->IsInPlay(); }
     bool IsPaying() const { return pagando; }
     bool sorteando() const { return curBall > 0 && curBall < BallCount(); }
     int BallCount() const { return static_cast<int>(bola.size()); }
     int GetCurBall() const { return curBall; }
-    int GetExtraIndex() const { return extraIndex; }
+    int GetExtraIndex() const { return round_->ExtrasDrawn(); }
     const std::vector<int>& GetBolas() const { return bolas; }
     void SetBolas(std::vector<int> numbers) { bolas = std::move(numbers); }
     const std::vector<Node*>& GetClones() const { return clones_; }
     RaffleManager& Engine() const { return *raffleManager; }
+    const Round& GetRound() const { return *round_; }
+    Round& GetRound() { return *round_; }
 
     // Cards. The queries look at the open ones.
 
@@ -137,7 +133,7 @@ public:
     static int Ganho();
     // Shows the cards' prizes without storing them.
     void UpdateGanhoUI();
-    // Cards call this at every near miss. It changes nothing that is on show.
+    // The round does this at every near miss. It changes nothing that is on show.
     int CalculateExtraPrice();
     void antecipa() override;
 
@@ -174,7 +170,9 @@ protected:
     // False locks the buttons that set a game up; true unlocks them, if that is allowed.
     void desativaBotoes(bool on);
     // The offer stands, with a price on show and no purchase under way.
-    bool OfferAwaitsChoice() const { return phase == GamePhase::Offer && podeComprar && !comprando; }
+    bool OfferAwaitsChoice() const {
+        return Phase() == GamePhase::Offer && round_->PriceOnShow().has_value() && !comprando;
+    }
     // Shows, hides, locks and unlocks the offer's buttons to suit the state of the game.
     void RefreshOfferButtons();
     // These take the Portuguese text.
@@ -188,15 +186,19 @@ protected:
     Node& InitBall(Node& ball, Node* parent, Vec2 position, float rotation, Vec2 scale);
     void ResetBalls();
 
-    // The jackpot's share of the stake, and the game's experience and score.
-    void setJackpot();
+    // The charge: the jackpot's share and the stake, or a free play, and the game's experience and score. False, and
+    // nothing charged, when the game can't be afforded.
+    bool setJackpot();
     void IncreaxeXp();
     static void SubtractCreditos(int amount);
     static void SetGanho(int ganho);
+    // The open cards check the ball at hand, drawn or extra, and show what it did.
     void CheckCartelas();
+    // The cards' second look at their near misses, shown a step after a ball.
+    void RefreshCartelas();
     void UpdateGanho();
     // Whether chance gives a free extra ball.
-    bool GetExtraGratis();
+    bool GetExtraGratis() { return round_->GetExtraGratis(); }
     // Pays that much, or the pending win for 0, and then clears the table.
     void PagaExecutar(int ganho);
     // Ends a game whose offer has closed: pays its win, or just clears the table.
@@ -215,7 +217,6 @@ protected:
     void StopPremioAnimation(Cartela& card);
 
     gameMode Modo = gameMode::modo_auto;
-    GamePhase phase = GamePhase::Clear;
     std::unique_ptr<RaffleManager> raffleManager;
 
     std::vector<bool> Aberta = std::vector<bool>(4, true);  // which cards are open
@@ -227,21 +228,28 @@ protected:
     int curBall = 0;         // in `bolas`
     Node* clone = nullptr;   // the ball launched last
 
-    bool temExtra = false;       // the offer is being prepared, or goes on
-    int extraIndex = 0;          // extra balls drawn
-    int ExtraPrice = 0;          // as last worked out
-    int priceOnShow = 0;         // what the next ball costs
-    bool podeComprar = false;    // that price is on show
-    bool comprando = false;      // from a charge until the machine is ready to sell again
-    int bolasGratis = 0;         // free extra balls given in this game
-    bool bolaGratisSaiu = true;  // the next price worked out is 0
-    int Emprestimo = 0;          // the part of this game's win that was moved to the balance early
-    bool pagando = false;        // a payout is counting
+    bool temExtra = false;   // the offer is being prepared, or goes on
+    bool comprando = false;  // from a charge until the machine is ready to sell again
+    bool pagando = false;    // a payout is counting
 
     int qJogadas = 0;  // automatic games still to count down
     int comprar = 0;   // extra balls that automatic play may buy in a game
 
+    Round& round() { return *round_; }
+    void ShowReports(const Round::Reports& reports, bool refresh = false);
+
 private:
+    // The player's coins and pending win, as the round sees them.
+    class PlayerWallet final : public Wallet {
+    public:
+        int Balance() const override;
+        void Debit(int amount) override;
+        void Credit(int amount) override;
+        int PendingWin() const override;
+        void SetPendingWin(int amount) override;
+        void AddJackpotShare(int share) override;
+    };
+
     void OnUpdate() override;
     void ConfirmExit();
     Routine PreloadScreens();
@@ -262,6 +270,8 @@ private:
     Routine RepeatingAuto();
     void jogaAuto();
 
+    PlayerWallet wallet_;
+    std::unique_ptr<Round> round_;
     std::vector<Cartela*> cartelas_;
     std::vector<Node*> clones_;  // every ball that has been shown
     bool buttonsLocked_ = false;

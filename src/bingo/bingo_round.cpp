@@ -55,15 +55,27 @@ void IncreaseScore(float amount) {
 
 }  // namespace
 
-// The charge
+// The player's wallet
 
-void Bingo::setJackpot() {
-    const int share = JackpotShare(BingoConfig::Instance().JackpotMultiplier, ApostaTotal);
+int Bingo::PlayerWallet::Balance() const { return Prefs::GetCreditos(); }
+void Bingo::PlayerWallet::Debit(int amount) { SubtractCreditos(amount); }
+void Bingo::PlayerWallet::Credit(int amount) { AddCreditos(amount); }
+int Bingo::PlayerWallet::PendingWin() const { return Ganho(); }
+void Bingo::PlayerWallet::SetPendingWin(int amount) { SetGanho(amount); }
+
+void Bingo::PlayerWallet::AddJackpotShare(int share) {
     Prefs::AddJackpot(share);
     Logg::Log(Tag, fmt::format("setJackpot amount={} Jackpot={}", share, Prefs::GetJackpot()));
     PlayFabDataManager::AddValue(kJackpotKey, share);
+}
+
+// The charge
+
+bool Bingo::setJackpot() {
+    if (!round_->Charge()) return false;
     atualizaAposta();
     IncreaxeXp();
+    return true;
 }
 
 void Bingo::IncreaxeXp() {
@@ -100,47 +112,44 @@ void Bingo::SetGanho(int ganho) { Prefs::SetGanhoCache(ganho); }
 
 void Bingo::CheckCartelas() {
     if (curBall >= std::ssize(bolas)) return;
-    for (Cartela* card : GetOpenCartelas()) card->check(bolas[curBall]);
+    ShowReports(curBall < BallCount() ? round_->CheckBall(curBall) : round_->CheckExtra());
+}
+
+void Bingo::RefreshCartelas() { ShowReports(round_->RefreshNearMisses(), true); }
+
+void Bingo::ShowReports(const Round::Reports& reports, bool refresh) {
+    for (int card = 0; card < std::ssize(reports); ++card) {
+        if (!Aberta.at(card)) continue;
+        Cartela& shown = *GetCartelas().at(card);
+        refresh ? shown.ShowRefresh(reports[card]) : shown.check(reports[card]);
+    }
 }
 
 void Bingo::UpdateGanho() {
     // A big pattern can void smaller ones that were worth more together. What was advanced on them stays advanced.
-    SetGanho(std::max(0, SumOfOpenCards(&Cartela::GetPremio) - Emprestimo));
+    round_->StoreWin();
     TopHUD::SetGanhoText(Ganho());
 }
 
-void Bingo::UpdateGanhoUI() { TopHUD::SetGanhoText(SumOfOpenCards(&Cartela::GetPremio)); }
+void Bingo::UpdateGanhoUI() { TopHUD::SetGanhoText(round_->CardsPrize()); }
 
 void Bingo::antecipa() {
-    const int ganho = Ganho();
-    if (ganho <= 0) return;
-    Emprestimo += ganho;
+    if (Ganho() <= 0) return;
     SoundManager::PlayPaga();
-    AddCreditos(ganho);
-    SetGanho(0);
+    round_->Advance();
     TopHUD::SetGanhoText(0);
     SoundManager::StopPaga();
 }
 
 // Extra balls
 
-int Bingo::CalculateExtraPrice() {
-    if (std::exchange(bolaGratisSaiu, false)) return ExtraPrice = 0;
-    const int sum = SumOfOpenCards([this](const Cartela& card) { return card.extraPrice(extraIndex); });
-    return ExtraPrice = std::max(sum, 1);
-}
-
-bool Bingo::GetExtraGratis() {
-    const BingoConfig& config = BingoConfig::Instance();
-    const bool free = config.chanceBolaGratis > SharedRandom().Value() && bolasGratis < config.maxBolaGratis;
-    if (free) ++bolasGratis;
-    return free;
-}
+int Bingo::CalculateExtraPrice() { return round_->CalculateExtraPrice(); }
 
 void Bingo::onSemCredito(bool useGains) {
     InvokeInGame(kNoFundsDelay, [this, useGains] {
         RefreshOfferButtons();
-        if (temExtra && useGains && SaturatingAdd(Prefs::GetCreditos(), Ganho()) >= priceOnShow) {
+        const int price = round_->PriceOnShow().value_or(round_->ExtraPrice());
+        if (temExtra && useGains && SaturatingAdd(Prefs::GetCreditos(), Ganho()) >= price) {
             NoFundsScreen::instance().ShowNoFundsUseGains();
         } else {
             NoFundsScreen::instance().ShowNoFunds();
@@ -171,22 +180,20 @@ Routine Bingo::Pagando(int ganho) {
 Routine Bingo::PayBeforeLeaving() {
     cancelaAuto();
     EndGameRoutines();
-    phase = GamePhase::Over;
+    round_->EndGame();
     RefreshOfferButtons();
     if (Ganho() > 0 && !pagando) co_await StartRoutine(Pagando(0));
 }
 
 void Bingo::PrePaga(int ganho) {
     Logg::Log(Tag, fmt::format("Paga ganho={}", ganho));
-    raffleManager->FinishGame(ganho + Emprestimo);
     pagando = true;
     desativaBotoes(false);
     EnablePlayButton(false);
     ShowOnTopBar("PAGANDO");
     AnalyticsManager::CheckOnReachCoins(Prefs::GetCreditos(), ganho);
     // One step is one transaction: the win can't be in the balance and still be pending.
-    AddCreditos(ganho);
-    SetGanho(0);
+    round_->PayOut(ganho);
 }
 
 void Bingo::PostPaga() {
@@ -254,7 +261,7 @@ void Bingo::jogaAuto() {
     if (IsRevealing()) return compraExtra();
 
     if (OfferAwaitsChoice()) {
-        const bool buy = extraIndex < comprar && priceOnShow < Prefs::GetCreditos();
+        const bool buy = GetExtraIndex() < comprar && *round_->PriceOnShow() < Prefs::GetCreditos();
         Logg::Log(Tag, buy ? "jogaAuto -> compraExtra" : "jogaAuto -> fechaCompra");
         return buy ? compraExtra() : fechaCompra();
     }
@@ -283,9 +290,9 @@ void Bingo::cancelaAuto() {
     comprar = 0;
     if (!IsGameInPlay()) {
         Modo = modo_espera;
-    } else if (phase == GamePhase::Offer) {
+    } else if (Phase() == GamePhase::Offer) {
         Modo = modo_extra;
-    } else if (phase == GamePhase::Drawing && !temExtra) {
+    } else if (Phase() == GamePhase::Drawing && !temExtra) {
         Modo = modo_jogando;
     }
 }

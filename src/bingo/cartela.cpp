@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <stdexcept>
 
 #include "bingo/rules/round_rules.h"
 #include "engine/core/debug_log.h"
@@ -19,6 +20,18 @@ constexpr char kQueueCheck[] = "verificaLista";
 }  // namespace
 
 Cartela::Cartela(CartelaType type) : numeros(CellCount(type)), ValorMelado(CellCount(type)) {}
+
+CardRules& Cartela::Rules() const {
+    if (!rules_) throw std::logic_error("a card plays only once its machine has given it rules");
+    return *rules_;
+}
+
+void Cartela::CopyFromRules() {
+    const std::span<const int> values = Rules().NearMissValues();
+    std::copy_n(values.begin(), std::min(values.size(), ValorMelado.size()), ValorMelado.begin());
+    temExtra = Rules().WantsExtra();
+    melada = Rules().IsFilar();
+}
 
 void Cartela::Reset() {
     StopAllRoutines();
@@ -37,7 +50,7 @@ std::vector<int> Cartela::GetPatternNumbers(CellSet pattern) const {
 
 int Cartela::GetAllMelado() const { return std::accumulate(ValorMelado.begin(), ValorMelado.end(), 0); }
 
-int Cartela::extraPrice(int extrasDrawn) const { return CardExtraPrice(GetAllMelado(), extrasDrawn); }
+int Cartela::extraPrice(int extrasDrawn) const { return CardExtraPrice(Rules().NearMissSum(), extrasDrawn); }
 
 void Cartela::AddPause(float seconds) {
     if (!inPause()) Invoke(kEndOfPause, seconds, [this] { removePausa(); });

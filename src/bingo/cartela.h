@@ -1,10 +1,12 @@
 // The base of every bingo card ("cartela"): its numbers, its near misses ("melado"), and the two queues with which it
-// holds the draw while a prize is celebrated. A derived card decides what it pays and how that looks.
+// holds the draw while a prize is celebrated. Its rules, which the round plays, decide what it pays; a derived card
+// decides how that looks.
 #pragma once
 
 #include <deque>
 #include <vector>
 
+#include "bingo/rules/card_rules.h"
 #include "engine/scene/component.h"
 #include "foundation/cards/cartela_type.h"
 #include "foundation/cards/cell_set.h"
@@ -17,20 +19,28 @@ public:
 
     bool temExtra = false;  // it lacks one number for a prize, and asks for the extra-ball offer
 
+    // The rules that the machine's round plays on this card. Bound once, by the machine.
+    virtual void BindRules(CardRules& rules) { rules_ = &rules; }
+    bool HasRules() const { return rules_ != nullptr; }
+    CardRules& Rules() const;
+
     virtual void setNum(int index, int number) { numeros.at(index) = number; }
-    // Marks the ball if the card holds it. A ball checked twice changes nothing.
-    virtual void check(int ball) = 0;
+    // Shows what a ball did, as the card's rules reported it. A full card is given no more balls.
+    virtual void check(const CardReport& report) = 0;
+    // Shows the second look that the rules took at the near misses, a step after a ball.
+    virtual void ShowRefresh(const CardReport& report) = 0;
     // Clears the card for a new game. An override calls this first: it ends whatever the last game left running.
     virtual void Reset();
     int GetPremio() const { return getPremio(); }
     // It has earned an extra ball that is uncovered slowly.
     virtual bool IsFilar() const { return melada; }
 
-    virtual void setAposta(int bet) = 0;
+    // Shows the bet; the round gives it to the rules when a game is charged.
+    virtual void setAposta(int) {}
     // Acumulado: the jackpot, which a full card pays between these two calls.
-    virtual void setJackpot(int amount) = 0;
-    virtual void ativaAcumulado() = 0;
-    virtual void desativaAcumulado() = 0;
+    void setJackpot(int amount) { Rules().acumulado = amount; }
+    void ativaAcumulado() { Rules().isAcumulado = true; }
+    void desativaAcumulado() { Rules().isAcumulado = false; }
 
     const std::vector<int>& GetNumbers() const { return numeros; }
     std::vector<int> GetPatternNumbers(CellSet pattern) const;
@@ -50,7 +60,9 @@ public:
 
 protected:
     // The card's prize so far, in coins.
-    virtual int getPremio() const = 0;
+    virtual int getPremio() const { return HasRules() ? Rules().Prize() : 0; }
+    // Takes the near misses, the wish for extra balls and the heart from the rules.
+    void CopyFromRules();
 
     // Shows a big prize. Asked while the card is paused, it should pass the prize to `QueuePremio`.
     virtual void ShowPremio(int) {}
@@ -66,6 +78,7 @@ private:
     void removePausa();
     void verificaLista();
 
+    CardRules* rules_ = nullptr;
     std::deque<float> pausas_;  // the first one is running
     std::deque<int> filaPremios_;
 };

@@ -20,12 +20,8 @@ public:
         Premio = node().AddChild("celebration");
     }
 
-    void check(int) override {}
-    void setAposta(int) override {}
-    void setJackpot(int) override {}
-    void ativaAcumulado() override {}
-    void desativaAcumulado() override {}
-    int getPremio() const override { return 0; }
+    void check(const CardReport&) override {}
+    void ShowRefresh(const CardReport&) override {}
 };
 
 class CartelaTest : public testing::Test {

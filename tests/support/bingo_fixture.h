@@ -39,11 +39,24 @@ protected:
         while (Machine().GetAposta() < bet) driver.Press("btApostaPlus");
     }
 
+    // Gives a cell another number, on show and in the round's rules.
+    static void SetNumber(int card, int cell, int number) {
+        Card(card).setNum(cell, number);
+        Machine().GetRound().SetNumber(card, cell, number);
+    }
+
     // Gives every cell a number that no ball has.
     static void BlankCards() {
-        for (Cartela* card : Machine().GetCartelas()) {
-            for (int cell = 0; cell < Machine().CartelaSize(); ++cell) card->setNum(cell, 100 + cell);
+        for (int card = 0; card < std::ssize(Machine().GetCartelas()); ++card) {
+            for (int cell = 0; cell < Machine().CartelaSize(); ++cell) SetNumber(card, cell, 100 + cell);
         }
+    }
+
+    // Marks a cell of a card outside the draw, and shows what that did.
+    static void MarkCell(int card, int cell) {
+        CardReport report = Card(card).Rules().Check(cell);
+        report.counted = true;
+        Card(card).check(report);
     }
 
     // Starts a game in which just these cells of the first card come out, in ascending order and ending with the last
@@ -58,7 +71,7 @@ protected:
     void RigDraw(CellSet cells, int lastBall = Machine().BallCount()) {
         driver.WaitFor([] { return Machine().GetCurBall() == 1; }, "the draw");
         int ball = lastBall - cells.Size();
-        for (const int cell : cells) Card(0).setNum(cell, Machine().GetBolas()[ball++]);
+        for (const int cell : cells) SetNumber(0, cell, Machine().GetBolas()[ball++]);
     }
 
     void AwaitPhase(GamePhase phase) {
@@ -70,7 +83,7 @@ protected:
         driver.UntilPressable("buy");
         const int price = PriceOnShow();
         driver.Press("buy");
-        if (cell >= 0) Card(0).setNum(cell, Machine().GetBolas().at(Machine().GetCurBall()));
+        if (cell >= 0) SetNumber(0, cell, Machine().GetBolas().at(Machine().GetCurBall()));
         return price;
     }
 

@@ -29,7 +29,8 @@ struct CardEvent {
 };
 
 struct CardReport {
-    bool hit = false;  // the ball marked a cell
+    bool counted = false;  // the card took the ball: it wasn't full yet
+    bool hit = false;      // the ball marked a cell that wasn't marked yet
     std::vector<CardEvent> events;
 
     bool Flagged() const;  // some cell was flagged as a near miss

@@ -20,8 +20,8 @@ void TableRules::Reset() {
 }
 
 CardReport TableRules::Check(int cell) {
+    report_ = {};
     if (!Mark(cell)) return TakeReport();
-    report_.hit = cell != kNoCell;
     if (!close_.Empty()) {
         for (const PatternId id : kAwardOrder) {
             if (close_.Contains(id)) TryToMake(id);
@@ -32,8 +32,10 @@ CardReport TableRules::Check(int cell) {
 
 bool TableRules::Mark(int cell) {
     const bool fills = cell != kNoCell && !full_ && Table()[Full].cells - marked_ == CellSet{cell};
+    const bool newCell = cell != kNoCell && !marked_.Contains(cell);
     if (!CountAndMark(cell)) return false;
     if (cell == kNoCell) return false;
+    report_.hit = newCell;
     // Decided by the ball itself: the machine may end the jackpot before the card gets to present its prize.
     if (fills) wonJackpot_ = isAcumulado && ballsChecked_ <= Table().jackpotBalls;
     PatternSet close;

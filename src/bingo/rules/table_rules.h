@@ -34,14 +34,14 @@ public:
     bool TryToMake(PatternId id);
     // Whether the pattern is complete; flags its near miss when one cell is missing.
     bool Test(PatternId id);
+    // Hands over what the halves have done since the last call.
+    CardReport TakeReport();
 
     const CardTable& Table() const { return *table_; }
     bool IsMade(PatternId id) const { return made_.Contains(id); }
     bool IsPayable(PatternId id) const { return !made_.ContainsAny(Table()[id].voidedBy); }
 
 private:
-    // Hands over what has happened since the last call.
-    CardReport TakeReport();
     bool TestTwoLines();
     void FlagNearMiss(PatternId id, int cell);
     void Make(PatternId id, CellSet cells);

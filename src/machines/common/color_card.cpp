@@ -46,7 +46,7 @@ void ColorCard::ShowWon(const PatternRule& rule, CellSet cells) {
     MiniOf(rule.id).marca(cells);
 }
 
-MiniPattern& ColorCard::MiniOf(PatternId id) const { return *miniPremio[Rules().Table()[id].level]; }
+MiniPattern& ColorCard::MiniOf(PatternId id) const { return *miniPremio[Table()[id].level]; }
 
 void ColorCard::ResetMiniPatterns() {
     for (MiniPattern* mini : miniPremio) mini->reset();

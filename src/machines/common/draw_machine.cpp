@@ -34,16 +34,20 @@ constexpr double kEveryStep = 0;
 
 }  // namespace
 
-DrawMachine::DrawMachine(std::unique_ptr<RaffleManager> engine, const Pace& pace) : pace_(pace) {
-    raffleManager = std::move(engine);
-}
+DrawMachine::DrawMachine(const MachineRow& row, const Pace& pace) : Bingo(row), pace_(pace) {}
 
 void DrawMachine::OnCreate() {
+    if (std::ssize(GetCartelas()) != round().CardCount()) {
+        throw std::logic_error(fmt::format("{} has {} cards on show and {} in its row", Row().name,
+                                           GetCartelas().size(), round().CardCount()));
+    }
+    for (int card = 0; card < round().CardCount(); ++card) GetCartelas()[card]->BindRules(round().Rules(card));
     Aberta.assign(GetCartelas().size(), true);
     for (int card = 0; card < std::ssize(cartelaButtons); ++card) {
         cartelaButtons[card]->onClick.Connect(*this, [this, card] { fechaCartela(card); });
     }
     Jackpot = Prefs::GetJackpot();
+    round().SetJackpot(Jackpot);
     TopHUD::SetCreditosText(Prefs::GetCreditos());
     ShowOnTopBar("JOGAR");
     ClearCabinet();
@@ -53,6 +57,8 @@ void DrawMachine::OnCreate() {
 // The bet and the cards
 
 void DrawMachine::atualizaAposta() {
+    round().SetBet(Aposta);
+    for (int card = 0; card < std::ssize(Aberta); ++card) round().SetOpen(card, Aberta[card]);
     for (Cartela* card : GetOpenCartelas()) card->setAposta(Aposta);
     ApostaTotal = Aposta * contaCartelas();
     ButtonHUD::instance().txtAposta->text = ToStringNumber(ApostaTotal);
@@ -115,7 +121,7 @@ bool DrawMachine::podeJogar() const {
 }
 
 void DrawMachine::Joga() {
-    if (inPause() || phase == GamePhase::Drawing) {
+    if (inPause() || Phase() == GamePhase::Drawing) {
         DebugPrint("esta em pausa ou sorteando");
         DebugPrint("em pausa: " + ToInvariant(inPause()));
         DebugPrint("Sorteado: " + ToInvariant(sorteando()));
@@ -152,10 +158,8 @@ void DrawMachine::ResetaJoga() {
 
 void DrawMachine::StartGame() {
     EndGameRoutines();
-    phase = GamePhase::Drawing;
+    if (!setJackpot()) return;
     desativaBotoes(false);
-    setJackpot();
-    SubtractCreditos(ApostaTotal);
     sndCtl->PlayOneShot(sndJoga->clip);
     if (!Prefs::GetAuto() || pace_.skipsAutomaticGames) Modo = modo_jogando;
     ShowOnPlayButton("PARAR");
@@ -177,12 +181,10 @@ Routine DrawMachine::iniciaSorteio() { co_await Seconds(pace_.beforeDraw); }
 
 double DrawMachine::BallInterval() const { return Prefs::GetTurbo() ? EsperaTurbo : kBallInterval; }
 
-int DrawMachine::JackpotBalls() const { return kJackpotBalls; }
-
 Routine DrawMachine::sortea() {
     co_await iniciaSorteio();
     DebugPrint("sortea");
-    bolas = raffleManager->StartRaffle(Aposta, contaCartelas());
+    bolas = round().Draw();
 
     for (; curBall < BallCount(); ++curBall) {
         if (quebra_) {
@@ -213,7 +215,7 @@ Routine DrawMachine::sortea() {
     EndDraw();
 }
 
-// The cards check every ball again from the first, which changes nothing for those that they have seen.
+// Every ball goes to its place at once. The cards check those that they haven't seen yet.
 void DrawMachine::MostraTodas() {
     DebugPrint("MostraTodas");
     ResetBalls();
@@ -234,17 +236,17 @@ void DrawMachine::Place(PathBall& ball, Vec2 position) {
 
 void DrawMachine::CheckDrawnBall() {
     CheckCartelas();
-    if (curBall + 1 == JackpotBalls()) {
-        for (Cartela* card : GetOpenCartelas()) card->desativaAcumulado();
-    }
+    StartInGame(RefreshNextStep());
     UpdateGanho();
     OnBallChecked();
 }
 
-bool DrawMachine::OpensOffer() {
-    const int offerBall = pace_.offerBall > 0 ? pace_.offerBall : BallCount();
-    return curBall + 1 == offerBall && !temExtra && IsExtra();
+Routine DrawMachine::RefreshNextStep() {
+    co_await NextFrame();
+    RefreshCartelas();
 }
+
+bool DrawMachine::OpensOffer() { return curBall + 1 == Row().offerBall && !temExtra && round().OfferDecided(); }
 
 void DrawMachine::PrepareOffer() {
     DebugPrint("tem extra simmmmm");
@@ -263,8 +265,8 @@ void DrawMachine::EndDraw() {
     DebugPrint(fmt::format("sortea fim temmExtra={}", ToInvariant(temExtra)));
     quebra_ = false;
     EnablePlayButton(true);
-    if (temExtra) {
-        phase = GamePhase::Offer;
+    round().EndDraw();
+    if (Phase() == GamePhase::Offer) {
         if (!Prefs::GetAuto()) Modo = modo_extra;
         RefreshOfferButtons();
     } else {
@@ -278,7 +280,7 @@ void DrawMachine::EndDraw() {
 
 // The win, if there is one, waits for the next press.
 void DrawMachine::EndGame() {
-    phase = GamePhase::Over;
+    round().EndGame();
     RefreshOfferButtons();
     WaitForNextGame();
 }
@@ -286,9 +288,8 @@ void DrawMachine::EndGame() {
 // The offer
 
 void DrawMachine::ShowExtraPrice() {
-    priceOnShow = ExtraPrice;
-    podeComprar = true;
-    OnPriceShown(priceOnShow);
+    round().ShowPrice();
+    OnPriceShown(round().PriceOnShow().value_or(0));
     RefreshOfferButtons();
 }
 
@@ -297,16 +298,14 @@ void DrawMachine::compraExtra() {
     if (!OfferAwaitsChoice()) return;
     // A celebration has kept a sold-out offer from closing by itself.
     if (!HasBallLeft()) return fechaCompra();
-    if (Prefs::GetCreditos() < priceOnShow) {
+    if (!round().CanBuy()) {
         cancelaAuto();
         onSemCredito(true);
         return;
     }
 
     bolas.resize(std::max<std::size_t>(bolas.size(), curBall + 1));
-    bolas[curBall] = raffleManager->RaffleExtra(priceOnShow);
-    SubtractCreditos(priceOnShow);
-    podeComprar = false;
+    bolas[curBall] = round().Buy();
     comprando = true;
     RefreshOfferButtons();
     Compra();
@@ -327,12 +326,11 @@ Routine DrawMachine::doExtra() {
 
 void DrawMachine::ExtraVerifica() {
     CheckCartelas();
+    StartInGame(RefreshNextStep());
     UpdateGanho();
     OnBallChecked();
-    CalculateExtraPrice();
     temExtra = IsExtra();
     if (temExtra) Modo = modo_extra;
-    ++extraIndex;
     ++curBall;
     RefreshOfferButtons();
     StartInGame(VerificaExtra());
@@ -344,6 +342,7 @@ Routine DrawMachine::VerificaExtra() {
         co_await Seconds(pace_.afterExtra);
         co_await WaitingPause();
     }
+    round().SettlePrice();
     ShowExtraPrice();
 
     const bool soldOut = !HasBallLeft();
@@ -355,7 +354,7 @@ Routine DrawMachine::VerificaExtra() {
     comprando = false;
     // A celebration takes this as the press that stops it, and the offer then stays open.
     if (soldOut) fechaCompra();
-    if (phase != GamePhase::Offer) co_return;
+    if (Phase() != GamePhase::Offer) co_return;
     if (temExtra) {
         RefreshOfferButtons();
     } else {
@@ -368,7 +367,7 @@ void DrawMachine::fechaCompra() {
     if (!OfferAwaitsChoice()) return RefreshOfferButtons();
 
     temExtra = false;
-    phase = GamePhase::Closing;
+    round().Close();
     Modo = modo_cancelando_extra;
     RefreshOfferButtons();
     OnOfferClosed();
@@ -380,29 +379,26 @@ void DrawMachine::fechaCompra() {
 }
 
 void DrawMachine::ShowUnbought(const std::vector<PathBall*>& extras) {
-    bolas = raffleManager->GetAllRaffledNumbers();
-    for (int slot = extraIndex; slot < std::ssize(extras); ++slot, ++curBall) {
+    bolas = round().Unbought();
+    for (int slot = GetExtraIndex(); slot < std::ssize(extras); ++slot, ++curBall) {
         Place(*extras[slot], extras[slot]->myPath.back());
         extras[slot]->Dim();
     }
 }
 
 void DrawMachine::FinishClosing() {
-    phase = GamePhase::Over;
+    round().EndGame();
     ResetPagaExecutar();
 }
 
 void DrawMachine::reset() {
     EndGameRoutines();
-    // A paid game was booked when it was paid, and only the first call counts.
-    raffleManager->FinishGame(Emprestimo);
+    round().Clear();
     ResetBalls();
     for (Cartela* card : GetCartelas()) card->Reset();
-    extraIndex = curBall = Emprestimo = bolasGratis = 0;
-    temExtra = podeComprar = comprando = quebra_ = false;
-    phase = GamePhase::Clear;
+    curBall = 0;
+    temExtra = comprando = quebra_ = false;
     Modo = modo_espera;
-    SetGanho(0);
     ShowOnTopBar("JOGAR");
     ClearCabinet();
     RefreshOfferButtons();

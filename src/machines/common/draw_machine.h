@@ -1,5 +1,6 @@
-// The game that all bingo machines play: charge, draw, skip, extra-ball offer, close, clear. It keeps the order of
-// events and guards the coins; a machine derives from it and supplies its timings and its show through the hooks.
+// The game that all bingo machines play, as the player sees it: charge, draw, skip, extra-ball offer, close, clear.
+// It drives the machine's `Round`, which holds the rules and guards the coins, through the show; a machine derives
+// from it and supplies its timings and its show through the hooks.
 //
 //   Clear --Joga--> Drawing --sortea--> Offer --fechaCompra--> Closing --> paid or cleared at once
 //                      |                  | no card lacks a number any more
@@ -45,12 +46,12 @@ protected:
         double beforeSoldOut = 1;          // from there to the close, when no ball is left
         double beforeLapse = 0;            // or to the end of the game, when no card lacks a number any more
         double unboughtOnShow = 0;         // from the close to the payout
-        int offerBall = 0;                 // the ball, from 1, after which the offer is decided; 0 is the last one
-        bool offerWaitsForBall = false;    // it is prepared only when that ball has arrived and no card is paused
+        bool offerWaitsForBall = false;    // it is prepared only when the ball that decided it has arrived and no
+                                           // card is paused
         bool skipsAutomaticGames = false;  // the first press skips the draw of an automatic game too
     };
 
-    DrawMachine(std::unique_ptr<RaffleManager> engine, const Pace& pace);
+    DrawMachine(const MachineRow& row, const Pace& pace);
 
     // The show. The ball at hand is always `CurrentNumber()`.
 
@@ -63,15 +64,13 @@ protected:
     // For a skip: puts ball `curBall` straight into its resting place.
     virtual void PlaceBall() = 0;
     virtual double BallInterval() const;
-    // A full card wins the jackpot up to this ball, from 1.
-    virtual int JackpotBalls() const;
     // The open cards have checked a ball, drawn or extra, and the pending win is up to date.
     virtual void OnBallChecked() {}
     // Lights the offer up. It must call `ShowExtraPrice`: nothing is sold before that.
     virtual Routine preparaExtra() = 0;
     // For the cabinet's own price display.
     virtual void OnPriceShown(int) {}
-    virtual bool HasBallLeft() { return extraIndex < MaxExtras(); }
+    bool HasBallLeft() const { return GetRound().HasBallLeft(); }
     // A ball was paid for. An override that uncovers it in steps answers `IsRevealing` and `AdvanceReveal` meanwhile,
     // and then goes on with this version, or with `ExtraVerifica`.
     virtual void Compra();
@@ -90,7 +89,7 @@ protected:
     void Place(PathBall& ball, Vec2 position);
     // Puts the balls that weren't bought at the ends of their paths, greyed out. The one after them is then at hand.
     void ShowUnbought(const std::vector<PathBall*>& extras);
-    // Puts `ExtraPrice` on show, which is then what the next ball costs.
+    // Puts the price worked out last on show, which is then what the next ball costs.
     void ShowExtraPrice();
     // The cards check the paid ball, and the offer goes on or ends.
     void ExtraVerifica();
@@ -102,13 +101,14 @@ protected:
     void desativaTogles(bool on) override;
 
 private:
-    bool limpo() const { return phase == GamePhase::Clear; }
+    bool limpo() const { return Phase() == GamePhase::Clear; }
     bool podeJogar() const;
     void StartGame();
     void ResetaJoga();
     void StopJogada();
 
     Routine sortea();
+    Routine RefreshNextStep();
     void MostraTodas();
     void CheckDrawnBall();
     bool OpensOffer();

@@ -82,7 +82,7 @@ private:
 const char* PatternName(PatternId id) { return kPatternNames[static_cast<std::size_t>(id)]; }
 
 ColorCard& ShowSample(ColorCard& card, CellSet marked, PatternId pattern, std::string win) {
-    card.node().Add<SampleCard>(card, [&card, marked, &rule = card.Rules().Table()[pattern], win = std::move(win)] {
+    card.node().Add<SampleCard>(card, [&card, marked, &rule = card.Table()[pattern], win = std::move(win)] {
         const CellSet missing = rule.cells - marked;
         const std::string value = std::to_string(rule.pays * kSampleBet);
         for (const int cell : marked) card.pedras[cell]->marca();

@@ -35,7 +35,7 @@ PedraColor& AddColorCell(Node& parent, Vec2 position, const CellLook& look) {
 }
 
 void AddMiniPatterns(ColorCard& card, Node& parent, const MiniPatternsLook& look) {
-    for (int level = 0; level < card.Rules().Table().LevelCount(); ++level) {
+    for (int level = 0; level < card.Table().LevelCount(); ++level) {
         Node& node = parent.AddChild("miniPremio", look.tilePlace(level) + look.lampsCentre);
         auto& mini = node.Add<MiniPattern>(look.lamps, look.blinkSeconds);
         mini.feito = &AddImage(node, look.made, -look.lampsCentre).node();

@@ -1,62 +1,44 @@
 #include "machines/common/pattern_card.h"
 
-#include <algorithm>
+#include <stdexcept>
 
 #include "bingo/bingo.h"
 #include "engine/core/debug_log.h"
 
 namespace vorandel {
 
-PatternCard::PatternCard(const CardTable& table) : rules_(table) {}
+void PatternCard::BindRules(CardRules& rules) {
+    const auto* table = dynamic_cast<const TableRules*>(&rules);
+    if (!table || &table->Table() != &table_) throw std::logic_error("a card was given rules of another card");
+    Cartela::BindRules(rules);
+}
 
-void PatternCard::check(int ball) {
+void PatternCard::check(const CardReport& report) {
     match_e_ = false;
-    if (rules_.IsFull()) return;
-    const CellSet markedBefore = rules_.Marked();
-    const auto found = std::ranges::find(numeros, ball);
-    const int cell = found == numeros.end() ? CardRules::kNoCell : static_cast<int>(found - numeros.begin());
-    if (cell != CardRules::kNoCell) marca(cell);
-    const CardReport report = rules_.Check(cell);
+    if (!report.counted) return;
+    if (report.hit) marca(Rules().LastMarked());
     Show(report);
     if (report.hit) {
-        match_e_ = rules_.Marked() != markedBefore && rules_.BallsChecked() > Bingo::instance().BallCount();
-        premio_ = rules_.Prize();
-        if (rules_.WonJackpot()) DebugPrint("o acumulado é " + std::to_string(premio_));
+        match_e_ = Rules().BallsChecked() > Bingo::instance().BallCount();
+        if (Rules().WonJackpot()) DebugPrint("o acumulado é " + std::to_string(getPremio()));
         Bingo::instance().UpdateGanhoUI();
-        StartRoutine(Rec());
     }
     OnChecked();
 }
 
+void PatternCard::ShowRefresh(const CardReport& report) { Show(report); }
+
 void PatternCard::Show(const CardReport& report) {
     for (const CardEvent& event : report.events) {
-        CopyNearMisses();
-        const PatternRule& rule = rules_.Table()[static_cast<PatternId>(event.pattern)];
+        CopyFromRules();
+        const PatternRule& rule = table_[static_cast<PatternId>(event.pattern)];
         if (event.kind == CardEvent::Kind::Made) {
             OnMade(rule, event.cells);
-            continue;
+        } else {
+            OnNearMiss(rule, event.cell, event.value);
         }
-        if (rule.id == PatternId::Full) melada = true;
-        OnNearMiss(rule, event.cell, event.value);
     }
-    CopyNearMisses();
-    if (report.Flagged()) Bingo::instance().CalculateExtraPrice();
-}
-
-Routine PatternCard::Rec() {
-    co_await NextFrame();
-    Show(rules_.RefreshNearMisses());
-}
-
-void PatternCard::CopyNearMisses() {
-    std::ranges::copy(rules_.NearMissValues(), ValorMelado.begin());
-    temExtra = rules_.WantsExtra();
-}
-
-void PatternCard::Reset() {
-    Cartela::Reset();
-    rules_.Reset();
-    premio_ = 0;
+    CopyFromRules();
 }
 
 }  // namespace vorandel

@@ -1,5 +1,5 @@
-// A 3x5 card that plays by a `CardTable`. It feeds the balls to the rules and keeps the machine informed; a machine's
-// own card derives from it and only shows what happens.
+// A 3x5 card that plays by a `CardTable`: it shows what its `TableRules` report, ball by ball. A machine's own card
+// derives from it and only shows what happens.
 #pragma once
 
 #include "bingo/cartela.h"
@@ -9,26 +9,21 @@ namespace vorandel {
 
 class PatternCard : public Cartela {
 public:
-    explicit PatternCard(const CardTable& table);
+    explicit PatternCard(const CardTable& table) : table_(table) {}
 
-    void check(int ball) override;
-    void Reset() override;
-    bool IsFilar() const override { return rules_.IsFilar(); }
+    // Throws std::logic_error for rules that don't play this card's table.
+    void BindRules(CardRules& rules) override;
+    void check(const CardReport& report) override;
+    void ShowRefresh(const CardReport& report) override;
+    bool IsFilar() const override { return HasRules() && Rules().IsFilar(); }
 
-    void setAposta(int bet) override { rules_.aposta = bet; }
-    void setJackpot(int amount) override { rules_.acumulado = amount; }
-    void ativaAcumulado() override { rules_.isAcumulado = true; }
-    void desativaAcumulado() override { rules_.isAcumulado = false; }
-
-    const TableRules& Rules() const { return rules_; }
+    const CardTable& Table() const { return table_; }
+    const TableRules& Rules() const { return static_cast<const TableRules&>(Cartela::Rules()); }
     // The last ball marked a new cell, after the card had checked as many as the draw has.
     bool e_match() const { return match_e_; }
 
 protected:
-    // It is fixed when a ball hits, so a change of bet after the game doesn't change it.
-    int getPremio() const override { return premio_; }
-
-    // What one ball can bring, in this order. Near misses come again a frame later, from small to big.
+    // What one ball can bring, in this order. Near misses come again a step later, from small to big.
     virtual void marca(int cell) = 0;
     virtual void OnMade(const PatternRule& rule, CellSet cells) = 0;
     virtual void OnNearMiss(const PatternRule& rule, int cell, int value) = 0;
@@ -37,11 +32,8 @@ protected:
 
 private:
     void Show(const CardReport& report);
-    void CopyNearMisses();
-    Routine Rec();
 
-    TableRules rules_;
-    int premio_ = 0;
+    const CardTable& table_;
     bool match_e_ = false;
 };
 

@@ -38,7 +38,7 @@ protected:
     }
 
     static void Mark(CellSet cells) {
-        for (const int cell : cells) Card(0).check(Card(0).GetNumbers()[cell]);
+        for (const int cell : cells) MarkCell(0, cell);
     }
 
     double SecondsUntil(const std::function<bool()>& condition) {

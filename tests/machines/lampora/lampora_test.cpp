@@ -87,7 +87,7 @@ TEST_F(LamporaTest, AnExtraBallIsAMatchOnlyWhenItMarksANewCell) {
     AwaitPhase(GamePhase::Offer);
     EXPECT_FALSE(FirstCard().e_match());
     for (const bool isNew : {true, false}) {
-        Card(0).check(Card(0).GetNumbers()[0]);
+        MarkCell(0, 0);
         EXPECT_EQ(FirstCard().e_match(), isNew);
     }
 }
@@ -202,7 +202,7 @@ TEST_F(LamporaTest, AutomaticPlayUncoversAFilarBallThatTookItsLastCoins) {
     Machine().setqJogadas(5, 11);
     RigDraw(kNearMira);
     driver.WaitFor([] { return Table().porta->suspense->activeSelf(); }, "the Filar ball");
-    Card(0).setNum(kMiraCell, Machine().GetBolas()[40]);
+    SetNumber(0, kMiraCell, Machine().GetBolas()[40]);
     Coins::Set(0);
     driver.WaitFor([] { return Machine().IsPaying(); }, "the payout");
     EXPECT_EQ(Prefs::GetCreditos(), 200);

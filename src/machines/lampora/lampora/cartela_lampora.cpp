@@ -99,7 +99,7 @@ void CartelaLampora::ShowPremio(int prize) {
     if (inPause()) return QueuePremio(prize, kQueuePeriod);
 
     const bool jackpot = prize == kJackpotLevel;
-    const PatternId id = jackpot ? Full : Rules().Table().RuleOfLevel(prize).id;
+    const PatternId id = jackpot ? Full : Table().RuleOfLevel(prize).id;
     if (!Rules().IsPayable(id)) return;
 
     AddPause(SoundPrizeManager::PrizeSoundLength(CelebrationSound(prize)));

@@ -1,7 +1,6 @@
 #include "machines/lampora/lampora/lampora.h"
 
-#include "bingo/outcome/machine_raffle_managers.h"
-#include "bingo/rules/round_rules.h"
+#include "bingo/rules/machines.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/debug_log.h"
 #include "engine/draw/text.h"
@@ -28,9 +27,7 @@ constexpr double kLauncherStroke = 0.19;
 
 }  // namespace
 
-Lampora::Lampora() : DrawMachine(std::make_unique<LamporaRaffleManager>(), {.pausePoll = 0.5}) {}
-
-int Lampora::MaxExtras() const { return kExtraBalls + 1; }
+Lampora::Lampora() : DrawMachine(FindMachineRow("Lampora"), {.pausePoll = 0.5}) {}
 
 std::vector<std::string> Lampora::GetPrizes() const {
     return {"v",         "perimetro", "piramide", "cruz", "grade", "quadrado", "mira",  "m",
@@ -93,10 +90,8 @@ Routine Lampora::preparaExtra() {
 
 void Lampora::OnPriceShown(int price) { porta->setExtraPrice(ToStringNumber(price)); }
 
-bool Lampora::HasBallLeft() { return extraIndex < (IsFilar() ? MaxExtras() : kExtraBalls); }
-
 void Lampora::Compra() {
-    if (extraIndex < kExtraBalls) return DrawMachine::Compra();
+    if (GetExtraIndex() < Row().extras) return DrawMachine::Compra();
     DebugPrint("Compra Filar");
     StartInGame(Filar());
 }
@@ -107,7 +102,7 @@ Routine Lampora::DeliverExtraBall() {
     ShowOnBolao();
     porta->abrePorta();
     co_await Seconds(kDoorOpens);
-    Shoot(*extras[extraIndex], extraLauncher);
+    Shoot(*extras[GetExtraIndex()], extraLauncher);
     co_await Seconds(kLauncherStroke);
     extraLauncher.bomba->Play("BombaIdle");
     co_await Seconds(kLauncherStroke);
@@ -134,7 +129,7 @@ void Lampora::AdvanceReveal() {
 
 void Lampora::OnOfferClosed() {
     sndFechaCompra->Play();
-    if (extraIndex <= kExtraBalls) {
+    if (GetExtraIndex() <= Row().extras) {
         showExtrasX();
         DebugPrint("opçao 1");
     }

@@ -42,7 +42,6 @@ public:
     Text* txtAcumulado = nullptr;
     Node* PainelLed = nullptr;  // tells how to make the jackpot live, while it isn't
 
-    int MaxExtras() const override;
     std::vector<std::string> GetPrizes() const override;
 
 private:
@@ -51,7 +50,6 @@ private:
     void PlaceBall() override;
     Routine preparaExtra() override;
     void OnPriceShown(int price) override;
-    bool HasBallLeft() override;
     void Compra() override;
     bool IsRevealing() const override;
     void AdvanceReveal() override;

@@ -102,7 +102,7 @@ void CartelaLamporaMobile::playSnd(const AudioClip& snd) { sndCtl->PlayOneShot(s
 // A prize that a bigger one has voided goes dark, so the lit tiles tell what the card pays.
 void CartelaLamporaMobile::LightPayingTiles() {
     for (MiniPremioLamporaMobile* mini : miniPremio) mini->ligaLinha(false);
-    for (const PatternRule& rule : Rules().Table().rules) {
+    for (const PatternRule& rule : Table().rules) {
         if (Rules().IsMade(rule.id) && Rules().IsPayable(rule.id)) MiniOf(rule.id).ligaLinha(true);
     }
 }
@@ -116,7 +116,7 @@ void CartelaLamporaMobile::ShowLinhas(PatternId id, CellSet cells) {
     if (id == Almost) SetLinhas(kInsideAlmost, false);
     if (id != Dupla) return SetLinhas({id}, true);
     for (const PatternId line : kLines) {
-        if (cells.ContainsAll(Rules().Table()[line].cells)) SetLinhas({line}, true);
+        if (cells.ContainsAll(Table()[line].cells)) SetLinhas({line}, true);
     }
 }
 

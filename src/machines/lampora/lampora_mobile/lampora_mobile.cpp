@@ -3,8 +3,7 @@
 #include <fmt/format.h>
 
 #include "bingo/cartela.h"
-#include "bingo/outcome/machine_raffle_managers.h"
-#include "bingo/rules/round_rules.h"
+#include "bingo/rules/machines.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/debug_log.h"
 #include "engine/draw/text.h"
@@ -41,17 +40,12 @@ constexpr Color kCountBeyondDraw = Rgb(0xff5a4a);
 }  // namespace
 
 LamporaMobile::LamporaMobile()
-    : DrawMachine(std::make_unique<LamporaMobileRaffleManager>(), {.afterDraw = 0.5,
-                                                                   .afterExtra = 0,
-                                                                   .beforeSoldOut = 0,
-                                                                   .beforeLapse = 1,
-                                                                   .offerWaitsForBall = true,
-                                                                   .skipsAutomaticGames = true}) {}
-
-// Automatic play may be told to buy one more than there is.
-int LamporaMobile::MaxExtras() const { return kExtraBalls + 1; }
-int LamporaMobile::MaxNumberBola() const { return kLamporaMobileDeal.maxNumber; }
-float LamporaMobile::GetAvoidIntersectionModifier() const { return kLamporaMobileDeal.avoidIntersection; }
+    : DrawMachine(FindMachineRow("LamporaMobile"), {.afterDraw = 0.5,
+                                                    .afterExtra = 0,
+                                                    .beforeSoldOut = 0,
+                                                    .beforeLapse = 1,
+                                                    .offerWaitsForBall = true,
+                                                    .skipsAutomaticGames = true}) {}
 
 std::vector<std::string> LamporaMobile::GetPrizes() const {
     return {"v",         "perimetro", "piramide", "cruz", "grade", "duplotriangulo", "quadrado", "mira", "m",
@@ -120,11 +114,9 @@ void LamporaMobile::OnPriceShown(int price) {
     if (onSale) Sorteador->showExtraPrice(price);
 }
 
-bool LamporaMobile::HasBallLeft() { return extraIndex < kExtraBalls; }
-
 void LamporaMobile::compraExtra() {
-    DebugPrint(fmt::format("comprando em mdo filar {} index: {} podeComprar={}", ToInvariant(IsFilar()), extraIndex,
-                           ToInvariant(podeComprar)));
+    DebugPrint(fmt::format("comprando em mdo filar {} index: {} podeComprar={}", ToInvariant(IsFilar()),
+                           GetExtraIndex(), ToInvariant(GetRound().PriceOnShow().has_value())));
     if (IsFilar()) DebugPrint("Modo Fila filando=" + ToInvariant(Sorteador->filando()));
     DrawMachine::compraExtra();
 }
@@ -136,7 +128,7 @@ void LamporaMobile::Compra() {
 }
 
 Routine LamporaMobile::Filar() {
-    DebugPrint(fmt::format("Extra: {}", extraIndex));
+    DebugPrint(fmt::format("Extra: {}", GetExtraIndex()));
     Sorteador->preparaFilar(CurrentNumber());
     co_await Seconds(kPeekTick);
     peeking_ = true;
@@ -150,7 +142,7 @@ Routine LamporaMobile::Filar() {
     DrawMachine::Compra();
 }
 
-bool LamporaMobile::IsRevealing() const { return peeking_ && phase == GamePhase::Offer; }
+bool LamporaMobile::IsRevealing() const { return peeking_ && Phase() == GamePhase::Offer; }
 
 void LamporaMobile::AdvanceReveal() {
     DebugPrint("tentando filar");
@@ -158,7 +150,7 @@ void LamporaMobile::AdvanceReveal() {
 }
 
 Routine LamporaMobile::DeliverExtraBall() {
-    BolaComumSpin& ball = *extras[extraIndex];
+    BolaComumSpin& ball = *extras[GetExtraIndex()];
     Drop(ball, kExtraBallSpeed);
     Sorteador->showBolaoFade(CurrentNumber());
     while (!ball.terminou() || inPause()) {

@@ -35,10 +35,6 @@ public:
 
     void compraExtra() override;
     void fechaCompra() override;
-    int MaxExtras() const override;
-    int MaxNumberBola() const override;
-    float GetAvoidIntersectionModifier() const override;
-    int GetMaxBolas() const override { return 41; }
     std::vector<std::string> GetPrizes() const override;
 
 private:
@@ -49,7 +45,6 @@ private:
     void OnBallChecked() override;
     Routine preparaExtra() override;
     void OnPriceShown(int price) override;
-    bool HasBallLeft() override;
     void Compra() override;
     bool IsRevealing() const override;
     void AdvanceReveal() override;

@@ -1,0 +1,65 @@
+#include "bingo/rules/machines.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <string>
+
+#include "bingo/outcome/farvelum3_raffle_manager.h"
+#include "bingo/outcome/machine_raffle_managers.h"
+#include "bingo/rules/table_rules.h"
+
+namespace vorandel {
+namespace {
+
+using enum CartelaType;
+
+template <class Engine>
+std::unique_ptr<RaffleManager> Make(RaffleSources sources) {
+    return std::make_unique<Engine>(std::move(sources));
+}
+
+template <const CardTable& table>
+std::unique_ptr<CardRules> Table() {
+    return std::make_unique<TableRules>(table);
+}
+
+constexpr DealRules kFourCards = {};
+
+const std::array kRows = {
+    MachineRow{.name = "Lampora",
+               .cardType = Rect3x5,
+               .makeCard = Table<kLamporaCard>,
+               .deal = kFourCards,
+               .balls = 30,
+               .extras = 10,
+               .offerBall = 30,
+               .jackpotBalls = 30,
+               .peek = Peek::OneMoreBall,
+               .makeEngine = Make<LamporaRaffleManager>},
+    MachineRow{.name = "LamporaMobile",
+               .cardType = Rect3x5,
+               .makeCard = Table<kLamporaMobileCard>,
+               .deal = kLamporaMobileDeal,
+               .balls = 30,
+               .extras = 10,
+               .offerBall = 30,
+               .jackpotBalls = 30,
+               .maxBolas = 41,
+               .peek = Peek::WhenFilar,
+               .makeEngine = Make<LamporaMobileRaffleManager>},
+};
+
+}  // namespace
+
+std::span<const MachineRow> MachineRows() { return kRows; }
+
+const MachineRow& FindMachineRow(std::string_view name) {
+    const auto row = std::ranges::find(kRows, name, &MachineRow::name);
+    if (row != kRows.end()) return *row;
+    std::string known;
+    for (const MachineRow& each : kRows) known += ' ' + std::string(each.name);
+    throw std::invalid_argument("no bingo machine is called " + std::string(name) + "; there are:" + known);
+}
+
+}  // namespace vorandel
