@@ -1,67 +1,126 @@
 #include "lab/bingo_rules.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "bingo/outcome/machine_raffle_managers.h"
-#include "bingo/rules/round_rules.h"
-#include "bingo/rules/table_rules.h"
+#include "bingo/outcome/data_bridge.h"
+#include "bingo/outcome/stats_parameters.h"
+#include "bingo/rules/machines.h"
+#include "bingo/rules/round.h"
 #include "engine/core/assets.h"
-#include "foundation/bingo_config.h"
 #include "foundation/numbers.h"
+#include "foundation/prefs.h"
 
 namespace vorandel::lab {
 namespace {
 
-struct Machine {
-    const CardTable& card;
-    DealRules deal;
-    bool sellsFilarBall;  // one more extra ball while an open card shows its heart
-    std::unique_ptr<RaffleManager> (*makeEngine)(RaffleSources);
-};
-
-template <class Engine>
-std::unique_ptr<RaffleManager> Make(RaffleSources sources) {
-    return std::make_unique<Engine>(std::move(sources));
-}
-
-constexpr Machine kLampora = {kLamporaCard, {}, true, Make<LamporaRaffleManager>};
-constexpr Machine kLamporaMobile = {kLamporaMobileCard, kLamporaMobileDeal, false, Make<LamporaMobileRaffleManager>};
+constexpr int kPlentyOfCoins = 1'000'000'000;
+constexpr int kNumberOnNoBall = 100;  // the draw's numbers are below it
 
 void CheckBetAndLines(int bet, std::optional<int> lines) {
     CheckBet(bet);
     if (lines) throw std::invalid_argument("--lines is for the slot");
 }
 
-std::int64_t Pay(const Machine& machine, const PayRequest& request) {
-    CheckBetAndLines(request.bet, request.lines);
-    TableRules card(machine.card);
-    card.aposta = request.bet;
-    card.isAcumulado = false;
-    for (const std::string& mark : request.marks) {
-        const std::optional<int> cell = ParseInt(mark);
-        if (!cell || *cell < 0 || *cell >= TableRules::kCells) {
-            throw std::invalid_argument("a cell is a number from 0 to 14, not " + mark);
-        }
-        card.Check(*cell);
+// A balance that stays where it is, and books what goes in and out.
+class LabWallet final : public Wallet {
+public:
+    LabWallet(int balance, MemoryDataBridge& store) : balance_(balance), store_(store) {}
+
+    int Balance() const override { return balance_; }
+    void Debit(int amount) override { staked += amount; }
+    void Credit(int amount) override { won += amount; }
+    int PendingWin() const override { return pendingWin_; }
+    void SetPendingWin(int amount) override { pendingWin_ = amount; }
+    void AddJackpotShare(int share) override { store_.jackpot = std::min(store_.jackpot + share, Prefs::MaxJackpot); }
+
+    std::int64_t staked = 0;
+    std::int64_t won = 0;
+
+private:
+    int balance_;
+    MemoryDataBridge& store_;
+    int pendingWin_ = 0;
+};
+
+void CheckEveryBall(Round& round) {
+    for (int ball = 0; ball < round.Row().balls; ++ball) {
+        round.CheckBall(ball);
+        round.RefreshNearMisses();
     }
-    return card.Prize();
 }
 
-// Plays rounds in the order in which a machine does, without its waits. The first cards are the open ones.
+}  // namespace
+
+std::int64_t PayBingo(const MachineRow& row, const PayRequest& request) {
+    CheckBetAndLines(request.bet, request.lines);
+    const int cells = CellCount(row.cardType);
+    std::vector<int> marks;
+    for (const std::string& mark : request.marks) {
+        const std::optional<int> cell = ParseInt(mark);
+        if (!cell || *cell < 0 || *cell >= cells) {
+            throw std::invalid_argument(
+                fmt::format("a cell of {}'s card is a number from 0 to {}, not {}", row.name, cells - 1, mark));
+        }
+        if (std::ranges::count(marks, *cell) > 0) throw std::invalid_argument("cell " + mark + " is marked twice");
+        marks.push_back(*cell);
+    }
+    if (request.jackpot.has_value() != request.ball.has_value()) {
+        throw std::invalid_argument("--jackpot and --ball go together");
+    }
+    const int lastBall = request.ball.value_or(std::ssize(marks));
+    if (lastBall < std::ssize(marks) || lastBall > row.balls) {
+        throw std::invalid_argument(fmt::format("--ball is from the number of cells marked to {}", row.balls));
+    }
+    if (request.letter && (*request.letter < 0 || *request.letter > 7)) {
+        throw std::invalid_argument("--letter is from 0 to 7");
+    }
+
+    // The first card alone is open, unless the jackpot is live: then the first four are, at that bet.
+    Random random(1);
+    auto store = std::make_shared<MemoryDataBridge>();
+    if (request.letter) store->letra = *request.letter;
+    LabWallet wallet(kPlentyOfCoins, *store);
+    const std::unique_ptr<RaffleManager> engine = row.makeEngine({random, store});
+    Round round(row, *engine, wallet, random);
+    round.Deal(random);
+    for (int card = 1; card < round.CardCount(); ++card) round.SetOpen(card, request.jackpot.has_value() && card < 4);
+    round.SetBet(request.bet);
+    if (request.jackpot) round.SetJackpot(*request.jackpot);
+    if (request.letter) round.SetLetter(*request.letter);
+    round.Charge();
+
+    // The first card's cells come out in order, the last with ball N; no other ball marks it.
+    const std::vector<int>& balls = round.Draw();
+    for (int cell = 0; cell < cells; ++cell) round.SetNumber(0, cell, kNumberOnNoBall + cell);
+    for (int mark = 0; mark < std::ssize(marks); ++mark) {
+        const bool last = mark + 1 == std::ssize(marks);
+        round.SetNumber(0, marks[mark], balls.at(last ? lastBall - 1 : mark));
+    }
+    for (int ball = 0; ball < lastBall; ++ball) {
+        round.CheckBall(ball);
+        round.RefreshNearMisses();
+    }
+    round.Evaluate();
+    return round.Rules(0).Prize();
+}
+
+namespace {
+
+// Plays games in the order in which the machine does, without its waits. The first cards are the open ones.
 class BingoSimulation {
 public:
-    BingoSimulation(const Machine& machine, const SimRequest& request)
-        : machine_(machine), request_(request), random_(request.seed) {
-        const int openCards = request.cards.value_or(machine.deal.cards);
-        if (openCards < 1 || openCards > machine.deal.cards) {
-            throw std::invalid_argument("--cards is from 1 to " + std::to_string(machine.deal.cards));
+    BingoSimulation(const MachineRow& row, const SimRequest& request)
+        : row_(row), request_(request), random_(request.seed), wallet_(request.balance, *store_) {
+        openCards_ = request.cards.value_or(row.deal.cards);
+        if (openCards_ < 1 || openCards_ > row.deal.cards) {
+            throw std::invalid_argument("--cards is from 1 to " + std::to_string(row.deal.cards));
         }
-        cards_.assign(openCards, {TableRules(machine.card)});
-        jackpotLive_ = IsJackpotLive(std::vector(openCards, true), request.bet);
     }
 
     nlohmann::ordered_json Run() {
@@ -76,117 +135,87 @@ public:
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
 
         const auto games = static_cast<double>(request_.games);
-        return {{"return", static_cast<double>(won_) / static_cast<double>(staked_)},
+        return {{"return", static_cast<double>(wallet_.won) / static_cast<double>(wallet_.staked)},
                 {"hit_rate", static_cast<double>(hits_) / games},
                 {"offer_rate", static_cast<double>(offers_) / games},
                 {"full_cards", fullCards_},
                 {"jackpots", jackpots_},
+                {"free_balls", freeBalls_},
+                {"free_plays", freePlays_},
                 {"games_per_second", games / elapsed.count()},
                 {"games_per_cpu_second", games / cpuSeconds}};
     }
 
 private:
-    struct OpenCard {
-        TableRules rules;
-        std::vector<int> cellOfNumber;
-        bool owesRefresh = false;
-    };
-
     // A machine reads the jackpot when it opens and pays that amount, while the stored one grows on.
     void BeginVisit() {
-        engine_ = machine_.makeEngine({random_, store_});
-        const std::vector<std::vector<int>> numbers = DealCards(machine_.deal, random_);
-        engine_->SetCards(numbers);
-        for (std::size_t index = 0; index < cards_.size(); ++index) {
-            OpenCard& card = cards_[index];
-            card.rules.aposta = request_.bet;
-            card.rules.acumulado = store_->jackpot;
-            card.cellOfNumber.assign(machine_.deal.maxNumber + 1, TableRules::kNoCell);
-            for (int cell = 0; cell < TableRules::kCells; ++cell) card.cellOfNumber[numbers[index][cell]] = cell;
-        }
+        round_.reset();
+        engine_ = row_.makeEngine({random_, store_});
+        round_ = std::make_unique<Round>(row_, *engine_, wallet_, random_);
+        for (int card = 0; card < round_->CardCount(); ++card) round_->SetOpen(card, card < openCards_);
+        round_->SetBet(request_.bet);
+        round_->SetJackpot(store_->jackpot);
+        round_->Deal(random_);
     }
 
     void PlayGame() {
-        const int openCards = static_cast<int>(cards_.size());
-        const int stake = request_.bet * openCards;
-        const int share = JackpotShare(BingoConfig::Instance().JackpotMultiplier, stake);
-        store_->jackpot = std::min(store_->jackpot + share, Prefs::MaxJackpot);
-        staked_ += stake;
-
-        const std::vector<int> balls = engine_->StartRaffle(request_.bet, openCards);
-        for (OpenCard& card : cards_) card.rules.Reset();
-        for (int ball = 0; ball < engine_->StartNumbersAmount(); ++ball) {
-            CheckBall(balls[ball], jackpotLive_ && ball < kJackpotBalls);
-            RefreshNearMisses();
+        Round& round = *round_;
+        freePlays_ += round.FreePlays() > 0;
+        round.Charge();
+        round.Draw();
+        CheckEveryBall(round);
+        round.Evaluate();
+        round.EndDraw();
+        if (round.Phase() == GamePhase::Offer) {
+            ++offers_;
+            BuyExtras(round);
         }
-        offers_ += AnyCard(&TableRules::WantsExtra);
-        BuyExtras();
+        round.EndGame();
 
-        int win = 0;
-        for (const OpenCard& card : cards_) {
-            win += card.rules.Prize();
-            fullCards_ += card.rules.IsFull();
-            jackpots_ += card.rules.WonJackpot();
+        const int win = round.Win();
+        for (int card = 0; card < round.CardCount(); ++card) {
+            if (!round.IsOpen(card)) continue;
+            fullCards_ += round.Rules(card).IsFull();
+            jackpots_ += round.Rules(card).WonJackpot();
         }
-        engine_->FinishGame(win);
-        won_ += win;
         hits_ += win > 0;
+        round.PayOut(win);
+        round.Clear();
     }
 
-    void BuyExtras() {
-        int price = ExtraPrice(0);
-        for (int bought = 0; bought < request_.extras && IsOnSale(bought) && price <= request_.balance; ++bought) {
-            staked_ += price;
-            CheckBall(engine_->RaffleExtra(price), false);
-            // A machine prices the next ball before it counts this one, and again if the refresh flags a near miss.
-            price = ExtraPrice(bought);
-            if (RefreshNearMisses()) price = ExtraPrice(bought + 1);
+    void BuyExtras(Round& round) {
+        round.ShowPrice();
+        for (int bought = 0; bought < request_.extras && round.CanBuy(); ++bought) {
+            freeBalls_ += *round.PriceOnShow() == 0;
+            round.Buy();
+            round.CheckExtra();
+            round.RefreshNearMisses();
+            if (!round.AnyCardWantsExtra()) break;
+            round.SettlePrice();
+            round.ShowPrice();
         }
     }
 
-    bool IsOnSale(int bought) const {
-        const bool filarBall = machine_.sellsFilarBall && AnyCard(&TableRules::IsFilar);
-        return AnyCard(&TableRules::WantsExtra) && bought < kExtraBalls + (filarBall ? 1 : 0);
-    }
-
-    int ExtraPrice(int extrasDrawn) const {
-        int price = 0;
-        for (const OpenCard& card : cards_) price += CardExtraPrice(card.rules.NearMissSum(), extrasDrawn);
-        return price;
-    }
-
-    void CheckBall(int number, bool jackpotLive) {
-        for (OpenCard& card : cards_) {
-            card.rules.isAcumulado = jackpotLive;
-            card.owesRefresh = card.rules.Check(number > 0 ? card.cellOfNumber[number] : TableRules::kNoCell).hit;
-        }
-    }
-
-    bool RefreshNearMisses() {
-        bool flagged = false;
-        for (OpenCard& card : cards_) flagged |= card.owesRefresh && card.rules.RefreshNearMisses().Flagged();
-        return flagged;
-    }
-
-    bool AnyCard(bool (TableRules::*test)() const) const { return std::ranges::any_of(cards_, test, &OpenCard::rules); }
-
-    const Machine& machine_;
+    const MachineRow& row_;
     const SimRequest& request_;
     Random random_;
     std::shared_ptr<MemoryDataBridge> store_ = std::make_shared<MemoryDataBridge>();
+    LabWallet wallet_;
+    int openCards_ = 0;
     std::unique_ptr<RaffleManager> engine_;
-    std::vector<OpenCard> cards_;
-    bool jackpotLive_ = false;
+    std::unique_ptr<Round> round_;
 
-    std::int64_t staked_ = 0;
-    std::int64_t won_ = 0;
     std::int64_t hits_ = 0;
     std::int64_t offers_ = 0;
     std::int64_t fullCards_ = 0;
     std::int64_t jackpots_ = 0;
+    std::int64_t freeBalls_ = 0;
+    std::int64_t freePlays_ = 0;
 };
 
-std::string Sim(const Machine& machine, const SimRequest& request) {
+}  // namespace
+
+std::string SimBingo(const MachineRow& row, const SimRequest& request) {
     CheckBetAndLines(request.bet, request.lines);
     if (!request.tuningFile.empty()) {
         const auto tuning = StatsParameters::Parse(ReadFile(request.tuningFile).value_or(""));
@@ -195,14 +224,7 @@ std::string Sim(const Machine& machine, const SimRequest& request) {
                                         " is no StatsParameters record that the engine can run on");
         StatsParameters::Instance() = *tuning;
     }
-    return BingoSimulation(machine, request).Run().dump();
+    return BingoSimulation(row, request).Run().dump();
 }
-
-}  // namespace
-
-std::int64_t PayLampora(const PayRequest& request) { return Pay(kLampora, request); }
-std::int64_t PayLamporaMobile(const PayRequest& request) { return Pay(kLamporaMobile, request); }
-std::string SimLampora(const SimRequest& request) { return Sim(kLampora, request); }
-std::string SimLamporaMobile(const SimRequest& request) { return Sim(kLamporaMobile, request); }
 
 }  // namespace vorandel::lab

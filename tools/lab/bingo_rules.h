@@ -1,16 +1,19 @@
-// The lab's `pay` and `sim` commands for the bingo machines.
+// The lab's `pay` and `sim` commands for the bingo machines, played by the machines' own rows and round.
 #pragma once
 
 #include "lab/machine_rules.h"
 
+namespace vorandel {
+struct MachineRow;
+}
+
 namespace vorandel::lab {
 
-std::int64_t PayLampora(const PayRequest& request);
-std::int64_t PayLamporaMobile(const PayRequest& request);
+// Marks the cells of the first card in order, one ball each; prints the card's prize.
+std::int64_t PayBingo(const MachineRow& row, const PayRequest& request);
 
 // `return` counts the extra balls among the stakes, `hit_rate` is the games with a win and `offer_rate` those whose
-// start draw opens the offer. `full_cards` counts the open cards completed, and `jackpots` those of them that paid it.
-std::string SimLampora(const SimRequest& request);
-std::string SimLamporaMobile(const SimRequest& request);
+// draw opens the offer. `full_cards` counts the open cards completed, and `jackpots` those of them that paid it.
+std::string SimBingo(const MachineRow& row, const SimRequest& request);
 
 }  // namespace vorandel::lab

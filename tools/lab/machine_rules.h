@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,9 @@ struct PayRequest {
     int bet = 1;
     std::optional<int> lines;
     std::vector<std::string> marks;  // a card's cells in order, or the slot's TOP/MIDDLE/BOTTOM
+    std::optional<int> letter;       // the letter game's, for a card that has one
+    std::optional<int> jackpot;      // the jackpot is live at this amount, and
+    std::optional<int> ball;         // the card's last cell is marked by this ball of the draw
 };
 
 struct SimRequest {
@@ -30,8 +34,8 @@ struct SimRequest {
 // Both operations run with a fresh `Services` current, and throw `std::invalid_argument` on a bad request.
 struct MachineRules {
     std::string_view name;
-    std::int64_t (*pay)(const PayRequest&);
-    std::string (*sim)(const SimRequest&);  // one line of JSON
+    std::function<std::int64_t(const PayRequest&)> pay;
+    std::function<std::string(const SimRequest&)> sim;  // one line of JSON
 };
 
 // Throws `std::invalid_argument`, naming the machines that there are.

@@ -92,6 +92,11 @@ void AddPay(CLI::App& lab) {
     pay.add_option("marks", arguments->request.marks, "A card's cells in order, or TOP/MIDDLE/BOTTOM of the slot");
     pay.add_option("--bet", arguments->request.bet, "Bet per card or per line")->required()->check(CLI::PositiveNumber);
     pay.add_option("--lines", arguments->request.lines, "The slot's pay lines");
+    pay.add_option("--letter", arguments->request.letter, "The letter game's letter, from 0 (F) to 7 (M)");
+    pay.add_option("--jackpot", arguments->request.jackpot, "The card is one of four open ones, with this jackpot live")
+        ->check(CLI::PositiveNumber);
+    pay.add_option("--ball", arguments->request.ball, "The ball of the draw, from 1, that marks the card's last cell")
+        ->check(CLI::PositiveNumber);
     pay.callback([arguments] {
         Services services;
         std::cout << FindMachineRules(arguments->machine).pay(arguments->request) << '\n';

@@ -4,8 +4,10 @@
 #include <numeric>
 #include <stdexcept>
 
+#include "bingo/outcome/farvelum3_raffle_manager.h"
 #include "engine/core/random.h"
 #include "foundation/bingo_config.h"
+#include "foundation/cards/patterns.h"
 #include "foundation/numbers.h"
 
 namespace vorandel {
@@ -24,6 +26,7 @@ Round::Round(const MachineRow& row, RaffleManager& engine, Wallet& wallet, Rando
     open_.assign(cards_.size(), true);
     playing_ = open_;
     owesRefresh_.assign(cards_.size(), 0);
+    if (const auto* lettered = dynamic_cast<const Farvelum3RaffleManager*>(&engine)) SetLetter(lettered->Letter());
 }
 
 // Setting up
@@ -63,6 +66,12 @@ void Round::SetNumber(int card, int cell, int number) {
     }
     old = number;
     if (number > 0 && number < kNumberRange) cells[static_cast<std::size_t>(number)] = cell;
+}
+
+void Round::SetLetter(int letter) {
+    letter_ = letter;
+    for (const auto& card : cards_) card->letter = letter;
+    if (auto* lettered = dynamic_cast<Farvelum3RaffleManager*>(&engine_)) lettered->SetLetter(letter);
 }
 
 int Round::OpenCount() const { return static_cast<int>(std::ranges::count(open_, true)); }
@@ -369,8 +378,15 @@ void Round::Clear() {
     // A paid game was booked when it was paid, and only the first call counts.
     engine_.FinishGame(advanced_);
     if (phase_ != GamePhase::Clear) {
+        bool madeLetter = false;
         for (std::size_t card = 0; card < cards_.size(); ++card) {
-            if (playing_[card]) freePlays_ += cards_[card]->FreePlaysWon();
+            if (!playing_[card]) continue;
+            freePlays_ += cards_[card]->FreePlaysWon();
+            madeLetter |= cards_[card]->MadeLetter();
+        }
+        if (madeLetter) {
+            SetLetter((letter_ + 1) % static_cast<int>(rect5x5::kLetters.size()));
+            if (onLetterMade) onLetterMade(letter_);
         }
     }
     for (const auto& card : cards_) card->Reset();

@@ -14,6 +14,7 @@
 // - The pending win is stored after every ball, from the cards' final prizes, and cleared in the step that pays it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -70,6 +71,11 @@ public:
     void SetJackpot(int amount);
     // Gives one cell another number, as a test does to choose what a game makes. The engine isn't told.
     void SetNumber(int card, int cell, int number);
+    // The letter game's current letter, for the cards and the engine of a machine that has one.
+    void SetLetter(int letter);
+    int Letter() const { return letter_; }
+    // The letter moves on when the table is cleared after a game in which a card made it.
+    std::function<void(int letter)> onLetterMade;
 
     int CardCount() const { return static_cast<int>(cards_.size()); }
     const std::vector<int>& Numbers(int card) const { return numbers_.at(card); }
@@ -179,6 +185,7 @@ private:
     int bet_ = 1;
     int jackpot_ = CardRules::kDefaultJackpot;
     int freePlays_ = 0;
+    int letter_ = 0;
 
     GamePhase phase_ = GamePhase::Clear;
     std::vector<bool> playing_;  // the cards open at the charge
