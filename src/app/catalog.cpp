@@ -46,6 +46,7 @@
 
 // Bingo
 #include "bingo/help_panel.h"
+#include "bingo/rules/machines.h"
 #include "bingo/shell/auto_config_screen.h"
 #include "bingo/shell/no_funds_screen.h"
 
@@ -131,9 +132,12 @@ void FillCatalog(Catalog& catalog) {
     AddManager<NoFundsScreen>(catalog, BuildNoFundsScreen);
     AddManager<HelpPanel>(catalog, BuildHelpPanel);
 
-    // Bingo machines. The lobby opens the tile of each that is here; the others are "coming soon".
-    catalog.AddScene("Lampora", BuildLampora);
-    catalog.AddScene("LamporaMobile", BuildLamporaMobile);
+    // Bingo machines, each by its row. The lobby opens the tile of each that is here; the others are "coming soon".
+    const auto addMachine = [&catalog](std::string_view name, Builder builder) {
+        catalog.AddScene(std::string(FindMachineRow(name).name), std::move(builder));
+    };
+    addMachine("Lampora", BuildLampora);
+    addMachine("LamporaMobile", BuildLamporaMobile);
 
     // Tuning tools
     catalog.AddScene(RaffleSettings::kScene, BuildRaffleSettings);

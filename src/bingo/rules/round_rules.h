@@ -22,7 +22,6 @@ struct DealRules {
 };
 
 inline constexpr DealRules kLamporaMobileDeal = {.cards = 8, .maxNumber = 99, .avoidIntersection = 0.3F};
-inline constexpr DealRules kFarvelum2Deal = {.maxNumber = 99, .avoidIntersection = 0.7F};
 inline constexpr DealRules kFarvelum3Deal = {.cardSize = 25, .maxNumber = 99, .avoidIntersection = 0.7F};
 
 // The numbers of each card in cell order, which is ascending. Throws std::invalid_argument if the numbers run out.

@@ -83,7 +83,7 @@ TEST_F(AllEnginesTest, DrawDistinctCardNumbersAndKeepTheJackpotWithinThirtyBalls
     PlayMany<TessaronRaffleManager>({}, 33);
     PlayMany<CorimbaRaffleManager>({}, 33);
     PlayMany<OndessaRaffleManager>({}, 33);
-    PlayMany<Farvelum2RaffleManager>(kFarvelum2Deal, 30);
+    PlayMany<Farvelum2RaffleManager>(DealRules{}, 30);
     PlayMany<Farvelum3RaffleManager>(kFarvelum3Deal, 44);
     PlayMany<SenquetRaffleManager>({}, 33);
     PlayMany<ZelvarRaffleManager>({}, 33);

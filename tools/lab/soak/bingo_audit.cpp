@@ -5,8 +5,8 @@
 
 #include "bingo/cartela.h"
 #include "bingo/outcome/raffle_manager.h"
+#include "bingo/rules/machines.h"
 #include "bingo/rules/round_rules.h"
-#include "bingo/rules/table_rules.h"
 #include "bingo/shell/button_hud.h"
 #include "engine/draw/text.h"
 #include "foundation/prefs.h"
@@ -15,18 +15,6 @@
 
 namespace vorandel::lab {
 namespace {
-
-struct MachinePays {
-    std::string_view scene;
-    const CardTable& card;
-    int jackpotBalls = kJackpotBalls;
-};
-
-// A row for each bingo machine.
-constexpr MachinePays kMachines[] = {
-    {"Lampora", kLamporaCard},
-    {"LamporaMobile", kLamporaMobileCard},
-};
 
 // What a game is played with.
 struct SetUp {
@@ -40,14 +28,14 @@ struct SetUp {
     std::vector<Cartela*> open;
 };
 
-// Marks copies of the open cards with the balls that were paid for.
+// Marks copies of the open cards, played by the machine's own card rules, with the balls that were paid for.
 class Game {
 public:
-    Game(DrawMachine& machine, const MachinePays& pays, int jackpot) : setUp(machine), pays_(pays) {
+    Game(DrawMachine& machine, const MachineRow& row, int jackpot) : setUp(machine), row_(row) {
         jackpotLive_ = setUp.bet >= kJackpotMinBet;
         for (int card = 0; card < kJackpotCards; ++card) jackpotLive_ &= machine.IsOpen(card);
         for (const Cartela* card : setUp.open) {
-            TableRules& rules = cards_.emplace_back(card->GetNumbers(), TableRules(pays.card)).second;
+            CardRules& rules = *cards_.emplace_back(card->GetNumbers(), row.makeCard()).second;
             rules.aposta = setUp.bet;
             rules.acumulado = jackpot;
         }
@@ -57,9 +45,11 @@ public:
         int prizes = 0;
         for (auto& [numbers, rules] : cards_) {
             const auto cell = std::ranges::find(numbers, number);
-            rules.isAcumulado = jackpotLive_ && balls() < pays_.jackpotBalls;
-            rules.Check(cell == numbers.end() ? TableRules::kNoCell : static_cast<int>(cell - numbers.begin()));
-            prizes += rules.Prize();
+            rules->isAcumulado = jackpotLive_ && balls() < row_.jackpotBalls;
+            rules->Check(cell == numbers.end() ? CardRules::kNoCell : static_cast<int>(cell - numbers.begin()));
+            // Cards that award after the draw do so from its last ball on.
+            if (balls() + 1 >= row_.balls) rules->Evaluate();
+            prizes += rules->Prize();
         }
         prizesAfter_.push_back(prizes);
     }
@@ -67,22 +57,22 @@ public:
     int balls() const { return static_cast<int>(prizesAfter_.size()) - 1; }
     int OwedAfter(int marked) const { return std::max(0, prizesAfter_[std::min(marked, balls())] - advanced); }
     bool WonJackpot() const {
-        return std::ranges::any_of(cards_, [](const auto& card) { return card.second.WonJackpot(); });
+        return std::ranges::any_of(cards_, [](const auto& card) { return card.second->WonJackpot(); });
     }
 
     const SetUp setUp;
     int advanced = 0;  // of the win, to go on buying
 
 private:
-    const MachinePays& pays_;
+    const MachineRow& row_;
     bool jackpotLive_;
-    std::vector<std::pair<std::vector<int>, TableRules>> cards_;
+    std::vector<std::pair<std::vector<int>, std::unique_ptr<CardRules>>> cards_;
     std::vector<int> prizesAfter_ = {0};  // by the number of balls marked
 };
 
 class BingoAudit final : public MachineAudit {
 public:
-    BingoAudit(const MachinePays& pays, Tally& tally) : pays_(pays), tally_(tally) {}
+    BingoAudit(const MachineRow& row, Tally& tally) : row_(row), tally_(tally) {}
 
     void Follow(Purse& purse, const Click& click) override {
         if (click.Is("NoFundsScreen", "buttonYes")) Advance(purse);
@@ -108,13 +98,13 @@ public:
 private:
     void Begin(Purse& purse) {
         Require(purse.pendingWin == 0, "a game began over an unpaid win of {}", purse.pendingWin);
-        const SetUp& setUp = game_.emplace(machine_, pays_, jackpot_).setUp;
+        const SetUp& setUp = game_.emplace(machine_, row_, jackpot_).setUp;
         const int stake = AmountIn(ButtonHUD::instance().txtAposta->text);
         Require(stake > 0 && stake == setUp.bet * std::ssize(setUp.open), "a stake of {} is shown for {} cards at {}",
                 stake, setUp.open.size(), setUp.bet);
         purse.Charge(stake);
         ++tally_["games"];
-        ++tally_[fmt::format("{} games", pays_.scene)];
+        ++tally_[fmt::format("{} games", row_.name)];
         tally_["automatic games"] += Prefs::GetAuto();
     }
 
@@ -171,7 +161,7 @@ private:
     }
 
     DrawMachine& machine_ = dynamic_cast<DrawMachine&>(Bingo::instance());
-    const MachinePays& pays_;
+    const MachineRow& row_;
     Tally& tally_;
     const int jackpot_ = Prefs::GetJackpot();  // a visit plays for it as it stood on entering
     std::optional<Game> game_;
@@ -187,9 +177,10 @@ private:
 }  // namespace
 
 std::unique_ptr<MachineAudit> AuditBingo(std::string_view scene, Tally& tally) {
-    const auto* pays = std::ranges::find(kMachines, scene, &MachinePays::scene);
-    Require(pays != std::end(kMachines), "the audit doesn't know what the cards of {} pay", scene);
-    return std::make_unique<BingoAudit>(*pays, tally);
+    const auto rows = MachineRows();
+    const auto row = std::ranges::find(rows, scene, &MachineRow::name);
+    Require(row != rows.end(), "the audit doesn't know what the cards of {} pay", scene);
+    return std::make_unique<BingoAudit>(*row, tally);
 }
 
 }  // namespace vorandel::lab
