@@ -116,9 +116,7 @@ void DrawMachine::onJoga() {
     DebugPrint(fmt::format("onJoga end Modo: {}", NameOf(Modo)));
 }
 
-bool DrawMachine::podeJogar() const {
-    return limpo() && !IsLeaving() && Ganho() <= 0 && Prefs::GetCreditos() >= ApostaTotal;
-}
+bool DrawMachine::podeJogar() const { return limpo() && !IsLeaving() && Ganho() <= 0 && GetRound().CanAfford(); }
 
 void DrawMachine::Joga() {
     if (inPause() || Phase() == GamePhase::Drawing) {
@@ -138,7 +136,7 @@ void DrawMachine::Joga() {
 
     if (Ganho() > 0) {
         PagaExecutar(0);
-    } else if (Prefs::GetCreditos() < ApostaTotal) {
+    } else if (!round().CanAfford()) {
         cancelaAuto();
         ShowOnPlayButton("JOGAR");
         NoFundsScreen::instance().ShowNoFunds();
