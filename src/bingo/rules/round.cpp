@@ -190,13 +190,14 @@ void Round::EndDraw() {
     if (phase_ != GamePhase::Drawing) return;
     if (offerDecided_) {
         phase_ = GamePhase::Offer;
-        if (freeSlots_.empty() && !oneFreeSlot_) OpenOffer();
+        OpenOffer();
     } else {
         phase_ = GamePhase::Over;
     }
 }
 
 void Round::OpenOffer() {
+    if (!offerDecided_ || !freeSlots_.empty()) return;
     CalculateExtraPrice();
     const auto chanceSays = [this] { return GetExtraGratis(); };
     freeSlots_.assign(static_cast<std::size_t>(row_.MostExtras()), false);

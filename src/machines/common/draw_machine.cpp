@@ -249,6 +249,7 @@ bool DrawMachine::OpensOffer() { return curBall + 1 == Row().offerBall && !temEx
 void DrawMachine::PrepareOffer() {
     DebugPrint("tem extra simmmmm");
     temExtra = true;
+    round().OpenOffer();
     if (!Prefs::GetAuto()) Modo = modo_extra;
     RefreshOfferButtons();
     StartInGame(preparaExtra());

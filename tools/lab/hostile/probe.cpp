@@ -4,6 +4,7 @@
 
 #include "app/providers.h"
 #include "bingo/outcome/machine_raffle_managers.h"
+#include "bingo/rules/machines.h"
 #include "bingo/rules/round_rules.h"
 #include "engine/core/assets.h"
 #include "engine/core/build_info.h"
@@ -103,7 +104,7 @@ void UseRecords(Mutator& chance) {
     slot.ExperienceForSpin(slot.GetMaxBidPerLevel(level), level);
     for (const PromoData& promo : PromoConfig::Instance().promos) ImageDownloader::GetPic(promo.image);
     for (const StoreItem& item : StoreInfo::Instance().items) Service<SimulatedStore>().FindProduct(item.id);
-    FindMachineRules(chance.OneIn(2) ? "Lampora" : "LamporaMobile")
+    FindMachineRules(chance.AnyOf(MachineRows()).name)
         .sim({.games = 2, .bet = chance.AnyOf(kBets), .extras = 3, .seed = SharedRandom().Next()});
 }
 
