@@ -38,12 +38,12 @@ CardEvent Made(PatternId id, CellSet cells, int tier) {
     return {.kind = CardEvent::Kind::Made, .pattern = static_cast<int>(id), .tier = tier, .cells = cells};
 }
 
-CardEvent NearMiss(PatternId id, int cell, int tier, int pays) {
+CardEvent NearMiss(PatternId id, int cell, int tier, int pays, int bet = kBet) {
     return {.kind = CardEvent::Kind::NearMiss,
             .pattern = static_cast<int>(id),
             .tier = tier,
             .cell = cell,
-            .value = pays * kBet};
+            .value = pays * bet};
 }
 
 // Marks the cells that aren't marked yet, as the draw or an extra ball does, each hit followed by the refresh that a
@@ -259,7 +259,11 @@ TEST(TableRules, TheBallThatFillsTheCardDecidesTheJackpot) {
 }
 
 TEST(TableRules, OndessaMarksDuringTheDrawAndAwardsAfterIt) {
+    constexpr int kJackpotBet = 25;
     TableRules card = NewCard(kOndessaCard);
+    card.aposta = kJackpotBet;
+    card.isAcumulado = true;
+    card.acumulado = 123456;
     std::vector<CardEvent> drawn;
     for (const int cell : kFull - CellSet{7}) {
         const CardReport report = card.Check(cell);
@@ -267,26 +271,29 @@ TEST(TableRules, OndessaMarksDuringTheDrawAndAwardsAfterIt) {
         drawn.insert(drawn.end(), report.events.begin(), report.events.end());
         EXPECT_THAT(card.RefreshNearMisses().events, IsEmpty());
     }
-    EXPECT_THAT(drawn, ElementsAre(NearMiss(Full, 7, 11, 1500)));
+    // The full card's near miss is worth its own pay, jackpot or not.
+    const CardEvent lastCell = NearMiss(Full, 7, 11, 1500, kJackpotBet);
+    EXPECT_THAT(drawn, ElementsAre(lastCell));
     EXPECT_EQ(card.Prize(), 0);
     EXPECT_TRUE(card.WantsExtra() && card.IsFilar());
 
     EXPECT_THAT(card.Evaluate().events,
-                ElementsAre(NearMiss(Full, 7, 11, 1500), Made(Perimetro, kPerimetro, 10), Made(Almost, kAlmost, 9)));
-    EXPECT_EQ(card.Prize(), 1250 * kBet);
+                ElementsAre(lastCell, Made(Perimetro, kPerimetro, 10), Made(Almost, kAlmost, 9)));
+    EXPECT_EQ(card.Prize(), 1250 * kJackpotBet);
     EXPECT_TRUE(card.bonusPerimetro() && card.bonusDTriangulo());
-    EXPECT_THAT(card.RefreshNearMisses().events, ElementsAre(NearMiss(Full, 7, 11, 1500)));
+    EXPECT_THAT(card.RefreshNearMisses().events, ElementsAre(lastCell));
     EXPECT_THAT(card.RefreshNearMisses().events, IsEmpty());
 
     // An extra ball fills the card, which the next evaluation awards.
     EXPECT_THAT(card.Check(7).events, IsEmpty());
-    EXPECT_EQ(card.Prize(), 1250 * kBet);
-    EXPECT_FALSE(card.IsFull());
+    EXPECT_EQ(card.Prize(), 1250 * kJackpotBet);
+    EXPECT_FALSE(card.IsFull() || card.WonJackpot());
     EXPECT_THAT(card.Evaluate().events, ElementsAre(Made(Full, kFull, 11)));
-    EXPECT_EQ(card.Prize(), 1500 * kBet);
+    EXPECT_TRUE(card.WonJackpot());
+    EXPECT_EQ(card.Prize(), 123456);
     EXPECT_FALSE(card.bonusPerimetro() || card.bonusDTriangulo() || card.WantsExtra() || card.IsFilar());
     EXPECT_THAT(card.Evaluate().events, IsEmpty());
-    EXPECT_EQ(card.Prize(), 1500 * kBet);
+    EXPECT_EQ(card.Prize(), 123456);
 }
 
 TEST(TableRules, OndessaMakesOnlyTheBiggestOfWhatOneEvaluationFinds) {
