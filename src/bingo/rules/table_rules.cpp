@@ -105,7 +105,7 @@ CardReport TableRules::RefreshNearMisses() {
     return TakeReport();
 }
 
-// The mira's "saiu2X".
+// The sight's "saiu2X": made in this game, whatever voids its pay afterwards.
 int TableRules::FreePlaysWon() const { return IsMade(Mira) ? Table().freePlaysForMira : 0; }
 
 bool TableRules::bonusPerimetro() const { return IsMade(Perimetro) && !IsFull(); }
