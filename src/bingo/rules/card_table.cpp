@@ -67,13 +67,26 @@ constexpr CardTable OndessaAndZelvar() {
     return table;
 }
 
+constexpr CardTable Ondessa() {
+    CardTable table = OndessaAndZelvar();
+    table.jackpotMinBet = 25;
+    table.awardsAfterTheDraw = true;
+    return table;
+}
+
+constexpr CardTable Zelvar() {
+    CardTable table = OndessaAndZelvar();
+    table.freePlaysForMira = 2;
+    return table;
+}
+
 }  // namespace
 
 constinit const CardTable kLamporaCard = Lampora();
 constinit const CardTable kLamporaMobileCard = kTwelveLevels;
 constinit const CardTable kFarvelum2Card = Farvelum2();
-constinit const CardTable kOndessaCard = OndessaAndZelvar();
-constinit const CardTable kZelvarCard = OndessaAndZelvar();
+constinit const CardTable kOndessaCard = Ondessa();
+constinit const CardTable kZelvarCard = Zelvar();
 
 const PatternRule& CardTable::RuleOfLevel(int level) const {
     const auto rule = std::ranges::find(rules, level, &PatternRule::level);

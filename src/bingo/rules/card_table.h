@@ -46,8 +46,14 @@ struct CardTable {
     PatternSet filarFor{PatternId::Full};          // a near miss of one of these makes IsFilar true
     bool fullCardEndsFilar = false;
     bool middleLineRefreshesTop = true;  // with the middle line made, the refresh looks at the top line too
-    // The card's own limit on the balls within which a full card wins the jackpot. The machine has one as well.
+    // The card's own limits on the jackpot: the balls within which a full card wins it, and the least bet. The
+    // machine has its own as well.
     int jackpotBalls = std::numeric_limits<int>::max();
+    int jackpotMinBet = 0;
+    // During the draw the card only marks its numbers and watches its full card; it makes its patterns after the draw
+    // and after each extra ball.
+    bool awardsAfterTheDraw = false;
+    int freePlaysForMira = 0;  // granted for a mira made in the game, even one that a bigger pattern voids later
 
     constexpr const PatternRule& operator[](PatternId id) const { return rules[static_cast<std::size_t>(id)]; }
     constexpr PatternRule& operator[](PatternId id) { return rules[static_cast<std::size_t>(id)]; }

@@ -17,17 +17,33 @@ void TableRules::Reset() {
     CardRules::Reset();
     close_ = made_ = {};
     report_ = {};
+    pagaAcumulado_ = refreshOwed_ = false;
 }
 
 CardReport TableRules::Check(int cell) {
     report_ = {};
     if (!Mark(cell)) return TakeReport();
-    if (!close_.Empty()) {
-        for (const PatternId id : kAwardOrder) {
-            if (close_.Contains(id)) TryToMake(id);
-        }
+    if (AwardsAfterTheDraw()) {
+        Test(Full);
+    } else {
+        Award();
     }
     return TakeReport();
+}
+
+CardReport TableRules::Evaluate() {
+    if (!AwardsAfterTheDraw()) return {};
+    report_ = {};
+    Award();
+    refreshOwed_ = true;
+    return TakeReport();
+}
+
+void TableRules::Award() {
+    if (close_.Empty()) return;
+    for (const PatternId id : kAwardOrder) {
+        if (close_.Contains(id)) TryToMake(id);
+    }
 }
 
 bool TableRules::Mark(int cell) {
@@ -36,8 +52,10 @@ bool TableRules::Mark(int cell) {
     if (!CountAndMark(cell)) return false;
     if (cell == kNoCell) return false;
     report_.hit = newCell;
-    // Decided by the ball itself: the machine may end the jackpot before the card gets to present its prize.
-    if (fills) wonJackpot_ = isAcumulado && ballsChecked_ <= Table().jackpotBalls;
+    // Decided by the ball itself: the machine may end the jackpot before the card gets to award its prize.
+    if (fills) {
+        pagaAcumulado_ = isAcumulado && ballsChecked_ <= Table().jackpotBalls && aposta >= Table().jackpotMinBet;
+    }
     PatternSet close;
     for (const PatternRule& rule : Table().rules) close.AddIf(rule.id, (rule.cells - marked_).AtMostOne());
     close.AddIf(Dupla, close.ContainsAny(kLines));
@@ -73,6 +91,7 @@ bool TableRules::Test(PatternId id) {
 }
 
 CardReport TableRules::RefreshNearMisses() {
+    if (AwardsAfterTheDraw() && !std::exchange(refreshOwed_, false)) return {};
     const auto testEach = [this](PatternSet patterns) {
         for (const PatternId id : patterns) Test(id);
     };
@@ -85,6 +104,13 @@ CardReport TableRules::RefreshNearMisses() {
     testEach(kRefreshedAfterLines & close_);
     return TakeReport();
 }
+
+// The sight's "saiu2X": made in this game, whatever voids its pay afterwards.
+int TableRules::FreePlaysWon() const { return IsMade(Mira) ? Table().freePlaysForMira : 0; }
+
+bool TableRules::bonusPerimetro() const { return IsMade(Perimetro) && !IsFull(); }
+
+bool TableRules::bonusDTriangulo() const { return IsMade(Almost) && !IsFull(); }
 
 int TableRules::Prize() const {
     if (IsFull() && WonJackpot()) return acumulado;
@@ -121,6 +147,7 @@ void TableRules::Make(PatternId id, CellSet cells) {
     ClearNearMisses(cells);
     if (id == Full) {
         full_ = true;
+        wonJackpot_ = pagaAcumulado_;
         wantsExtra_ = false;
         if (Table().fullCardEndsFilar) filar_ = false;
     }

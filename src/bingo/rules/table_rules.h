@@ -13,7 +13,8 @@ class TableRules final : public CardRules {
 public:
     static constexpr int kCells = 15;
 
-    // The order in which a hit tries the patterns: the big ones first, so that they void the small ones.
+    // The order in which a hit, or an evaluation, tries the patterns: the big ones first, so that they void the small
+    // ones.
     static constexpr std::array kAwardOrder = {
         PatternId::Full,      PatternId::Perimetro, PatternId::Almost,   PatternId::Mira,  PatternId::Dupla,
         PatternId::W,         PatternId::M,         PatternId::Quadrado, PatternId::Grade, PatternId::Piramide,
@@ -24,10 +25,21 @@ public:
     explicit TableRules(const CardTable& table) : CardRules(kCells), table_(&table) {}
 
     void Reset() override;
-    // Events carry a PatternId as their pattern and its level as their tier.
+    // Events carry a PatternId as their pattern and its level as their tier. On a card that awards after the draw, a
+    // ball only marks, and the only event it can bring is the full card's near miss.
     CardReport Check(int cell) override;
+    // On a card that awards after the draw, makes what the marks complete, which fixes the prize until the next
+    // evaluation; nothing on other cards.
+    CardReport Evaluate() override;
+    bool AwardsAfterTheDraw() const override { return Table().awardsAfterTheDraw; }
+    // On a card that awards after the draw, only an evaluation is followed by a refresh.
     CardReport RefreshNearMisses() override;
     int Prize() const override;
+    int FreePlaysWon() const override;
+
+    // A perimeter, or a double triangle, made and no full card: each earns its bonus game.
+    bool bonusPerimetro() const;
+    bool bonusDTriangulo() const;
 
     // The two halves of Check, for cards that present their prizes later or one at a time, in kAwardOrder.
     bool Mark(int cell);
@@ -42,6 +54,7 @@ public:
     bool IsPayable(PatternId id) const { return !made_.ContainsAny(Table()[id].voidedBy); }
 
 private:
+    void Award();
     bool TestTwoLines();
     void FlagNearMiss(PatternId id, int cell);
     void Make(PatternId id, CellSet cells);
@@ -50,6 +63,8 @@ private:
     PatternSet close_;  // complete or one short: no other pattern is worth testing
     PatternSet made_;
     CardReport report_;
+    bool pagaAcumulado_ = false;  // the ball that filled the card won the jackpot
+    bool refreshOwed_ = false;    // on a card that awards after the draw, by an evaluation
 };
 
 }  // namespace vorandel
