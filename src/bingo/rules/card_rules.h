@@ -64,8 +64,8 @@ public:
     // Cards that only mark during the draw award their patterns here, after it and after each extra ball.
     virtual CardReport Evaluate() { return {}; }
     virtual bool AwardsAfterTheDraw() const { return false; }
-    // The second look that a card takes at its near misses, a step after a ball that hit, so that a cell that several
-    // patterns lack ends up with the highest of their values.
+    // The second look that a card takes at its near misses, a step after a ball that hit or an evaluation, so that a
+    // cell that several patterns lack ends up with the highest of their values.
     virtual CardReport RefreshNearMisses() = 0;
 
     virtual int Prize() const = 0;  // in coins

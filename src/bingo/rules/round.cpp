@@ -171,8 +171,9 @@ Round::Reports Round::Evaluate() {
     if (!IsInPlay()) return reports;
     bool flagged = false;
     for (std::size_t card = 0; card < cards_.size(); ++card) {
-        if (!playing_[card]) continue;
+        if (!playing_[card] || !cards_[card]->AwardsAfterTheDraw()) continue;
         reports[card] = cards_[card]->Evaluate();
+        owesRefresh_[card] = 1;
         flagged |= reports[card].Flagged();
     }
     if (flagged) CalculateExtraPrice();
@@ -288,6 +289,7 @@ Round::Reports Round::CheckExtra() {
         if (cards_[card]->AwardsAfterTheDraw()) {
             CardReport awarded = cards_[card]->Evaluate();
             report.events.insert(report.events.end(), awarded.events.begin(), awarded.events.end());
+            owesRefresh_[card] = 1;
         }
         flagged |= report.Flagged();
     }
