@@ -48,8 +48,11 @@ public:
     }
 
     CardReport Check(int cell) override {
-        if (CountAndMark(cell) && cell != kNoCell) {
-            report_.hit = true;
+        report_ = {};
+        const bool newCell = cell != kNoCell && !marked_.Contains(cell);
+        report_.counted = CountAndMark(cell);
+        if (report_.counted && cell != kNoCell) {
+            report_.hit = newCell;
             CheckPremio();
         }
         return TakeReport();

@@ -143,7 +143,8 @@ TEST(LinesRules, TheBallThatFillsTheCardDecidesTheJackpotAndItsBanner) {
         // The round ends the jackpot after its ball; a full card ignores what comes next.
         card.isAcumulado = false;
         const CardReport after = card.Check(LinesRules::kNoCell);
-        EXPECT_FALSE(after.hit || after.Made() || after.Flagged());
+        EXPECT_FALSE(after.counted || after.hit || after.Made() || after.Flagged());
+        EXPECT_TRUE(card.RefreshNearMisses().events.empty());
         EXPECT_EQ(card.BallsChecked(), test.ball);
         EXPECT_EQ(card.Prize(), test.prize);
         EXPECT_FALSE(card.WantsExtra());
@@ -155,7 +156,8 @@ TEST(LinesRules, ABallGivenAgainMakesNothingAgainAndResetClearsTheGame) {
     LinesRules card = NewCard();
     Play(card, kTop);
     const CardReport again = card.Check(0);
-    EXPECT_TRUE(again.hit);
+    EXPECT_TRUE(again.counted);
+    EXPECT_FALSE(again.hit);
     EXPECT_FALSE(again.Made());
     EXPECT_EQ(card.Prize(), 16 * kBet);
 
@@ -171,6 +173,7 @@ TEST(LinesRules, ABallThatMissesOnlyCounts) {
     LinesRules card = NewCard();
     Play(card, Without(kTop, 12));
     const CardReport miss = card.Check(LinesRules::kNoCell);
+    EXPECT_TRUE(miss.counted);
     EXPECT_FALSE(miss.hit || miss.Made() || miss.Flagged());
     EXPECT_EQ(card.BallsChecked(), 5);
     EXPECT_EQ(card.NearMissValues()[12], 16 * kBet);

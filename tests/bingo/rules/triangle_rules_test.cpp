@@ -165,7 +165,8 @@ TEST(TriangleRules, TheBallThatFillsTheCardDecidesTheJackpotAndItsSound) {
 
         card.isAcumulado = false;
         const CardReport after = card.Check(TriangleRules::kNoCell);
-        EXPECT_FALSE(after.hit || after.Made() || after.Flagged());
+        EXPECT_FALSE(after.counted || after.hit || after.Made() || after.Flagged());
+        EXPECT_TRUE(card.RefreshNearMisses().events.empty());
         EXPECT_EQ(card.BallsChecked(), test.ball);
         EXPECT_EQ(card.Prize(), test.prize);
     }
@@ -176,7 +177,8 @@ TEST(TriangleRules, ABallGivenAgainMakesNothingAgain) {
     Play(card, Join({kSideA, kSideB}));
     for (const int cell : {0, 14, 10}) {
         const CardReport again = card.Check(cell);
-        EXPECT_TRUE(again.hit);
+        EXPECT_TRUE(again.counted);
+        EXPECT_FALSE(again.hit);
         EXPECT_FALSE(again.Made());
     }
     EXPECT_EQ(card.Prize(), 70 * kBet);
