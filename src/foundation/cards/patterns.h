@@ -103,7 +103,8 @@ namespace vorandel::piramide {
 inline constexpr CellSet kLadoA = {0, 1, 3, 6, 10};      // left side
 inline constexpr CellSet kLadoB = {0, 2, 5, 9, 14};      // right side
 inline constexpr CellSet kLadoC = {10, 11, 12, 13, 14};  // base
-inline constexpr CellSet kFull  = kLadoA | kLadoB | kLadoC | CellSet{4, 7, 8};
+inline constexpr CellSet kTresLados = kLadoA | kLadoB | kLadoC;  // the border
+inline constexpr CellSet kFull      = kTresLados | CellSet{4, 7, 8};
 
 }  // namespace vorandel::piramide
 // clang-format on
