@@ -7,7 +7,9 @@
 
 #include "bingo/outcome/farvelum3_raffle_manager.h"
 #include "bingo/outcome/machine_raffle_managers.h"
+#include "bingo/rules/lines_rules.h"
 #include "bingo/rules/table_rules.h"
+#include "bingo/rules/triangle_rules.h"
 
 namespace vorandel {
 namespace {
@@ -24,6 +26,9 @@ std::unique_ptr<CardRules> Table() {
     return std::make_unique<TableRules>(table);
 }
 
+std::unique_ptr<CardRules> Lines() { return std::make_unique<LinesRules>(); }
+std::unique_ptr<CardRules> Triangle() { return std::make_unique<TriangleRules>(); }
+
 constexpr DealRules kFourCards = {};
 
 const std::array kRows = {
@@ -37,17 +42,28 @@ const std::array kRows = {
                .jackpotBalls = 30,
                .peek = Peek::OneMoreBall,
                .makeEngine = Make<LamporaRaffleManager>},
-    MachineRow{.name = "LamporaMobile",
+    MachineRow{.name = "Tessaron",
                .cardType = Rect3x5,
-               .makeCard = Table<kLamporaMobileCard>,
-               .deal = kLamporaMobileDeal,
-               .balls = 30,
-               .extras = 10,
+               .makeCard = Lines,
+               .deal = kFourCards,
+               .balls = 33,
+               .extras = 8,
                .offerBall = 30,
                .jackpotBalls = 30,
                .maxBolas = 41,
-               .peek = Peek::WhenFilar,
-               .makeEngine = Make<LamporaMobileRaffleManager>},
+               .freeBalls = FreeBalls::EachPurchase,
+               .makeEngine = Make<TessaronRaffleManager>},
+    MachineRow{.name = "Corimba",
+               .cardType = Rect3x5,
+               .makeCard = Lines,
+               .deal = kFourCards,
+               .balls = 33,
+               .extras = 9,
+               .offerBall = 33,
+               .jackpotBalls = 30,
+               .freeBalls = FreeBalls::EachPurchase,
+               .pricesAtOnce = false,
+               .makeEngine = Make<CorimbaRaffleManager>},
     MachineRow{.name = "Farvelum2",
                .cardType = Rect3x5,
                .makeCard = Table<kFarvelum2Card>,
@@ -59,6 +75,17 @@ const std::array kRows = {
                .freeBalls = FreeBalls::ChosenAtOffer,
                .freeAtOfferFreesNextPrice = true,
                .makeEngine = Make<Farvelum2RaffleManager>},
+    MachineRow{.name = "Senquet",
+               .cardType = Piramide,
+               .makeCard = Triangle,
+               .deal = kFourCards,
+               .balls = 33,
+               .extras = 9,
+               .offerBall = 33,
+               .jackpotBalls = 30,
+               .freeBalls = FreeBalls::OneAtOffer,
+               .freeAtOfferFreesNextPrice = true,
+               .makeEngine = Make<SenquetRaffleManager>},
     MachineRow{.name = "Zelvar",
                .cardType = Rect3x5,
                .makeCard = Table<kZelvarCard>,
@@ -71,6 +98,17 @@ const std::array kRows = {
                .pricesAtOnce = false,
                .peek = Peek::WhenFilarAndTheLast,
                .makeEngine = Make<ZelvarRaffleManager>},
+    MachineRow{.name = "LamporaMobile",
+               .cardType = Rect3x5,
+               .makeCard = Table<kLamporaMobileCard>,
+               .deal = kLamporaMobileDeal,
+               .balls = 30,
+               .extras = 10,
+               .offerBall = 30,
+               .jackpotBalls = 30,
+               .maxBolas = 41,
+               .peek = Peek::WhenFilar,
+               .makeEngine = Make<LamporaMobileRaffleManager>},
     MachineRow{.name = "Ondessa",
                .cardType = Rect3x5,
                .makeCard = Table<kOndessaCard>,
