@@ -27,19 +27,19 @@ constexpr bool IsLetter(int letter) { return letter >= 0 && letter < std::ssize(
 
 // clang-format off
 constinit const std::array<Rect5x5Row, kRect5x5Tiers> kRect5x5PayTable = {{
-    // id          pays  voided by (made or paid)          or by these lines complete
-    {QuatroCantos, 2,    {Bingo, Perimetro},               {0, 4}},
+    // id          pays  not made nor paid beside          nor with all these lines
+    {QuatroCantos, 2,    {Bingo, Perimetro},                {0, 4}},
     {DuasLinhas,   8,    {Bingo, QuatroLinhas, TresLinhas}, {}},
-    {Cruz,         10,   {},                               {}},
-    {Quadrado,     10,   {Bingo, Perimetro, Velha},        {1, 2, 3}},
-    {Xadrez,       25,   {Bingo, Velha},                   {}},
-    {TresLinhas,   50,   {Bingo, QuatroLinhas},            {}},
-    {Letra,        100,  {},                               {}},
-    {Velha,        150,  {Bingo, Perimetro},               {}},
-    {Perimetro,    250,  {Bingo},                          {}},
-    {QuatroLinhas, 500,  {Bingo},                          {}},
-    {Bingo,        1500, {},                               {}},
-    {Cheia,        3000, {},                               {}},
+    {Cruz,         10,   {},                                {}},
+    {Quadrado,     10,   {Bingo, Perimetro, Velha},         {1, 2, 3}},
+    {Xadrez,       25,   {Bingo, Velha},                    {}},
+    {TresLinhas,   50,   {Bingo, QuatroLinhas},             {}},
+    {Letra,        100,  {},                                {}},
+    {Velha,        150,  {Bingo, Perimetro},                {}},
+    {Perimetro,    250,  {Bingo},                           {}},
+    {QuatroLinhas, 500,  {Bingo},                           {}},
+    {Bingo,        1500, {},                                {}},
+    {Cheia,        3000, {},                                {}},
 }};
 // clang-format on
 
@@ -131,7 +131,7 @@ void Rect5x5Rules::TryToMake(Rect5x5Pattern id) {
 
 bool Rect5x5Rules::Test(Rect5x5Pattern id) {
     const CellSet missing = CellsOf(id) - marked_;
-    if (missing.IsSingle()) FlagNearMiss(id, static_cast<int>(id), missing.First());
+    if (missing.IsSingle()) FlagNearMiss(id, missing.First());
     return missing.Empty();
 }
 
@@ -141,7 +141,7 @@ bool Rect5x5Rules::TestLine(int line) {
     if (missing.IsSingle() && !(lines_ - LineSet{line}).Empty()) {
         for (const Rect5x5Pattern id : kMultiLine) {
             if (IsMade(id)) continue;
-            FlagNearMiss(id, static_cast<int>(id), missing.First());
+            FlagNearMiss(id, missing.First());
             break;
         }
     }
@@ -160,7 +160,8 @@ bool Rect5x5Rules::IsPayable(Rect5x5Pattern id) const {
     return !made_.ContainsAny(row.voidedBy) && (row.voidedByLines.Empty() || !lines_.ContainsAll(row.voidedByLines));
 }
 
-void Rect5x5Rules::FlagNearMiss(Rect5x5Pattern id, int tier, int cell) {
+void Rect5x5Rules::FlagNearMiss(Rect5x5Pattern id, int cell) {
+    const int tier = static_cast<int>(id);
     const int value = kRect5x5PayTable[tier].pays * aposta;
     SetNearMiss(cell, value);
     wantsExtra_ = true;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 
 #include "bingo/rules/card_rules.h"
@@ -52,9 +51,10 @@ public:
     Rect5x5Rules();
 
     void Reset() override;
-    // A check pass runs on every ball, also one that marks nothing (the free centre marks nothing either). Events
-    // carry a Rect5x5Pattern as their pattern; their tier is the pattern's, the lines' near misses carry the
-    // multi-line pattern that they would make.
+    // A check pass runs on every ball, also one that marks nothing; a ball given for the free centre marks nothing.
+    // Events carry a Rect5x5Pattern as their pattern and its tier. A Made event lights the pattern's cells: for the
+    // multi-line patterns the complete lines, for Letra the current letter's cells, none for Farvelum. A near miss of
+    // a line carries the multi-line pattern that the line would make; ShownOn tells where a near miss is shown.
     CardReport Check(int cell) override;
     // The card has no second look: every ball's pass marks its near misses afresh.
     CardReport RefreshNearMisses() override { return {}; }
@@ -62,7 +62,6 @@ public:
     bool MadeLetter() const override { return IsMade(Rect5x5Pattern::Letra); }
 
     bool IsMade(Rect5x5Pattern id) const { return made_.Contains(id); }
-    bool IsLineComplete(int line) const { return lines_.Contains(line); }  // as last counted
     // The cell whose view shows a near miss: the bingo's and the full card's are shown on the centre.
     static int ShownOn(const CardEvent& nearMiss);
     // The cells of a pattern as the card tests them; for the multi-line patterns, the lines complete now.
@@ -75,14 +74,13 @@ private:
     bool TestLine(int line);
     int CountLines();
     void TryToMake(Rect5x5Pattern id);
-    void TryToMakeLines(Rect5x5Pattern id, int lines);
     bool IsPayable(Rect5x5Pattern id) const;
-    void FlagNearMiss(Rect5x5Pattern id, int tier, int cell);
+    void FlagNearMiss(Rect5x5Pattern id, int cell);
     void Make(Rect5x5Pattern id, CellSet cells);
     int CalculatePrize() const;
 
     Rect5x5PatternSet made_;  // Letra once the current letter is made, Farvelum once the last one is
-    LineSet lines_;           // complete lines, as last counted
+    LineSet lines_;           // complete lines, as last counted: a line's test reads the others' last results
     LetterSet lettersDone_;   // by letter index, in this game
     int premio_ = 0;
     CardReport report_;

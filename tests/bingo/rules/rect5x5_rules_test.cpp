@@ -176,25 +176,55 @@ TEST(Rect5x5Rules, EveryBallRunsAPassAndALineIsOneShortOnlyBesideACompleteOne) {
     }
 }
 
-TEST(Rect5x5Rules, ACellThatSeveralPatternsLackKeepsTheLastValueInThePassOrder) {
+TEST(Rect5x5Rules, TheBallThatMakesTwoLinesRaisesTheNextLinesValueAtOnce) {
     Rect5x5Rules card = NewCard();
-    Play(card, kFull - CellSet{24});
-    EXPECT_TRUE(card.IsMade(QuatroLinhas));
-    // Four lines made: the fifth line's near miss is the full card's, shown with the bingo's on the centre.
-    const CardReport report = card.Check(CardRules::kNoCell);
-    EXPECT_THAT(NearMissesIn(report), ElementsAre(std::pair{11, 24}, std::pair{10, 24}, std::pair{8, 24},
-                                                  std::pair{4, 24}, std::pair{0, 24}));
-    std::vector<int> shownOn;
-    for (const CardEvent& event : report.events) shownOn.push_back(Rect5x5Rules::ShownOn(event));
-    EXPECT_THAT(shownOn, ElementsAre(12, 12, 24, 24, 24));
-    EXPECT_EQ(report.events.front().value, 3000 * kBet);
-    EXPECT_EQ(card.NearMissValues()[24], 2 * kBet);
-    EXPECT_EQ(card.NearMissSum(), 2 * kBet);
-    EXPECT_TRUE(card.IsFilar());
+    Play(card, kLinhas[0] | (kLinhas[1] - CellSet{21}) | (kLinhas[3] - CellSet{23}));
+    EXPECT_EQ(card.NearMissValues()[23], 8 * kBet);
+    const CardReport report = card.Check(21);
+    EXPECT_THAT(MadeIn(report.events), ElementsAre(DuasLinhas));
+    EXPECT_EQ(report.events.back().tier, 5);
+    EXPECT_EQ(card.NearMissValues()[23], 50 * kBet);
+}
+
+TEST(Rect5x5Rules, ACellThatSeveralPatternsLackKeepsTheLastValueInThePassOrder) {
+    struct Case {
+        int missing;
+        std::vector<int> tiers;
+        int value;
+    };
+    // Four lines are made: the fifth line's near miss is the full card's, shown with the bingo's on the centre.
+    const Case cases[] = {
+        {24, {11, 10, 8, 4, 0}, 2},
+        {1, {11, 10, 8, 7, 6}, 100},
+    };
+    for (const Case& test : cases) {
+        Rect5x5Rules card = NewCard();
+        Play(card, kFull - CellSet{test.missing});
+        EXPECT_TRUE(card.IsMade(QuatroLinhas));
+        const CardReport report = card.Check(CardRules::kNoCell);
+        std::vector<int> tiers, shownOn;
+        for (const CardEvent& event : report.events) {
+            EXPECT_EQ(event.cell, test.missing);
+            EXPECT_EQ(event.value, kRect5x5PayTable[event.tier].pays * kBet);
+            tiers.push_back(event.tier);
+            shownOn.push_back(Rect5x5Rules::ShownOn(event));
+        }
+        EXPECT_EQ(tiers, test.tiers);
+        EXPECT_THAT(shownOn, ElementsAre(12, 12, test.missing, test.missing, test.missing));
+        EXPECT_EQ(card.NearMissValues()[test.missing], test.value * kBet);
+        EXPECT_EQ(card.NearMissSum(), test.value * kBet);
+        EXPECT_TRUE(card.IsFilar());
+    }
 }
 
 TEST(Rect5x5Rules, AMarkedCellLosesItsValueAndTheOfferStaysWanted) {
     Rect5x5Rules card = NewCard();
+    Play(card, kLinhas[0] | (kLinhas[1] - CellSet{21}));
+    EXPECT_EQ(card.NearMissValues()[21], 8 * kBet);
+    EXPECT_THAT(MadeIn(card.Check(21).events), ElementsAre(DuasLinhas));
+    EXPECT_EQ(card.NearMissValues()[21], 0);
+    card.Reset();
+
     Play(card, kQuadrado - CellSet{6});
     EXPECT_EQ(card.NearMissValues()[6], 10 * kBet);
     EXPECT_TRUE(card.WantsExtra());
