@@ -58,9 +58,10 @@ void Rect5x5Rules::Reset() {
 CardReport Rect5x5Rules::Check(int cell) {
     // The centre holds no number, so a ball given for it marks nothing.
     const int marks = cell == kFreeCentre ? kNoCell : cell;
+    const bool newCell = marks != kNoCell && !marked_.Contains(marks);
     if (!CountAndMark(marks)) return {};
-    report_.hit = marks != kNoCell;
-    if (report_.hit) SetNearMiss(marks, 0);
+    report_ = {.counted = true, .hit = newCell};
+    if (newCell) SetNearMiss(marks, 0);
     RunPass();
     return std::exchange(report_, {});
 }

@@ -119,6 +119,7 @@ TEST(Rect5x5Rules, MakesEachPatternOnceInThePassOrder) {
     EXPECT_EQ(card.Prize(), 8 * kBet);
     // One ball completes the corners and the letter with its bonus.
     const CardReport last = card.Check(24);
+    EXPECT_TRUE(last.hit);
     EXPECT_THAT(MadeIn(last.events), ElementsAre(QuatroCantos, Letra, Farvelum));
     const auto letter = std::ranges::find(last.events, static_cast<int>(Letra), &CardEvent::pattern);
     EXPECT_EQ(letter->cells, kLetters[kM].cells);
@@ -126,7 +127,10 @@ TEST(Rect5x5Rules, MakesEachPatternOnceInThePassOrder) {
     EXPECT_EQ(card.Prize(), (8 + 2 + 100 + 1000) * kBet);
     EXPECT_TRUE(card.MadeLetter());
     // Marked again, nothing is made again.
-    EXPECT_THAT(MadeIn(card.Check(24).events), ElementsAre());
+    const CardReport again = card.Check(24);
+    EXPECT_TRUE(again.counted);
+    EXPECT_FALSE(again.hit);
+    EXPECT_THAT(MadeIn(again.events), ElementsAre());
     EXPECT_THAT(MadeIn(card.Check(CardRules::kNoCell).events), ElementsAre());
     EXPECT_EQ(card.Prize(), (8 + 2 + 100 + 1000) * kBet);
 }
@@ -139,6 +143,7 @@ TEST(Rect5x5Rules, TheFreeCentreIsMarkedFromTheStartAndABallForItMarksNothing) {
         Play(card, kLinhas[2] - CellSet{22});  // the middle line needs four balls
         EXPECT_EQ(card.BallsChecked(), 8);
         const CardReport centre = card.Check(kFreeCentre);
+        EXPECT_TRUE(centre.counted);
         EXPECT_FALSE(centre.hit);
         EXPECT_EQ(card.BallsChecked(), 9);
         EXPECT_EQ(card.LastMarked(), 17);
@@ -267,7 +272,7 @@ TEST(Rect5x5Rules, AFullCardPaysTheJackpotWhileItIsLiveAndIgnoresFurtherBalls) {
         card.isAcumulado = !live;
         const int balls = card.BallsChecked();
         const CardReport ignored = card.Check(CardRules::kNoCell);
-        EXPECT_FALSE(ignored.hit || ignored.Made() || ignored.Flagged());
+        EXPECT_FALSE(ignored.counted || ignored.hit || ignored.Made() || ignored.Flagged());
         EXPECT_EQ(card.BallsChecked(), balls);
         EXPECT_EQ(card.Prize(), live ? 123456 : 3000 * kBet);
     }
