@@ -20,8 +20,10 @@ void Draw::SetCards(const std::vector<std::vector<int>>& cards) {
         if (std::ssize(numbers) < neededCells.Size() || std::ssize(numbers) > CellSet::kCapacity) {
             throw std::invalid_argument("a card of the wrong size for this machine");
         }
-        if (std::ranges::any_of(numbers, [](int number) { return number < 1 || number >= kNumberLimit; })) {
-            throw std::invalid_argument("a card number out of range");
+        for (int cell = 0; cell < std::ssize(numbers); ++cell) {
+            if (!freeCells_.Contains(cell) && (numbers[cell] < 1 || numbers[cell] >= kNumberLimit)) {
+                throw std::invalid_argument("a card number out of range");
+            }
         }
     }
 
@@ -33,8 +35,10 @@ void Draw::SetCards(const std::vector<std::vector<int>>& cards) {
     availableNumbers_.clear();
     for (int card = 0; card < std::ssize(cards); ++card) {
         cards_[card].numbers = cards[card];
+        cards_[card].drawn = freeCells_;
         served_.push_back(&cards_[card]);
         for (int cell = 0; cell < std::ssize(cards[card]); ++cell) {
+            if (freeCells_.Contains(cell)) continue;
             const int number = cards[card][cell];
             if (places_[number].empty()) gameNumbers_.push_back(number);
             places_[number].push_back({card, cell});
@@ -61,7 +65,7 @@ void Draw::Restart(Random& random) {
     raffledNumbers_.clear();
     availableNumbers_.assign(gameNumbers_.begin(), gameNumbers_.end());
     for (DealtCard& card : cards_) {
-        card.drawn = {};
+        card.drawn = freeCells_;
         card.standing.stale = true;
     }
     Shuffle(std::span(served_), random);

@@ -21,6 +21,10 @@ public:
     static constexpr int kNumberLimit = 128;         // card numbers lie from 1 to below this
     using SmallNumbers = std::vector<std::uint8_t>;  // bytes, so that memchr can search them
 
+    // Cells that every card holds as drawn from the start of each game, with no number to draw there: whatever number
+    // the deal gave such a cell is neither placed nor withheld, nor one of the game's numbers for that cell's sake.
+    // Before SetCards.
+    void SetFreeCells(CellSet cells) { freeCells_ = cells; }
     // Throws std::invalid_argument for a card that the prizes don't fit or a number out of range.
     void SetCards(const std::vector<std::vector<int>>& cards);
     void SetPrizes(Prizes prizes);
@@ -36,6 +40,7 @@ public:
     void PadWithZeros(int size);
     void RemoveZeros();
 
+    CellSet FreeCells() const { return freeCells_; }
     const Prizes& GetPrizes() const { return prizes_; }
     const std::vector<const Card*>& Cards() const { return served_; }
     const std::vector<int>& GameNumbers() const { return gameNumbers_; }
@@ -79,6 +84,7 @@ private:
     std::vector<PrizeInCard> Collect(PrizeSet Standing::*which, bool removeInnerPrizes) const;
     void SetDrawn(int number, bool drawn);
 
+    CellSet freeCells_;
     Prizes prizes_;
     std::vector<CellSet> patterns_;      // by position in prizes_
     std::vector<PrizeSet> innerPrizes_;  // likewise

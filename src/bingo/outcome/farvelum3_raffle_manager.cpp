@@ -21,7 +21,10 @@ constexpr int kTotalNumbers = 75;
 
 Farvelum3RaffleManager::Farvelum3RaffleManager(RaffleSources sources)
     : FourLevelRaffleManager(std::move(sources), "Farvelum3RaffleManager",
-                             {.startNumbersAmount = 44, .extraNumbersAmount = 10, .bingoReward = Rewards::BINGO}) {
+                             {.startNumbersAmount = 44,
+                              .extraNumbersAmount = 10,
+                              .bingoReward = Rewards::BINGO,
+                              .freeCells = {kFreeCentre}}) {
     Initialize();
 }
 

@@ -1,5 +1,6 @@
-// Farvelum3's outcome engine, for 5x5 cards. It also runs the letter game: the cards spell FARVELUM one letter at a
-// time, and the last letter comes only once the player's losses since reaching it have paid for it.
+// Farvelum3's outcome engine, for 5x5 cards whose free centre counts as drawn from the deal, so that no number is ever
+// drawn for it. It also runs the letter game: the cards spell FARVELUM one letter at a time, and the last letter comes
+// only once the player's losses since reaching it have paid for it.
 #pragma once
 
 #include "bingo/outcome/machine_raffle_managers.h"

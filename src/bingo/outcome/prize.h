@@ -28,7 +28,7 @@ using Prizes = std::vector<const Prize*>;
 
 struct Card {
     std::vector<int> numbers;  // by cell
-    CellSet drawn;
+    CellSet drawn;             // with the machine's free cells
 
     CellSet Remainder(const Prize& prize) const { return prize.Pattern - drawn; }
     bool CheckVictory(const Prize& prize) const { return Remainder(prize).Empty(); }

@@ -36,6 +36,7 @@ RaffleManager::RaffleManager(RaffleSources sources, std::string_view name, const
       highMaxRate_(lowMaxRate_, static_cast<float>(StatsParameters::Instance().HighMaxRateOffset)),
       gameCount_(store_->Record().GameCount) {
     AppState<CurrentEngine>().engine = this;
+    draw_.SetFreeCells(settings.freeCells);
     DebugPrint(std::string(name) + ".Configure");
     statistics_.LoadAll();
     staticMaxRate_.SetValue(static_cast<float>(StatsParameters::Instance().MaxRate));

@@ -84,7 +84,8 @@ public:
     const std::optional<outcome::CurrentLuckMode>& ActualLuckMode() const { return currentLuckMode_; }
 
     const std::vector<const Card*>& GetCards() const { return draw_.Cards(); }  // in this game's order
-    const Prizes& GetPrizes() const { return draw_.GetPrizes(); }               // by level, then the full card
+    CellSet FreeCells() const { return draw_.FreeCells(); }
+    const Prizes& GetPrizes() const { return draw_.GetPrizes(); }  // by level, then the full card
     std::vector<PrizeInCard> GetRaffledPrizes(bool removeInnerPrizes) const {
         return draw_.GetRaffledPrizes(removeInnerPrizes);
     }
@@ -124,6 +125,7 @@ protected:
         int extraNumbersAmount = 0;
         int bingoReward = 0;             // times the bet per card
         int levelLimiterPeriodSize = 0;  // 0 for no limiter
+        CellSet freeCells;               // drawn on every card from the start, such as a free centre
     };
 
     // `name` is the subclass's, for the log. Its constructor ends with Initialize, which calls Configure.

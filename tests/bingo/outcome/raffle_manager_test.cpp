@@ -5,6 +5,7 @@
 #include <set>
 
 #include "bingo/outcome/raffle_fixture.h"
+#include "foundation/cards/patterns.h"
 #include "foundation/numbers.h"
 
 namespace vorandel {
@@ -58,7 +59,12 @@ protected:
         ASSERT_EQ(std::count(zeros, draw.end(), 0), draw.end() - zeros);
 
         const std::set<int> first30(draw.begin(), draw.begin() + 30);
-        const auto isFull = [&](const std::vector<int>& card) { return std::ranges::includes(first30, card); };
+        const auto isFull = [&](const std::vector<int>& card) {
+            for (int cell = 0; cell < std::ssize(card); ++cell) {
+                if (!engine->FreeCells().Contains(cell) && !first30.contains(card[cell])) return false;
+            }
+            return true;
+        };
         ASSERT_EQ(std::ranges::any_of(cards, isFull), engine->AccumulatedRaffled());
 
         std::vector<int> balls(draw.begin(), zeros);
@@ -295,6 +301,28 @@ TEST(DrawTest, ANeutralNumberIsNeverTheOneThatAForbiddenPrizeLacks) {
     EXPECT_EQ(draw.GetNeutralNumber({&forbidden}, random), outcome::kNoNumber);
 }
 
+// A free cell's number, whatever the deal put there, is never drawn for it, and the cell is drawn from the start.
+TEST(DrawTest, AFreeCellIsDrawnFromTheStartAndHoldsNoNumberToDraw) {
+    outcome::Draw draw;
+    draw.SetFreeCells({2});
+    const outcome::Prize line = {"Line", CellSet{0, 1, 2, 3, 4}};
+    draw.SetPrizes({&line});
+    draw.SetCards({{1, 2, 0, 3, 4}, {5, 6, 7, 8, 9}, {10, 11, 9, 12, 13}});
+    Random random(7);
+    for (int game = 0; game < 2; ++game) {
+        draw.Restart(random);
+        EXPECT_THAT(draw.GameNumbers(), testing::UnorderedElementsAre(1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13));
+        EXPECT_FALSE(draw.Insert(7));  // only on a free cell
+        for (const auto* card : draw.Cards()) EXPECT_EQ(card->Remainder(line).Size(), 4);
+        for (const int number : {1, 2, 3, 4}) draw.Insert(number);
+        ASSERT_EQ(draw.GetRaffledPrizes(false).size(), 1U);
+        EXPECT_EQ(draw.GetRaffledPrizes(false)[0].card->numbers[0], 1);
+        draw.Insert(9);  // a number that is also on a card's own cell
+        EXPECT_EQ(std::ranges::count(draw.Cards(), CellSet{2, 4}, &outcome::Card::drawn), 1);
+    }
+    EXPECT_THROW(draw.SetCards({{1, 2, 3, 0, 4}}), std::invalid_argument);
+}
+
 TEST_F(RaffleTest, TheDevelopmentSwitchPlacesTheChosenPrize) {
     Open().CurrentTestParameters = {true, {false, true}};
     engine->StartRaffle(1, 4);
@@ -324,6 +352,51 @@ TEST_F(Farvelum3RaffleTest, OffersTheCurrentLetterOnly) {
     EXPECT_EQ(farvelum.GetPrizes().size(), 33U);
     EXPECT_EQ(farvelum.GetLevel(3)->GetPrizeByName("Linha Tripla 135")->Pattern,
               (CellSet{0, 5, 10, 15, 20, 2, 7, 12, 17, 22, 4, 9, 14, 19, 24}));
+}
+
+TEST_F(Farvelum3RaffleTest, NeverDrawsANumberOnlyForTheCentreAndPlansItsPrizesWithoutIt) {
+    OpenAtLetter(0);
+    EXPECT_EQ(engine->FreeCells(), CellSet{rect5x5::kFreeCentre});
+    std::set<int> elsewhere;
+    for (const std::vector<int>& card : cards) {
+        for (int cell = 0; cell < std::ssize(card); ++cell) {
+            if (cell != rect5x5::kFreeCentre) elsewhere.insert(card[cell]);
+        }
+    }
+    std::set<int> centreOnly;
+    for (const std::vector<int>& card : cards) {
+        if (!elsewhere.contains(card[rect5x5::kFreeCentre])) centreOnly.insert(card[rect5x5::kFreeCentre]);
+    }
+    ASSERT_FALSE(centreOnly.empty());
+
+    const auto prize = [&](std::string_view name) {
+        const auto found = std::ranges::find(engine->GetPrizes(), name, &RaffleManager::Prize::Name);
+        return *found;
+    };
+    for (const RaffleManager::Card* card : engine->GetCards()) {
+        EXPECT_EQ(card->Remainder(*prize("Linha Dupla 13")).Size(), 9);
+        EXPECT_EQ(card->Remainder(*prize("Linha Dupla 12")).Size(), 10);
+        EXPECT_EQ(card->Remainder(*prize("Bingo")).Size(), 24);  // the full card
+    }
+    for (const RaffleManager::Prize* each : engine->GetPrizes()) {
+        engine->CurrentTestParameters.PrizesEnabled.push_back(each->Name == "Bingo");
+    }
+    engine->CurrentTestParameters.Enabled = true;
+    engine->StartRaffle(1, 4);
+    EXPECT_THAT(Won(), Contains("Bingo"));
+    engine->FinishGame(0);
+    engine->CurrentTestParameters.Enabled = false;
+
+    for (int game = 0; game < 200; ++game) {
+        SCOPED_TRACE(game);
+        engine->StartRaffle(1 + game % 30, 4);
+        for (int extra = 0; extra < game % 11; ++extra) engine->RaffleExtra(10);
+        for (const int number : engine->GetAllRaffledNumbers()) ASSERT_FALSE(centreOnly.contains(number)) << number;
+        for (const RaffleManager::Card* card : engine->GetCards()) {
+            ASSERT_TRUE(card->drawn.Contains(rect5x5::kFreeCentre));
+        }
+        engine->FinishGame(0);
+    }
 }
 
 TEST_F(Farvelum3RaffleTest, TheLastLetterWaitsForItsBalanceAndComesOnceInAVisit) {
