@@ -8,6 +8,7 @@
 #include "bingo/outcome/farvelum3_raffle_manager.h"
 #include "bingo/outcome/machine_raffle_managers.h"
 #include "bingo/rules/lines_rules.h"
+#include "bingo/rules/rect5x5_rules.h"
 #include "bingo/rules/table_rules.h"
 #include "bingo/rules/triangle_rules.h"
 
@@ -28,6 +29,7 @@ std::unique_ptr<CardRules> Table() {
 
 std::unique_ptr<CardRules> Lines() { return std::make_unique<LinesRules>(); }
 std::unique_ptr<CardRules> Triangle() { return std::make_unique<TriangleRules>(); }
+std::unique_ptr<CardRules> FreeCentre() { return std::make_unique<Rect5x5Rules>(); }
 
 constexpr DealRules kFourCards = {};
 
@@ -86,6 +88,19 @@ const std::array kRows = {
                .freeBalls = FreeBalls::OneAtOffer,
                .freeAtOfferFreesNextPrice = true,
                .makeEngine = Make<SenquetRaffleManager>},
+    MachineRow{.name = "Farvelum3",
+               .cardType = Rect5x5,
+               .makeCard = FreeCentre,
+               .deal = kFarvelum3Deal,
+               .balls = 44,
+               .extras = 10,
+               .offerBall = 44,
+               .jackpotBalls = 44,
+               .maxBolas = 54,
+               .freeBalls = FreeBalls::ChosenAtOffer,
+               .pricesAtOnce = false,
+               .peek = Peek::AfterASkip,
+               .makeEngine = Make<Farvelum3RaffleManager>},
     MachineRow{.name = "Zelvar",
                .cardType = Rect3x5,
                .makeCard = Table<kZelvarCard>,

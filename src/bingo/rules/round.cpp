@@ -34,6 +34,10 @@ Round::Round(const MachineRow& row, RaffleManager& engine, Wallet& wallet, Rando
 void Round::Deal(Random& random) {
     if (IsInPlay()) return;
     numbers_ = DealCards(row_.deal, random);
+    for (std::vector<int>& card : numbers_) {
+        // A free cell holds no number.
+        for (const int cell : engine_.FreeCells()) card.at(static_cast<std::size_t>(cell)) = 0;
+    }
     for (std::size_t card = 0; card < numbers_.size(); ++card) {
         std::ranges::fill(cellOfNumber_[card], CardRules::kNoCell);
         // The first cell that holds a number is the one that a ball marks.
