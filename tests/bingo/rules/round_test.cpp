@@ -127,6 +127,13 @@ TEST_F(FreeBallTest, AFreeBallIsOfferedAndChargedNothingAndEveryOtherTheDrawnPri
     while (round.HasBallLeft()) {
         ASSERT_TRUE(round.CanBuy());
         const int slot = round.ExtrasDrawn();
+        if (round.NextIsFree()) {
+            // Cards' near misses work the price out again, the first time for nothing; the ball announced free
+            // stays free.
+            round.CalculateExtraPrice();
+            EXPECT_GT(round.CalculateExtraPrice(), 0);
+            round.ShowPrice();
+        }
         const int price = *round.PriceOnShow();
         EXPECT_EQ(price == 0, round.FreeSlots()[slot]) << slot;
         freeBalls += price == 0;
