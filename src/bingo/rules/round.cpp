@@ -102,14 +102,19 @@ bool Round::Charge() {
         card->acumulado = jackpot_;
         card->isAcumulado = live;
     }
-    phase_ = GamePhase::Drawing;
+    StartAfresh(GamePhase::Drawing);
+    return true;
+}
+
+void Round::StartAfresh(GamePhase phase) {
+    phase_ = phase;
     balls_.clear();
-    ballsChecked_ = extrasDrawn_ = advanced_ = 0;
+    ballsChecked_ = extrasDrawn_ = advanced_ = freeBallsGiven_ = 0;
     offerDecided_ = outstanding_ = announcedFree_ = false;
     priceOnShow_.reset();
     freeSlots_.clear();
     oneFreeSlot_.reset();
-    return true;
+    std::ranges::fill(owesRefresh_, 0);
 }
 
 const std::vector<int>& Round::Draw() {
@@ -397,15 +402,7 @@ void Round::Clear() {
         }
     }
     for (const auto& card : cards_) card->Reset();
-    std::ranges::fill(owesRefresh_, 0);
-    phase_ = GamePhase::Clear;
-    balls_.clear();
-    ballsChecked_ = extrasDrawn_ = advanced_ = 0;
-    offerDecided_ = outstanding_ = announcedFree_ = false;
-    priceOnShow_.reset();
-    freeSlots_.clear();
-    oneFreeSlot_.reset();
-    freeBallsGiven_ = 0;
+    StartAfresh(GamePhase::Clear);
     wallet_.SetPendingWin(0);
 }
 

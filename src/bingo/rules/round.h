@@ -167,6 +167,8 @@ public:
     void Clear();
 
 private:
+    // The state of a game, as none has been played yet.
+    void StartAfresh(GamePhase phase);
     void DecideOffer();
     void DecideFreeBall();
     void Announce();
