@@ -53,6 +53,7 @@
 // Bingo machines
 #include "machines/lampora/lampora/lampora.h"
 #include "machines/lampora/lampora_mobile/lampora_mobile.h"
+#include "machines/tessaron_corimba_ondessa/tessaron/tessaron.h"
 
 // Tuning tools
 #include "bingo/tuning/raffle_settings.h"
@@ -137,6 +138,7 @@ void FillCatalog(Catalog& catalog) {
         catalog.AddScene(std::string(FindMachineRow(name).name), std::move(builder));
     };
     addMachine("Lampora", BuildLampora);
+    addMachine("Tessaron", BuildTessaron);
     addMachine("LamporaMobile", BuildLamporaMobile);
 
     // Tuning tools

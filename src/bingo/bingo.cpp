@@ -230,7 +230,8 @@ void Bingo::EnablePlayButton(bool on) { ButtonHUD::instance().btJoga->interactab
 
 Node& Bingo::InitBall(Node& ball, Node* parent, Vec2 position, float rotation, Vec2 scale) {
     ball.SetActive(true);
-    if (std::ranges::find(clones_, &ball) == clones_.end()) clones_.push_back(&ball);
+    std::erase_if(clones_, [](const Handle<Node>& shown) { return !shown; });
+    if (std::ranges::find(clones_, Handle<Node>(ball)) == clones_.end()) clones_.emplace_back(ball);
     if (parent && parent != ball.parent()) ball.SetParent(*parent);
     ball.SetWorldPosition(position);
     ball.rotation = rotation;
@@ -240,8 +241,17 @@ Node& Bingo::InitBall(Node& ball, Node* parent, Vec2 position, float rotation, V
     return ball;
 }
 
+std::vector<Node*> Bingo::GetClones() const {
+    std::vector<Node*> balls;
+    for (const Handle<Node>& ball : clones_) {
+        if (ball) balls.push_back(ball.get());
+    }
+    return balls;
+}
+
 void Bingo::ResetBalls() {
-    for (Node* ball : clones_) ball->SetActive(false);
+    std::erase_if(clones_, [](const Handle<Node>& shown) { return !shown; });
+    for (const Handle<Node>& ball : clones_) ball->SetActive(false);
     clone = nullptr;
 }
 

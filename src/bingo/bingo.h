@@ -98,7 +98,8 @@ public:
     int GetExtraIndex() const { return round_->ExtrasDrawn(); }
     const std::vector<int>& GetBolas() const { return bolas; }
     void SetBolas(std::vector<int> numbers) { bolas = std::move(numbers); }
-    const std::vector<Node*>& GetClones() const { return clones_; }
+    // Every ball that has been shown and still exists, in the order in which each was first shown.
+    std::vector<Node*> GetClones() const;
     RaffleManager& Engine() const { return *raffleManager; }
     const Round& GetRound() const { return *round_; }
     Round& GetRound() { return *round_; }
@@ -273,7 +274,7 @@ private:
     PlayerWallet wallet_;
     std::unique_ptr<Round> round_;
     std::vector<Cartela*> cartelas_;
-    std::vector<Node*> clones_;  // every ball that has been shown
+    std::vector<Handle<Node>> clones_;  // every ball that has been shown; one destroyed since reads as none
     bool buttonsLocked_ = false;
     RoutineHandle repeatingAuto_;
 };

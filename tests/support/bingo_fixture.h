@@ -8,6 +8,7 @@
 
 #include "bingo/cartela.h"
 #include "bingo/shell/button_hud.h"
+#include "foundation/localization_manager.h"
 #include "foundation/prefs.h"
 #include "foundation/strings.h"
 #include "lab/driver.h"
@@ -33,7 +34,11 @@ protected:
     static Cartela& Card(int index) { return *Machine().GetCartelas().at(index); }
     static ButtonHUD& Bar() { return ButtonHUD::instance(); }
     static int Spent() { return kStartCoins - Prefs::GetCreditos(); }
-    static int PriceOnShow() { return std::stoi(ReplaceAll(Bar().botoesExtras->price->txtEPrice->text, ".", "")); }
+    // A free ball's shows as a word.
+    static int PriceOnShow() {
+        const std::string& price = Bar().botoesExtras->price->txtEPrice->text;
+        return price == Localized("GRÁTIS") ? 0 : std::stoi(ReplaceAll(price, ".", ""));
+    }
 
     void SetBet(int bet) {
         while (Machine().GetAposta() < bet) driver.Press("btApostaPlus");

@@ -87,6 +87,17 @@ constexpr Scenario kScenarios[] = {
         celebration starts
         celebration ends
     )"},
+    {"Tessaron", "Tessaron", R"(
+        prize Linha Dupla 1
+        press btApostaMax
+        await buy
+        press buy
+        await buy
+        press buy
+        await cancel
+        press cancel
+        await btApostaPlus
+    )"},
     {"LamporaMobile", "LamporaMobile", R"(
         prize MW
         press btApostaMax

@@ -9,6 +9,9 @@ namespace {
 constexpr int kLimiterPeriod = 10;
 constexpr int kShortDraw = 30;
 constexpr int kLongDraw = 33;
+// The lines machines make a line in one game of twenty at most.
+constexpr int kLinesPeriod = 20;
+constexpr float kLinesShare = 0.05F;
 
 constexpr char LINHA_TOPO[] = "Linha Topo";
 constexpr char LINHA_MEIO[] = "Linha Meio";
@@ -110,7 +113,9 @@ ZelvarRaffleManager::ZelvarRaffleManager(RaffleSources sources)
     : Rect3x5RaffleManager(std::move(sources), "ZelvarRaffleManager", kLongDraw, &StatsParameters::ZelvarLimits) {}
 
 LinesRaffleManager::LinesRaffleManager(RaffleSources sources, std::string_view name, Rewards rewards)
-    : RaffleManager(std::move(sources), name, {.startNumbersAmount = kLongDraw, .bingoReward = rewards.bingo}),
+    : RaffleManager(
+          std::move(sources), name,
+          {.startNumbersAmount = kLongDraw, .bingoReward = rewards.bingo, .levelLimiterPeriodSize = kLinesPeriod}),
       rewards_(rewards) {
     Initialize();
 }
@@ -118,6 +123,8 @@ LinesRaffleManager::LinesRaffleManager(RaffleSources sources, std::string_view n
 void LinesRaffleManager::Configure() {
     using namespace rect3x5;
     BuildAndAddLevels(2);
+    // A line pays sixteen bets, and the cap counts the bet per card: it would stop nearly every one.
+    GetLevel(1)->Limit = kLinesShare;
     SetBingoPrize(kFull);
     AddPrize(2, {"Linha Dupla 1", kLinha1 | kLinha2, rewards_.twoLines}, Offer::Opens);
     AddPrize(2, {"Linha Dupla 2", kLinha2 | kLinha3, rewards_.twoLines}, Offer::Opens);
@@ -125,6 +132,13 @@ void LinesRaffleManager::Configure() {
     AddPrize(1, {LINHA_TOPO, kLinha1, rewards_.line}, Offer::No);
     AddPrize(1, {LINHA_MEIO, kLinha2, rewards_.line}, Offer::No);
     AddPrize(1, {LINHA_BAIXO, kLinha3, rewards_.line}, Offer::No);
+}
+
+bool LinesRaffleManager::BingoAvailable() {
+    const int perBid = StatsParameters::Instance().MinBalanceForBingoPerBid;
+    const std::int64_t scaled = std::int64_t{perBid} * rewards_.bingo / Pays(PatternId::Full);
+    return RaffleManager::BingoAvailable() &&
+           CoversPerBid(GlobalBalance(), static_cast<int>(std::max<std::int64_t>(perBid, scaled)));
 }
 
 // Tessaron's engine counts a quarter of what its card pays.

@@ -62,6 +62,10 @@ protected:
 
     LinesRaffleManager(RaffleSources sources, std::string_view name, Rewards rewards);
 
+public:
+    // A full card waits until the player's losses cover it, whatever it pays beyond the others' bingos.
+    bool BingoAvailable() override;
+
 private:
     void Configure() final;
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -73,6 +74,8 @@ public:
     virtual int FreePlaysWon() const { return 0; }
     // The card made the letter game's current letter in this game.
     virtual bool MadeLetter() const { return false; }
+    // The balls within which a full card wins the jackpot, on a card with a limit of its own.
+    virtual int JackpotBalls() const { return std::numeric_limits<int>::max(); }
 
     int CellCount() const { return cellCount_; }
     CellSet Marked() const { return marked_; }

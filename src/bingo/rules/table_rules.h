@@ -36,6 +36,7 @@ public:
     CardReport RefreshNearMisses() override;
     int Prize() const override;
     int FreePlaysWon() const override;
+    int JackpotBalls() const override { return Table().jackpotBalls; }
 
     // A perimeter, or a double triangle, made and no full card: each earns its bonus game.
     bool bonusPerimetro() const;

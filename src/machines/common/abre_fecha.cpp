@@ -3,7 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/draw/canvas.h"
 #include "engine/scene/node.h"
-#include "engine/scene/time.h"
+#include "machines/common/slide.h"
 
 namespace vorandel {
 
@@ -14,12 +14,8 @@ void AbreFecha::togle(bool open) {
 }
 
 Routine AbreFecha::Slide(bool open) {
-    const Vec2 target = open ? pivotAbre : pivotFecha;
     cover->SetActive(true);
-    while (cover->position != target) {
-        co_await NextFrame();
-        cover->position = MoveTowards(cover->position, target, speed * kUnit * Time::DeltaTime());
-    }
+    co_await SlideTo(*cover, open ? pivotAbre : pivotFecha, speed);
     aberta_ = open;
     cover->SetActive(!open);
 }

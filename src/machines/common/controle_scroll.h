@@ -8,11 +8,13 @@
 
 namespace vorandel {
 
+struct MachineRow;
 struct TextStyle;
 
 class ControleScroll : public Component {
 public:
     static constexpr std::string_view Rolar = "JOGA COM 4 CARTELAS E APOSTA 100 CRÉDITOS PARA ATIVAR O ACUMULADO";
+    static constexpr std::string_view RolarBola = "CARTELA CHEIA ATÉ A BOLA # LEVA O ACUMULADO";
 
     Node* scrollableContent = nullptr;
     float Speed = 50;  // of the content's own units, a second
@@ -28,5 +30,8 @@ private:
 
 // The jackpot's rule behind a window of that size. In any language it enters at the right and leaves at the left.
 ControleScroll& AddJackpotMarquee(Node& parent, Vec2 position, Vec2 size, const TextStyle& style);
+// The same, with the ball that the machine's row gives a full card for the jackpot.
+ControleScroll& AddJackpotMarquee(Node& parent, Vec2 position, Vec2 size, const TextStyle& style,
+                                  const MachineRow& row);
 
 }  // namespace vorandel

@@ -179,6 +179,8 @@ Routine DrawMachine::iniciaSorteio() { co_await Seconds(pace_.beforeDraw); }
 
 double DrawMachine::BallInterval() const { return Prefs::GetTurbo() ? EsperaTurbo : kBallInterval; }
 
+int DrawMachine::EntryOf(int ball) const { return startPos.empty() ? 0 : ball % static_cast<int>(startPos.size()); }
+
 Routine DrawMachine::sortea() {
     co_await iniciaSorteio();
     DebugPrint("sortea");
@@ -266,6 +268,8 @@ void DrawMachine::EndDraw() {
     EnablePlayButton(true);
     round().EndDraw();
     if (Phase() == GamePhase::Offer) {
+        // What the last balls flagged counts in the price, once it is on show.
+        if (GetRound().PriceOnShow()) ShowExtraPrice();
         if (!Prefs::GetAuto()) Modo = modo_extra;
         RefreshOfferButtons();
     } else {
@@ -330,6 +334,7 @@ void DrawMachine::ExtraVerifica() {
     OnBallChecked();
     temExtra = IsExtra();
     if (temExtra) Modo = modo_extra;
+    if (round().NextIsFree() && HasBallLeft()) OnFreeBallAnnounced();
     ++curBall;
     RefreshOfferButtons();
     StartInGame(VerificaExtra());

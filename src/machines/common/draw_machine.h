@@ -23,6 +23,7 @@ public:
     std::vector<AbreFecha*> covers;  // by card, as are `cartelaButtons`, which this class binds
     std::vector<Text*> txtVpremios;  // the pay table's values
     std::vector<int> premios;        // what each of them shows, in bets
+    std::vector<Vec2> startPos;      // where balls enter their paths
     float EsperaTurbo = 0.02f;       // seconds between balls with turbo on
 
     void onJoga() override;
@@ -64,12 +65,17 @@ protected:
     // For a skip: puts ball `curBall` straight into its resting place.
     virtual void PlaceBall() = 0;
     virtual double BallInterval() const;
+    // Which of `startPos` a ball of the draw enters by: by turns, unless the machine has an order of its own.
+    virtual int EntryOf(int ball) const;
+    Vec2 LaunchPoint(int ball) const { return startPos.at(static_cast<std::size_t>(EntryOf(ball))); }
     // The open cards have checked a ball, drawn or extra, and the pending win is up to date.
     virtual void OnBallChecked() {}
     // Lights the offer up. It must call `ShowExtraPrice`: nothing is sold before that.
     virtual Routine preparaExtra() = 0;
     // For the cabinet's own price display.
     virtual void OnPriceShown(int) {}
+    // The next ball was made free after the one just bought.
+    virtual void OnFreeBallAnnounced() {}
     bool HasBallLeft() const { return GetRound().HasBallLeft(); }
     // A ball was paid for. An override that uncovers it in steps answers `IsRevealing` and `AdvanceReveal` meanwhile,
     // and then goes on with this version, or with `ExtraVerifica`.

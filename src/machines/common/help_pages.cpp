@@ -27,18 +27,17 @@ constexpr Vec2 kPrizePitch{354, 120};
 
 std::string Times(int bets) { return "×" + FormatterUtils::ToStringNumber(bets); }
 
-void AddPrize(Node& page, const PatternRule& rule, Color lit, Vec2 at) {
-    Node& row =
-        AddImage(page, rule.id == PatternId::Full ? "kit/row_gold" : "kit/row", at, kPrizePitch - Uniform(8)).node();
-    AddHelpPattern(row, rule.cells, lit, {-80, 0});
-    kit::Label(row, PatternName(rule.id), kit::Strong(22), {88, 28}, {152, 30});
-    AddText(row, Times(rule.pays), kit::Counter(54), {88, -16}, {152, 58});
+void AddPrize(Node& page, const HelpPrize& prize, Color lit, Vec2 at) {
+    Node& row = AddImage(page, prize.top ? "kit/row_gold" : "kit/row", at, kPrizePitch - Uniform(8)).node();
+    AddHelpPattern(row, prize.cells, lit, {-80, 0});
+    kit::Label(row, prize.name, kit::Strong(22), {88, 28}, {152, 30});
+    AddText(row, Times(prize.pays), kit::Counter(54), {88, -16}, {152, 58});
 }
 
-void AddPrizes(Node& page, const CardTable& table, Color lit, std::size_t first) {
-    for (std::size_t place = 0; place < kPrizesToAPage && first + place < kPatternCount; ++place) {
+void AddPrizes(Node& page, const std::vector<HelpPrize>& prizes, Color lit, std::size_t first) {
+    for (std::size_t place = 0; place < kPrizesToAPage && first + place < prizes.size(); ++place) {
         const Vec2 cell{static_cast<float>(place % kPrizeColumns) - 1, 1 - static_cast<float>(place / kPrizeColumns)};
-        AddPrize(page, table.rules[first + place], lit, kPrizePitch * cell);
+        AddPrize(page, prizes[first + place], lit, kPrizePitch * cell);
     }
 }
 
@@ -119,17 +118,25 @@ Node& AddHelpPattern(Node& parent, CellSet cells, Color lit, Vec2 position) {
     return plate;
 }
 
-HelpBook::Tab PrizesTab(const CardTable& table, Color lit) {
+HelpBook::Tab PrizesTab(std::vector<HelpPrize> prizes, Color lit, Builder sums) {
     HelpBook::Tab tab{"premios", "Prêmios", {}};
-    for (std::size_t first = 0; first < kPatternCount; first += kPrizesToAPage) {
-        tab.pages.push_back([&table, lit, first](Node& page) { AddPrizes(page, table, lit, first); });
+    for (std::size_t first = 0; first < prizes.size(); first += kPrizesToAPage) {
+        tab.pages.push_back([prizes, lit, first](Node& page) { AddPrizes(page, prizes, lit, first); });
     }
-    tab.pages.push_back(TopicPage(
+    tab.pages.push_back(std::move(sums));
+    return tab;
+}
+
+HelpBook::Tab PrizesTab(const CardTable& table, Color lit) {
+    std::vector<HelpPrize> prizes;
+    for (const PatternRule& rule : table.rules) {
+        prizes.push_back({PatternName(rule.id), rule.cells, rule.pays, rule.id == PatternId::Full});
+    }
+    return PrizesTab(std::move(prizes), lit, TopicPage(
         "Somando os prêmios",
         {"Cada figura paga a aposta da cartela vezes o seu valor.", "Os prêmios de todas as cartelas abertas se somam.",
          "Uma figura maior pode tomar o lugar das menores, que deixam de pagar."},
         [&table, lit](Node& picture) { AddVoidingExample(picture, table, lit); }));
-    return tab;
 }
 
 Builder TopicPage(std::string heading, std::vector<std::string> sentences, Builder picture) {

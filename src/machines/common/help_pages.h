@@ -16,7 +16,17 @@ class ColorCard;
 // The key of its name.
 const char* PatternName(PatternId id);
 
-// Every pattern of the table with its name and pay, from small to big, and then how prizes add up.
+// A prize as a pay table lists it.
+struct HelpPrize {
+    std::string name;  // a key
+    CellSet cells;
+    int pays;
+    bool top = false;
+};
+
+// The prizes with their names and pays, from small to big, then a page on how they add up.
+HelpBook::Tab PrizesTab(std::vector<HelpPrize> prizes, Color lit, Builder sums);
+// Every pattern of the table, and how its prizes add up.
 HelpBook::Tab PrizesTab(const CardTable& table, Color lit);
 
 // A picture in a space of about 440 by 340 on the left; a heading and some sentences on the right. All are keys.

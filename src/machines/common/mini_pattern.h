@@ -25,6 +25,24 @@ struct CellGrid {
     }
 };
 
+// A triangle of rows of 1, 2, 3... cells around the origin, counted row by row from the apex.
+struct TriangleGrid {
+    Vec2 pitch;
+    int rows = 5;
+
+    constexpr int Count() const { return rows * (rows + 1) / 2; }
+    constexpr int RowOf(int cell) const {
+        int row = 0;
+        while ((row + 1) * (row + 2) / 2 <= cell) ++row;
+        return row;
+    }
+    constexpr Vec2 Centre(int cell) const {
+        const int row = RowOf(cell);
+        const int place = cell - row * (row + 1) / 2;
+        return pitch * Vec2{float(place) - float(row) / 2, float(rows - 1) / 2 - float(row)};
+    }
+};
+
 struct PatternLook {
     CellGrid grid;
     Sprite lamp;  // white, to tint

@@ -59,14 +59,16 @@ void PathBall::OnUpdate() {
     }
 }
 
-PathBall& AddBall(Node& parent, BallSize size, Vec2 position) {
+PathBall& AddBall(Node& parent, BallSize size, Vec2 position, const std::string& art) {
     const bool big = size == BallSize::Big;
-    Image& body = AddImage(parent, big ? "machines/ball_big" : "machines/ball", position);
+    Image& body = AddImage(parent, art + (big ? "/ball_big" : "/ball"), position);
     Node& node = body.node();
     auto& ball = node.Add<PathBall>();
     ball.body = &body;
-    ball.face = &AddImage(node, big ? "machines/ball_big_face" : "machines/ball_face");
-    ball.txtNumero = &AddText(node, "", {.font = Font::Counter, .size = big ? 60.0f : 23.0f, .color = Rgb(0x120a38)});
+    ball.face = &AddImage(node, art + (big ? "/ball_big_face" : "/ball_face"));
+    // The number fills two thirds of the ball's height.
+    const float numberSize = big ? 60.0f : 23.0f * node.size.y / 36.0f;
+    ball.txtNumero = &AddText(node, "", {.font = Font::Counter, .size = numberSize, .color = Rgb(0x120a38)});
     node.SetActive(false);
     return ball;
 }

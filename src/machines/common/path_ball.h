@@ -1,6 +1,7 @@
 // A numbered ball that rolls along a path into its resting place. Its colour tells the tens of its number.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -40,9 +41,9 @@ private:
     bool rolling_ = false;
 };
 
-enum class BallSize { Small, Big };  // 36 and 100 pixels
+enum class BallSize { Small, Big };  // a machine's small one, and 100 pixels
 
-// A hidden ball, in the look that the machines share.
-PathBall& AddBall(Node& parent, BallSize size, Vec2 position = {});
+// A hidden ball, in the look of that folder of art: "ball" and "ball_face", "ball_big" and "ball_big_face".
+PathBall& AddBall(Node& parent, BallSize size, Vec2 position = {}, const std::string& art = "machines");
 
 }  // namespace vorandel

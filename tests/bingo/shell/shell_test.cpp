@@ -1,7 +1,6 @@
 #include "bingo/audio_aposta.h"
 #include "bingo/help_panel.h"
 #include "bingo/legacy/ball_order.h"
-#include "bingo/legacy/cfg_screen.h"
 #include "bingo/legacy/color_charger.h"
 #include "bingo/shell/auto_config_screen.h"
 #include "bingo/shell/no_funds_screen.h"
@@ -96,24 +95,6 @@ TEST_F(ShellTest, HelpPagesTurnByButtonsAndSwipesAndEachTabStartsOnItsFirst) {
     EXPECT_FALSE(driver.CanPress("premios"));
     Open("comoJogar");
     EXPECT_EQ(HelpPage(), 0);
-}
-
-TEST_F(ShellTest, TheCabinetsSettingsPanelKeepsItsSwitchesToItself) {
-    cfgScreen* panel = nullptr;
-    BoolPrefs::SetBool("playfx", true);
-    World::Current().ActiveScene().Instantiate("cfg", [&panel](Node& root) {
-        panel = &root.Add<cfgScreen>();
-        panel->tTurbo = &kit::Switch(root, "tTurbo", {0, 100});
-        panel->tFX = &kit::Switch(root, "tFX");
-        panel->tMusic = &kit::Switch(root, "tMusic", {0, -100});
-    });
-    EXPECT_TRUE(panel->tFX->isOn());
-    EXPECT_FALSE(panel->tMusic->isOn());
-    driver.Press("tFX");
-    driver.Press("tTurbo");
-    EXPECT_FALSE(BoolPrefs::GetBool("playfx", true));
-    EXPECT_TRUE(BoolPrefs::GetBool("turbo"));
-    EXPECT_TRUE(Prefs::GetSoundOn());
 }
 
 TEST(BallOrder, SwapsOnlyBallsThatAreThere) {

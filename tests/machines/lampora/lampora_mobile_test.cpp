@@ -94,7 +94,7 @@ TEST_F(LamporaMobileTest, EvenALineSellsTenBallsAndEachRestsInAPlaceOfItsOwn) {
     driver.WaitFor([] { return Console().extras.back()->node().activeSelf() && Console().extras.back()->terminou(); },
                    "the last ball");
     EXPECT_EQ(Console().txtPosPremio->text, "3");
-    const std::vector<Node*>& balls = Machine().GetClones();
+    const std::vector<Node*> balls = Machine().GetClones();
     ASSERT_EQ(balls.size(), 40u);
     for (std::size_t index = 0; index < balls.size(); ++index) {
         EXPECT_EQ(balls[index]->Get<PathBall>()->txtNumero->text, std::to_string(Machine().GetBolas()[index]));

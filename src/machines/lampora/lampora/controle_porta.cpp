@@ -8,6 +8,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
 #include "engine/ui/input.h"
+#include "machines/common/slide.h"
 
 namespace vorandel {
 namespace {
@@ -48,11 +49,7 @@ void ControlePorta::fechaPorta() {
 }
 
 Routine ControlePorta::Slide(bool open) {
-    const Vec2 target = open ? pivotAbre : pivotFecha;
-    while (node().position != target) {
-        co_await NextFrame();
-        node().position = MoveTowards(node().position, target, speed * kUnit * Time::DeltaTime());
-    }
+    co_await SlideTo(node(), open ? pivotAbre : pivotFecha, speed);
     aberta_ = open;
     ShowPrice(!open);
 }

@@ -2,6 +2,7 @@
 // sound, music and turbo settings from `Prefs`.
 #pragma once
 
+#include "engine/draw/sprite.h"
 #include "engine/scene/node.h"
 #include "engine/ui/toggle.h"
 #include "foundation/prefs.h"
@@ -57,5 +58,9 @@ private:
 
 using CfgTessaron = cfgScreen;
 using CfgCorimbaMain = cfgScreen;
+
+// Builds the panel on the machine's picture, hidden in the middle of the screen, with a button that closes it, and a
+// gear at `gear` on `parent` that opens it.
+cfgScreen& AddMachineSettings(Node& parent, const Sprite& panel, Vec2 gear);
 
 }  // namespace vorandel

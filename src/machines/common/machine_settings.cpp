@@ -1,0 +1,35 @@
+#include "machines/common/machine_settings.h"
+
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/layout.h"
+#include "foundation/kit/kit.h"
+#include "foundation/kit/style.h"
+
+namespace vorandel {
+namespace {
+
+constexpr Vec2 kPanelSize{420, 340};
+
+}  // namespace
+
+cfgScreen& AddMachineSettings(Node& parent, const Sprite& panel, Vec2 gear) {
+    cfgScreen* settings = nullptr;
+    Node& node = parent.Instantiate("machineSettings", [&](Node& root) {
+        AddImage(root, panel, {}, kPanelSize);
+        settings = &root.Add<cfgScreen>();
+        AddText(root, "AJUSTES", kit::Heading(34), {0, 124});
+        settings->tTurbo = &kit::Checkbox(root, "tTurbo", "Turbo", {0, 48}, 320);
+        settings->tFX = &kit::Checkbox(root, "tFX", "Som", {0, -28}, 320);
+        settings->tMusic = &kit::Checkbox(root, "tMusic", "Música", {0, -104}, 320);
+    });
+    Button& close =
+        kit::IconButton(node, "btFechaCfg", "kit/icon_cross", {.at = kPanelSize / 2 - Vec2{28, 28}, .size = 52});
+    close.onClick.Connect(*settings, [settings] { settings->setActive(false); });
+    node.SetActive(false);
+    Button& open = kit::IconButton(parent, "btCfg", "kit/icon_gear", {.at = gear, .size = 44});
+    open.onClick.Connect(*settings, [settings] { settings->setActive(true); });
+    return *settings;
+}
+
+}  // namespace vorandel

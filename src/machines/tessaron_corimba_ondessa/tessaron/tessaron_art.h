@@ -1,0 +1,25 @@
+// The pieces of Tessaron's look that its cabinet and its help pages share.
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/scene/node.h"
+
+namespace vorandel {
+
+class CartelaTessaron;
+class HelpBook;
+
+namespace tessaron {
+
+inline constexpr Color kFlame = Rgb(0xff5a1a);
+inline constexpr Color kEmber = Rgb(0xff3a4a);
+
+inline constexpr Vec2 kCardBody{376, 252};
+
+// The card alone: no cover, no pay rows and no sounds.
+CartelaTessaron& AddCardFace(Node& parent, Vec2 position);
+
+void WriteHelp(HelpBook& book);
+
+}  // namespace tessaron
+}  // namespace vorandel
