@@ -29,7 +29,7 @@ constexpr std::chrono::seconds kIdentifierRetry{1};
 void PrintLine(std::string_view line) { std::cerr << line << '\n'; }
 
 void SetIcon(Window& window) {
-    const auto bytes = AppState<Assets>().ReadText("art/kit/coin.png");
+    const auto bytes = AppState<Assets>().ReadText("art/kit/app_icon.png");
     if (const auto icon = Bitmap::Decode(bytes.value_or(""))) window.SetIcon(*icon);
 }
 

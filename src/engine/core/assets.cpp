@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <stdexcept>
 
 namespace vorandel {
 
@@ -19,10 +20,28 @@ std::optional<std::string> ReadFile(const std::string& path) {
     return std::move(content).str();
 }
 
-Assets::Assets() : Assets(fs::read_symlink("/proc/self/exe").parent_path() / "assets") {}
+namespace {
+
+constexpr std::string_view kManifest = "manifest.json";
+
+// Relative to the program, so that a copy of the game works wherever it was installed.
+std::string DefaultFolder() {
+    const fs::path program = fs::read_symlink("/proc/self/exe").parent_path();
+    const fs::path built = program / "assets";
+    const fs::path installed = (program / VORANDEL_INSTALLED_ASSETS).lexically_normal();
+    std::error_code error;
+    for (const fs::path& folder : {built, installed}) {
+        if (fs::is_regular_file(folder / kManifest, error)) return folder;
+    }
+    throw std::runtime_error("the game's assets are neither in " + installed.string() + " nor in " + built.string());
+}
+
+}  // namespace
+
+Assets::Assets() : Assets(DefaultFolder()) {}
 
 Assets::Assets(std::string folder) : folder_(std::move(folder)) {
-    const auto text = ReadText("manifest.json");
+    const auto text = ReadText(kManifest);
     if (!text) return;
     const auto manifest = nlohmann::json::parse(*text);
     for (const auto& [name, entry] : manifest.at("pictures").items()) {

@@ -23,7 +23,8 @@ struct PictureInfo {
 
 class Assets {
 public:
-    // The folder "assets" beside the running program.
+    // The folder "assets" beside the running program in a build folder; where the game is installed, the folder that
+    // VORANDEL_INSTALLED_ASSETS names from the program's own ("../share/vorandel"). Throws when neither holds them.
     Assets();
     explicit Assets(std::string folder);
 
