@@ -42,4 +42,8 @@ struct Placement {
 // The active, unhidden nodes that have a visual, from back to front.
 std::vector<Placement> PlaceNodes(Node& root);
 
+// The same, shared by the picture and the pointer until the tree changes, so that a frame, its pointer queries and a
+// step in which nothing moved place the tree once between them.
+std::shared_ptr<const std::vector<Placement>> PlacedNodes(Node& root);
+
 }  // namespace vorandel

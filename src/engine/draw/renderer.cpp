@@ -32,7 +32,8 @@ void Renderer::DrawFrame() {
     textures_.BeginFrame(loadsAll ? std::nullopt : std::optional(kLoadingPerFrame));
 
     painter_.BeginFrame(target_.Scale());
-    for (const Placement& placement : PlaceNodes(world_.Root())) {
+    const auto placed = PlacedNodes(world_.Root());
+    for (const Placement& placement : *placed) {
         if (placement.tint.a <= 0 || placement.transform.Determinant() == 0) continue;
         painter_.Begin(placement);
         for (Visual* visual : placement.node->visuals()) {
