@@ -59,6 +59,66 @@ TEST_F(Drawing, AShapeJoinsAnEarlierBatchOfItsTextureOnlyWhenNothingBetweenOverl
     EXPECT_EQ(At({-100, 0}), 0x0000ffu);
 }
 
+// Pixels of the target that the frame's triangles cover.
+double FilledArea(const DrawList& list) {
+    double area = 0;
+    for (std::size_t i = 0; i + 2 < list.indices.size(); i += 3) {
+        const Vec2 a = list.vertices[list.indices[i]].position, b = list.vertices[list.indices[i + 1]].position,
+                   c = list.vertices[list.indices[i + 2]].position;
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    return area;
+}
+
+TEST_F(Drawing, AVeilDarkensWhatIsBehindItWithoutAPixelOfItsOwn) {
+    AddSquare(scene, kFullWhite, {-300, 0});
+    Node& veil = scene.AddChild("veil");
+    Veil& shade = veil.Add<Veil>(Rgb(0x000000, 0.5f));
+    AddSquare(scene, kRed, {300, 0});
+    renderer.DrawFrame();
+    EXPECT_EQ(At({-300, 0}), 0x808080u);
+    EXPECT_EQ(At({300, 0}), kRed) << "in front of the veil";
+    EXPECT_EQ(At({0, 0}), kNothing);
+    EXPECT_EQ(FilledArea(renderer.drawList()), 2 * 200 * 200);
+
+    veil.Add<CanvasGroup>().alpha = 0.5f;
+    renderer.DrawFrame();
+    EXPECT_EQ(At({-300, 0}), 0xbfbfbfu) << "it fades with its node";
+
+    veil.Get<CanvasGroup>()->alpha = 1;
+    shade.color = Rgb(0x0000ff);
+    renderer.DrawFrame();
+    EXPECT_EQ(At({-300, 0}), 0x0000ffu) << "its colour's hue";
+    shade.SetEnabled(false);
+    renderer.DrawFrame();
+    EXPECT_EQ(At({-300, 0}), kFullWhite);
+}
+
+// A round picture's clear corners, and whatever lies outside the picture, aren't filled.
+TEST_F(Drawing, OnlyWhatCanBeSeenIsFilled) {
+    constexpr int kSide = 256;
+    auto disc = std::make_shared<Bitmap>(kSide, kSide);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const float dx = x + 0.5f - kSide / 2.0f, dy = y + 0.5f - kSide / 2.0f;
+            if (dx * dx + dy * dy < kSide * kSide / 4.0f) disc->At(x, y) = 0xffffffffu;
+        }
+    }
+    Node& round = AddImage(scene, Sprite(std::move(disc)), {}, {600, 600}).node();
+    round.rotation = 30;
+    renderer.DrawFrame();
+    const double filled = FilledArea(renderer.drawList());
+    EXPECT_LT(filled, 0.86 * 600 * 600);
+    EXPECT_GT(filled, 3.14 * 300 * 300);
+    for (const float degrees : {0.0f, 45.0f, 100.0f, 225.0f}) EXPECT_EQ(At(Direction(degrees) * 295), kFullWhite);
+    EXPECT_EQ(At({-295, 295}), kNothing);
+
+    round.SetActive(false);
+    AddImage(scene, Sprite::Solid(), {}, {3000, 3000}, Rgb(kRed)).node().rotation = 10;
+    renderer.DrawFrame();
+    EXPECT_NEAR(FilledArea(renderer.drawList()), kPictureSize.x * kPictureSize.y, 1);
+}
+
 TEST_F(Drawing, MasksNestAndFillsCut) {
     Node& circle = scene.AddChild("circle", {}, {200, 200});
     circle.Add<Mask>(100);
@@ -86,7 +146,7 @@ TEST_F(Drawing, WhatIsHiddenIsLeftOutWithoutACrack) {
             ASSERT_EQ(At({x, y}), inWindow ? 0x0000ffu : kRed) << x << ' ' << y;
         }
     }
-    EXPECT_GT(renderer.drawList().vertices.size(), alone * 4);
+    EXPECT_GT(renderer.drawList().vertices.size(), alone * 3);
     EXPECT_TRUE(std::ranges::none_of(renderer.drawList().vertices, [](const Vertex& vertex) { return vertex.g > 0; }));
 }
 

@@ -58,9 +58,9 @@ std::vector<Placement> PlaceNodes(Node& root) {
     return sorted;
 }
 
-std::shared_ptr<const std::vector<Placement>> PlacedNodes(Node& root) {
+std::shared_ptr<const std::vector<Placement>> PlacedNodes(Node& root, bool afresh) {
     PlacementCache& cache = AppState<PlacementCache>();
-    if (!cache.placed || cache.root.get() != &root || cache.revision != root.TreeRevision()) {
+    if (afresh || !cache.placed || cache.root.get() != &root || cache.revision != root.TreeRevision()) {
         // Taken first: a visual that lays out its neighbours as it is placed changes the tree, which is then placed
         // again when next asked for.
         cache.revision = root.TreeRevision();

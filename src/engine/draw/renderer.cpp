@@ -32,16 +32,36 @@ void Renderer::DrawFrame() {
     textures_.BeginFrame(loadsAll ? std::nullopt : std::optional(kLoadingPerFrame));
 
     painter_.BeginFrame(target_.Scale());
-    const auto placed = PlacedNodes(world_.Root());
-    for (const Placement& placement : *placed) {
+    const auto placed = PlacedNodes(world_.Root(), true);
+    ShadeBehindVeils(*placed);
+    for (std::size_t i = 0; i < placed->size(); ++i) {
+        const Placement& placement = (*placed)[i];
         if (placement.tint.a <= 0 || placement.transform.Determinant() == 0) continue;
-        painter_.Begin(placement);
+        painter_.Begin(placement, shades_.empty() ? kWhite : shades_[i]);
         for (Visual* visual : placement.node->visuals()) {
             if (visual->enabled()) visual->Paint(painter_);
         }
     }
     painter_.EndFrame(list_);
     target_.Draw(list_);
+}
+
+// From front to back, each placement takes the shade of every veil in front of it.
+void Renderer::ShadeBehindVeils(const std::vector<Placement>& placed) {
+    shades_.clear();
+    Color shade = kWhite;
+    for (std::size_t i = placed.size(); i-- > 0;) {
+        if (!shades_.empty()) shades_[i] = shade;
+        const Placement& placement = placed[i];
+        if (placement.tint.a <= 0) continue;
+        for (const Visual* visual : placement.node->visuals()) {
+            if (!visual->enabled()) continue;
+            const Color own = visual->ShadeBehind();
+            if (own == kWhite) continue;
+            if (shades_.empty()) shades_.assign(placed.size(), kWhite);
+            shade = shade * Lerp(kWhite, own, Clamp01(placement.tint.a));
+        }
+    }
 }
 
 }  // namespace vorandel

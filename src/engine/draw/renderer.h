@@ -21,11 +21,14 @@ public:
     const DrawList& drawList() const { return list_; }
 
 private:
+    void ShadeBehindVeils(const std::vector<Placement>& placed);
+
     World& world_;
     RenderTarget& target_;
     TextureCache textures_;
     Painter painter_{textures_};
     DrawList list_;
+    std::vector<Color> shades_;  // of each placement, while a veil shows
     Pace pace_;
     bool sceneIsNew_ = true;
 };
