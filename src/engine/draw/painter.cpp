@@ -8,6 +8,8 @@ using Polygon = std::vector<Corner>;
 
 // In pixels of the target. Saving fewer than this costs more in triangles than it gains.
 constexpr float kLeastAreaWorthCutting = 4000;
+// A solid picture as small as a card's cell still hides enough to be worth cutting out of what is behind it.
+constexpr float kLeastAreaWorthHiding = 2500;
 // Without a graphics card each batch costs about as much as filling a few thousand pixels. A shape joins an earlier
 // batch of its texture if nothing drawn between them overlaps it; this far back at most, checking this many shapes of
 // each batch before it settles for their bounds.
@@ -207,7 +209,7 @@ void Painter::Fill(const TextureRegion& region, Rect rect, Rect uv, Color top, C
            {rect.min, {uv.min.x, uv.max.y}, bottom}}},
          blend);
     const bool isUpright = transform().right.y == 0 && transform().up.x == 0;
-    if (shapes_.size() == index || !isUpright || rect.Area() * zoom_ * zoom_ < kLeastAreaWorthCutting) return;
+    if (shapes_.size() == index || !isUpright || rect.Area() * zoom_ * zoom_ < kLeastAreaWorthHiding) return;
 
     const auto inPicture = [&](Rect part) {
         part = part.Intersection(uv);
@@ -221,7 +223,7 @@ void Painter::Fill(const TextureRegion& region, Rect rect, Rect uv, Color top, C
     shapes_.back().hole = WholePixelsOf(inPicture(region.coverage.clear));
     if (blend == Blend::Additive || std::min(top.a, bottom.a) * tint_.a < 1) return;
     const Rect solid = WholePixelsOf(WithinMasks(inPicture(region.coverage.solid), placement_->clip.get()));
-    if (solid.Area() >= kLeastAreaWorthCutting) covers_.push_back({index, solid});
+    if (solid.Area() >= kLeastAreaWorthHiding) covers_.push_back({index, solid});
 }
 
 void Painter::EndFrame(DrawList& list) {
@@ -257,7 +259,7 @@ void Painter::Emit(const Shape& shape, const Polygon& polygon, std::span<const C
     const Rect bounds = BoundsOf(polygon).Intersection({{}, kPictureSize * scale_});
     if (bounds.Area() == 0) return;
     const Cover* largest = nullptr;
-    float largestOverlap = kLeastAreaWorthCutting;
+    float largestOverlap = kLeastAreaWorthHiding;
     for (const Cover& cover : covers) {
         if (cover.area.Contains(bounds.min) && cover.area.Contains(bounds.max)) return;
         if (const float overlap = cover.area.Intersection(bounds).Area(); overlap > largestOverlap) {
