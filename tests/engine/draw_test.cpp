@@ -2,6 +2,7 @@
 #include "engine/draw/canvas.h"
 #include "engine/draw/line.h"
 #include "engine/draw/renderer.h"
+#include "engine/draw/texture_cache.h"
 #include "engine/engine_test.h"
 #include "engine/ui/layout.h"
 
@@ -117,6 +118,28 @@ TEST_F(Drawing, OnlyWhatCanBeSeenIsFilled) {
     AddImage(scene, Sprite::Solid(), {}, {3000, 3000}, Rgb(kRed)).node().rotation = 10;
     renderer.DrawFrame();
     EXPECT_NEAR(FilledArea(renderer.drawList()), kPictureSize.x * kPictureSize.y, 1);
+}
+
+// Over its budget, the cache lets go of the large pictures that haven't been drawn for a while, and of nothing else.
+TEST_F(Drawing, TheLargePicturesLeastRecentlyDrawnAreLetGoOverTheBudget) {
+    TextureCache cache(target);
+    const auto large = [](std::uint32_t color) { return Sprite(std::make_shared<const Bitmap>(600, 600, color)); };
+    const Sprite old = large(0xff0000ffu), recent = large(0xff00ff00u), small(std::make_shared<const Bitmap>(8, 8));
+    constexpr std::size_t kOneLarge = 600 * 600 * 4;
+    const auto frame = [&](std::size_t budget, std::vector<const Sprite*> drawn) {
+        cache.BeginFrame(std::nullopt, budget);
+        for (const Sprite* sprite : drawn) EXPECT_GE(cache.Picture(*sprite, 1).texture, 0);
+    };
+    frame(SIZE_MAX, {&old, &recent, &small});
+    const std::size_t all = cache.bytes();
+    for (int i = 0; i < 100; ++i) frame(SIZE_MAX, {&recent});
+    EXPECT_EQ(cache.bytes(), all) << "within the budget";
+    frame(all - 1, {&recent});
+    EXPECT_EQ(cache.bytes(), all - kOneLarge);
+    frame(0, {&recent});
+    EXPECT_EQ(cache.bytes(), all - kOneLarge) << "what was just drawn stays, and so do pages";
+    frame(0, {&old});
+    EXPECT_EQ(cache.bytes(), all) << "drawn again, it comes back";
 }
 
 TEST_F(Drawing, MasksNestAndFillsCut) {

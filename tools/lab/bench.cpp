@@ -257,6 +257,7 @@ nlohmann::ordered_json Measure(const Scenario& scenario, Window* window) {
 
     std::vector<double> logic, frames, filled, batches;
     long resident = 0;
+    std::size_t textureBytes = 0;
     Clock::time_point start;
     driver.onBeforeStep.Connect(renderer, [&] { start = Clock::now(); });
     driver.onStep.Connect(renderer, [&] {
@@ -271,6 +272,7 @@ nlohmann::ordered_json Measure(const Scenario& scenario, Window* window) {
             filled.push_back(FilledScreens(renderer.drawList(), target.Scale()));
             batches.push_back(static_cast<double>(renderer.drawList().batches.size()));
             resident = std::max(resident, ResidentMebibytes());
+            textureBytes = std::max(textureBytes, renderer.textureBytes());
         }
         // Outside the clock.
         for (const std::string& open : OpenNow(overlays)) {
@@ -305,6 +307,7 @@ nlohmann::ordered_json Measure(const Scenario& scenario, Window* window) {
             {"batches_p50", Percentile(batches, 0.5)},
             {"batches_max", Percentile(batches, 1)},
             {"rss_mib", resident},
+            {"texture_mib", textureBytes >> 20},
             {"frames", frames.size()},
             {"window", window != nullptr}};
 }

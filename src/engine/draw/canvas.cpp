@@ -5,8 +5,8 @@
 namespace vorandel {
 namespace {
 
-// The brightness, as a share of white, of the tones that a veil's colour is matched on.
-constexpr float kMiddleTone = 0.5f;
+// The brightness, as a share of white, of the tones that a veil's colour is matched on: those of cards and panels.
+constexpr float kMiddleTone = 0.75f;
 
 struct CanvasCounter {
     std::int64_t shown = 0;

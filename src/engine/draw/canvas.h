@@ -44,7 +44,7 @@ public:
 
 // Darkens the whole picture behind it as a colour laid over it would, but without a pixel of its own: the colours of
 // what is drawn before it are multiplied instead. A colour can't be added that way, so its own light is taken as a
-// share of that of the picture's middle tones, which keeps their hue; the darkest parts come out a little darker. Its
+// share of that of the picture's lighter tones, which keeps their hue; the darkest parts come out a little darker. Its
 // strength follows its node's fading.
 class Veil final : public Visual {
 public:

@@ -6,8 +6,11 @@
 namespace vorandel {
 namespace {
 
-// Far more than one screen needs; only a long stay without a change of scene can gather this much.
-constexpr std::size_t kMostTextureBytes = 384 << 20;
+// What the pictures on the target may take: the busiest scene draws about 40 MiB of them at once. Beyond it, the large
+// ones that haven't been drawn for a while are let go, and beyond the ceiling (which only pages of small pictures and
+// letters gathered over a long stay can reach) everything is loaded afresh.
+constexpr std::size_t kTextureBudget = 40 << 20;
+constexpr std::size_t kMostTextureBytes = 80 << 20;
 constexpr std::chrono::microseconds kLoadingPerFrame{3000};
 
 }  // namespace
@@ -29,7 +32,7 @@ void Renderer::DrawFrame() {
     if (overfull) textures_.Clear();
     // A new scene appears whole, not piece by piece.
     const bool loadsAll = std::exchange(sceneIsNew_, false) || overfull || pace_ == Pace::Still;
-    textures_.BeginFrame(loadsAll ? std::nullopt : std::optional(kLoadingPerFrame));
+    textures_.BeginFrame(loadsAll ? std::nullopt : std::optional(kLoadingPerFrame), kTextureBudget);
 
     painter_.BeginFrame(target_.Scale());
     const auto placed = PlacedNodes(world_.Root(), true);

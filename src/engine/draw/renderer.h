@@ -19,6 +19,8 @@ public:
 
     // Of the last frame.
     const DrawList& drawList() const { return list_; }
+    // What the pictures on the target take.
+    std::size_t textureBytes() const { return textures_.bytes(); }
 
 private:
     void ShadeBehindVeils(const std::vector<Placement>& placed);

@@ -2,6 +2,7 @@
 
 #include <ranges>
 #include <stdexcept>
+#include <tuple>
 
 #include "engine/core/services.h"
 
@@ -64,15 +65,26 @@ Bitmap WithMargin(const Bitmap& inner) {
     return outer;
 }
 
-// Filtering reads two texels across, so a small picture stays sharpest at up to about twice what is seen. A large one
-// is halved as soon as that loses nothing, which saves most of the memory and the time to fill it.
+// A picture is halved as soon as that loses nothing where it rests (a texel to each pixel, each the average of four
+// that filtering would have read), which saves three quarters of its memory and lets it be filled from the nearest
+// texel. Baked at twice its size, it is drawn from them only when enlarged by more than a tenth.
+// Too large to share a page at the resolution at which it is baked. It keeps a texture of its own at any resolution,
+// which can be let go when it isn't drawn.
+bool IsLarge(const Sprite& sprite) {
+    const Vec2 size = sprite.size() * (sprite.bitmap() ? 1.0f : 2.0f);
+    return sprite.info().hasHalf || std::max(size.x, size.y) > kLargestOnPage;
+}
+
 int HalvingsFor(const Sprite& sprite, float zoom) {
-    const float mostTexelsPerPixel = sprite.info().hasHalf ? 1.8f : 2.5f;
+    constexpr float mostTexelsPerPixel = 1.8f;
     float texelsPerPixel = (sprite.bitmap() ? 1 : 2) / zoom;
     int halvings = 0;
     for (; halvings < kMostHalvings && texelsPerPixel >= mostTexelsPerPixel; ++halvings) texelsPerPixel /= 2;
     return halvings;
 }
+
+// A picture undrawn for this long is not about to be drawn again.
+constexpr std::int64_t kIdleFrames = 30;
 
 // Touches nothing of the application's, so any thread may run it.
 Bitmap LoadPixels(const Sprite& sprite, const std::string& artFolder, int halvings) {
@@ -121,16 +133,53 @@ private:
     Clock::time_point start_ = Clock::now();
 };
 
+void TextureCache::BeginFrame(std::optional<std::chrono::microseconds> loadingLimit, std::size_t budget) {
+    timeLeft_ = loadingLimit;
+    ++frame_;
+    if (bytes_ > budget) LetGoOfIdle(budget);
+}
+
+// Those undrawn longest go first. Pages are kept: they are shared, and a scene of its own starts them afresh.
+void TextureCache::LetGoOfIdle(std::size_t budget) {
+    std::vector<std::tuple<std::int64_t, const void*, int>> idle;
+    for (auto& [identity, picture] : pictures_) {
+        for (const auto& [halvings, stored] : picture.byHalvings) {
+            if (stored.ownBytes > 0 && stored.lastDrawn < frame_ - kIdleFrames)
+                idle.emplace_back(stored.lastDrawn, identity, halvings);
+        }
+    }
+    std::ranges::sort(idle);
+    for (const auto& [lastDrawn, identity, halvings] : idle) {
+        if (bytes_ <= budget) break;
+        CachedPicture& picture = pictures_.at(identity);
+        const Stored& stored = picture.byHalvings.at(halvings);
+        target_.DropTexture(stored.region.texture);
+        bytes_ -= stored.ownBytes;
+        picture.byHalvings.erase(halvings);
+        if (picture.byHalvings.empty() && picture.decoding.empty()) pictures_.erase(identity);
+    }
+}
+
 TextureRegion TextureCache::Picture(const Sprite& sprite, float zoom) {
     CachedPicture& cached = pictures_[sprite.identity()];
     const int halvings = HalvingsFor(sprite, zoom);
-    if (const auto found = cached.byHalvings.find(halvings); found != cached.byHalvings.end()) return found->second;
+    if (const auto found = cached.byHalvings.find(halvings); found != cached.byHalvings.end()) {
+        found->second.lastDrawn = frame_;
+        return found->second.region;
+    }
     cached.sprite = sprite;
     const Timed timed(*this);
     if (const auto loaded = TryLoad(cached, halvings)) {
-        return cached.byHalvings[halvings] = Store(loaded->pixels, Kind::Picture, loaded->coverage);
+        const std::size_t before = bytes_;
+        const bool ownTexture = IsLarge(sprite);
+        const TextureRegion region = Store(loaded->pixels, ownTexture ? Kind::Large : Kind::Picture, loaded->coverage);
+        cached.byHalvings[halvings] = {region, frame_, ownTexture ? bytes_ - before : 0};
+        return region;
     }
-    return cached.byHalvings.empty() ? TextureRegion{} : cached.byHalvings.begin()->second;
+    if (cached.byHalvings.empty()) return {};
+    Stored& other = cached.byHalvings.begin()->second;
+    other.lastDrawn = frame_;
+    return other.region;
 }
 
 std::optional<TextureCache::Loaded> TextureCache::TryLoad(CachedPicture& picture, int halvings) {
@@ -198,7 +247,7 @@ int TextureCache::AddTexture(int width, int height) {
 }
 
 TextureRegion TextureCache::Store(const Bitmap& pixels, Kind kind, const Coverage& coverage) {
-    if (std::max(pixels.width, pixels.height) > kLargestOnPage) {
+    if (kind == Kind::Large || std::max(pixels.width, pixels.height) > kLargestOnPage) {
         const int texture = AddTexture(pixels.width, pixels.height);
         target_.WriteTexture(texture, 0, 0, pixels);
         return {texture, {{0, 0}, {1, 1}}, coverage.solid.Area() == 1, coverage};
