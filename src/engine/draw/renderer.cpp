@@ -6,7 +6,7 @@
 namespace vorandel {
 namespace {
 
-// What the pictures on the target may take: the busiest scene draws about 40 MiB of them at once. Beyond it, the large
+// What the pictures on the target may take: the busiest scene draws about 30 MiB of them at once. Beyond it, the large
 // ones that haven't been drawn for a while are let go, and beyond the ceiling (which only pages of small pictures and
 // letters gathered over a long stay can reach) everything is loaded afresh.
 constexpr std::size_t kTextureBudget = 40 << 20;
