@@ -245,7 +245,7 @@ nlohmann::ordered_json Measure(const Scenario& scenario, Window* window) {
 
     struct Opening {
         std::size_t firstStep;
-        double worstFrame = 0, worstLogic = 0;
+        double worstFrame = 0, worstLogic = 0, worstPaint = 0;
         std::vector<double> around;
     };
     std::set<std::string> overlays;
@@ -283,6 +283,7 @@ nlohmann::ordered_json Measure(const Scenario& scenario, Window* window) {
             if (step >= opening.firstStep + kStepsOfAnOpening) continue;
             opening.worstFrame = std::max(opening.worstFrame, frame);
             opening.worstLogic = std::max(opening.worstLogic, logic.back());
+            if (frame > 0) opening.worstPaint = std::max(opening.worstPaint, renderer.paintTime().count());
         }
     });
     RunScript(driver, scenario.script);
@@ -293,6 +294,7 @@ nlohmann::ordered_json Measure(const Scenario& scenario, Window* window) {
         const double usual = Percentile(opening.around, 0.5);
         opened[name] = {{"frame_ms", Rounded(opening.worstFrame)},
                         {"logic_ms", Rounded(opening.worstLogic)},
+                        {"paint_ms", Rounded(opening.worstPaint)},
                         {"open_frame_ms_p50", usual}};
         hitches += opening.worstFrame > std::max(kHitchMilliseconds, kHitchOverUsual * usual);
     }

@@ -28,6 +28,7 @@ Renderer::Renderer(World& world, RenderTarget& target, Pace pace)
 }
 
 void Renderer::DrawFrame() {
+    const auto start = std::chrono::steady_clock::now();
     const bool overfull = textures_.bytes() > kMostTextureBytes;
     if (overfull) textures_.Clear();
     // A new scene appears whole, not piece by piece.
@@ -46,6 +47,7 @@ void Renderer::DrawFrame() {
         }
     }
     painter_.EndFrame(list_);
+    paintTime_ = std::chrono::steady_clock::now() - start;
     target_.Draw(list_);
 }
 
