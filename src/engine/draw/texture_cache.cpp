@@ -12,7 +12,11 @@ namespace {
 constexpr int kPageSide = 1024;
 constexpr int kLargestOnPage = 400;
 constexpr int kMostHalvings = 4;
-constexpr float kLargestDecodedInFrame = 160 * 160;
+// Pixels of the file, which is baked at twice the picture's size. Decoding more than this would take a good part of a
+// frame's loading time at once.
+constexpr float kLargestDecodedInFrame = 128 * 128;
+// A large picture goes to its texture this many rows at a time, as loading time allows.
+constexpr int kRowsUploadedAtOnce = 32;
 // More at once would hold more pictures in memory, and each thread keeps memory of its own, for little gain in time.
 constexpr int kMostDecodingAtOnce = 2;
 // Sizes go up in steps, so that a text that swells or shrinks doesn't render every size on the way.
@@ -156,7 +160,8 @@ void TextureCache::LetGoOfIdle(std::size_t budget) {
         target_.DropTexture(stored.region.texture);
         bytes_ -= stored.ownBytes;
         picture.byHalvings.erase(halvings);
-        if (picture.byHalvings.empty() && picture.decoding.empty()) pictures_.erase(identity);
+        if (picture.byHalvings.empty() && picture.decoding.empty() && picture.uploads.empty())
+            pictures_.erase(identity);
     }
 }
 
@@ -169,17 +174,49 @@ TextureRegion TextureCache::Picture(const Sprite& sprite, float zoom) {
     }
     cached.sprite = sprite;
     const Timed timed(*this);
-    if (const auto loaded = TryLoad(cached, halvings)) {
-        const std::size_t before = bytes_;
-        const bool ownTexture = IsLarge(sprite);
-        const TextureRegion region = Store(loaded->pixels, ownTexture ? Kind::Large : Kind::Picture, loaded->coverage);
-        cached.byHalvings[halvings] = {region, frame_, ownTexture ? bytes_ - before : 0};
-        return region;
+    if (const auto done = Upload(cached, halvings)) return *done;
+    if (auto loaded = TryLoad(cached, halvings)) {
+        if (IsLarge(sprite)) {
+            const std::size_t before = bytes_;
+            const int texture = AddTexture(loaded->pixels.width, loaded->pixels.height);
+            const bool opaque = loaded->coverage.solid.Area() == 1;
+            cached.uploads[halvings] = {
+                std::move(*loaded), {texture, {{0, 0}, {1, 1}}, opaque, {}}, bytes_ - before, 0};
+            if (const auto done = Upload(cached, halvings)) return *done;
+        } else {
+            const TextureRegion region = Store(loaded->pixels, Kind::Picture, loaded->coverage);
+            cached.byHalvings[halvings] = {region, frame_, 0};
+            return region;
+        }
     }
     if (cached.byHalvings.empty()) return {};
     Stored& other = cached.byHalvings.begin()->second;
     other.lastDrawn = frame_;
     return other.region;
+}
+
+// A large picture's rows go up a band at a time while the frame's loading time lasts; it is drawn once all are there.
+std::optional<TextureRegion> TextureCache::Upload(CachedPicture& picture, int halvings) {
+    const auto found = picture.uploads.find(halvings);
+    if (found == picture.uploads.end()) return std::nullopt;
+    Uploading& upload = found->second;
+    const Bitmap& pixels = upload.loaded.pixels;
+    const auto start = std::chrono::steady_clock::now();
+    const auto hasTime = [&] { return !timeLeft_ || std::chrono::steady_clock::now() - start < *timeLeft_; };
+    while (upload.rowsDone < pixels.height && hasTime()) {
+        const int rows = std::min(kRowsUploadedAtOnce, pixels.height - upload.rowsDone);
+        Bitmap band(pixels.width, rows);
+        std::copy_n(&pixels.pixels[static_cast<std::size_t>(upload.rowsDone) * pixels.width],
+                    static_cast<std::size_t>(rows) * pixels.width, band.pixels.begin());
+        target_.WriteTexture(upload.region.texture, 0, upload.rowsDone, band);
+        upload.rowsDone += rows;
+    }
+    if (upload.rowsDone < pixels.height) return std::nullopt;
+    upload.region.coverage = upload.loaded.coverage;
+    const TextureRegion region = upload.region;
+    picture.byHalvings[halvings] = {region, frame_, upload.bytes};
+    picture.uploads.erase(found);
+    return region;
 }
 
 std::optional<TextureCache::Loaded> TextureCache::TryLoad(CachedPicture& picture, int halvings) {
@@ -188,7 +225,7 @@ std::optional<TextureCache::Loaded> TextureCache::TryLoad(CachedPicture& picture
         const Coverage coverage = Coverage::Of(pixels);
         return Loaded{std::move(pixels), coverage};
     };
-    const Vec2 size = picture.sprite.size();
+    const Vec2 size = picture.sprite.size() * (picture.sprite.bitmap() ? 1.0f : 2.0f);
     if (!timeLeft_ || size.x * size.y <= kLargestDecodedInFrame) {
         return HasTime() ? std::optional(load()) : std::nullopt;
     }
@@ -247,7 +284,7 @@ int TextureCache::AddTexture(int width, int height) {
 }
 
 TextureRegion TextureCache::Store(const Bitmap& pixels, Kind kind, const Coverage& coverage) {
-    if (kind == Kind::Large || std::max(pixels.width, pixels.height) > kLargestOnPage) {
+    if (std::max(pixels.width, pixels.height) > kLargestOnPage) {
         const int texture = AddTexture(pixels.width, pixels.height);
         target_.WriteTexture(texture, 0, 0, pixels);
         return {texture, {{0, 0}, {1, 1}}, coverage.solid.Area() == 1, coverage};

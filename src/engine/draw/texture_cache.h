@@ -59,10 +59,19 @@ private:
         std::size_t ownBytes = 0;    // of a texture of its own, which can be let go
     };
 
+    // A large picture on its way to its texture.
+    struct Uploading {
+        Loaded loaded;
+        TextureRegion region;
+        std::size_t bytes;
+        int rowsDone;
+    };
+
     struct CachedPicture {
         Sprite sprite;  // keeps a run-time picture's address from being used again
         std::map<int, Stored> byHalvings;
         std::map<int, std::future<Loaded>> decoding;
+        std::map<int, Uploading> uploads;
     };
 
     struct Shelf {
@@ -73,6 +82,7 @@ private:
 
     bool HasTime() const { return !timeLeft_ || timeLeft_->count() > 0; }
     std::optional<Loaded> TryLoad(CachedPicture& picture, int halvings);
+    std::optional<TextureRegion> Upload(CachedPicture& picture, int halvings);
     // Glyphs have pages of their own, so that a text's letters are seldom spread over several, and a large picture has
     // a texture of its own.
     enum class Kind { Picture, Glyph, Large };
