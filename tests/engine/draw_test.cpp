@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/display/offscreen.h"
 #include "engine/draw/canvas.h"
 #include "engine/draw/line.h"
@@ -140,6 +142,36 @@ TEST_F(Drawing, TheLargePicturesLeastRecentlyDrawnAreLetGoOverTheBudget) {
     EXPECT_EQ(cache.bytes(), all - kOneLarge) << "what was just drawn stays, and so do pages";
     frame(0, {&old});
     EXPECT_EQ(cache.bytes(), all) << "drawn again, it comes back";
+}
+
+// With little loading time a frame, a large picture goes up in bands over several frames, and shows only once whole.
+TEST_F(Drawing, ALargePictureArrivesWholeOverSeveralFrames) {
+    TextureCache cache(target);
+    auto striped = std::make_shared<Bitmap>(640, 360);
+    for (int y = 0; y < striped->height; ++y) {
+        for (int x = 0; x < striped->width; ++x) striped->At(x, y) = 0xff000000u | y << 8 | x / 4;
+    }
+    const Sprite picture(std::move(striped));
+    int frames = 0;
+    TextureRegion region;
+    for (; region.texture < 0 && frames < 1000; ++frames) {
+        cache.BeginFrame(std::chrono::microseconds(1));
+        region = cache.Picture(picture, 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // while it is decoded on another thread
+    }
+    EXPECT_GT(frames, 3);
+    ASSERT_GE(region.texture, 0);
+
+    DrawList list;
+    const auto corner = [](float x, float y) { return Vertex{{x * 640, y * 360}, {x, y}, 255, 255, 255, 255}; };
+    list.vertices = {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
+    list.indices = {0, 1, 2, 0, 2, 3};
+    list.batches = {{region.texture, true, 0, 6}};
+    target.Draw(list);
+    for (const int y : {0, 31, 32, 200, 359}) {
+        for (const int x : {0, 300, 639})
+            ASSERT_EQ(target.picture().At(x, y) & 0xffffff, std::uint32_t(y << 8 | x / 4));
+    }
 }
 
 TEST_F(Drawing, MasksNestAndFillsCut) {

@@ -175,7 +175,7 @@ TextureRegion TextureCache::Picture(const Sprite& sprite, float zoom) {
     cached.sprite = sprite;
     const Timed timed(*this);
     if (const auto done = Upload(cached, halvings)) return *done;
-    if (auto loaded = TryLoad(cached, halvings)) {
+    if (auto loaded = cached.uploads.contains(halvings) ? std::nullopt : TryLoad(cached, halvings)) {
         if (IsLarge(sprite)) {
             const std::size_t before = bytes_;
             const int texture = AddTexture(loaded->pixels.width, loaded->pixels.height);
@@ -242,7 +242,9 @@ std::optional<TextureCache::Loaded> TextureCache::TryLoad(CachedPicture& picture
         });
     }
     if (!HasTime() || job.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return std::nullopt;
-    return job.get();
+    Loaded loaded = job.get();
+    picture.decoding.erase(halvings);
+    return loaded;
 }
 
 TextureCache::Glyph TextureCache::Letter(Font font, char32_t code, float size, float outline) {
