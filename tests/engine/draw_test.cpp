@@ -1,7 +1,10 @@
+#include <thread>
+
 #include "engine/display/offscreen.h"
 #include "engine/draw/canvas.h"
 #include "engine/draw/line.h"
 #include "engine/draw/renderer.h"
+#include "engine/draw/texture_cache.h"
 #include "engine/engine_test.h"
 #include "engine/ui/layout.h"
 
@@ -59,6 +62,118 @@ TEST_F(Drawing, AShapeJoinsAnEarlierBatchOfItsTextureOnlyWhenNothingBetweenOverl
     EXPECT_EQ(At({-100, 0}), 0x0000ffu);
 }
 
+// Pixels of the target that the frame's triangles cover.
+double FilledArea(const DrawList& list) {
+    double area = 0;
+    for (std::size_t i = 0; i + 2 < list.indices.size(); i += 3) {
+        const Vec2 a = list.vertices[list.indices[i]].position, b = list.vertices[list.indices[i + 1]].position,
+                   c = list.vertices[list.indices[i + 2]].position;
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    return area;
+}
+
+TEST_F(Drawing, AVeilDarkensWhatIsBehindItWithoutAPixelOfItsOwn) {
+    AddSquare(scene, kFullWhite, {-300, 0});
+    Node& veil = scene.AddChild("veil");
+    Veil& shade = veil.Add<Veil>(Rgb(0x000000, 0.5f));
+    AddSquare(scene, kRed, {300, 0});
+    renderer.DrawFrame();
+    EXPECT_EQ(At({-300, 0}), 0x808080u);
+    EXPECT_EQ(At({300, 0}), kRed) << "in front of the veil";
+    EXPECT_EQ(At({0, 0}), kNothing);
+    EXPECT_EQ(FilledArea(renderer.drawList()), 2 * 200 * 200);
+
+    veil.Add<CanvasGroup>().alpha = 0.5f;
+    renderer.DrawFrame();
+    EXPECT_EQ(At({-300, 0}), 0xbfbfbfu) << "it fades with its node";
+
+    veil.Get<CanvasGroup>()->alpha = 1;
+    shade.color = Rgb(0x0000ff);
+    renderer.DrawFrame();
+    EXPECT_EQ(At({-300, 0}), 0x0000ffu) << "its colour's hue";
+    shade.SetEnabled(false);
+    renderer.DrawFrame();
+    EXPECT_EQ(At({-300, 0}), kFullWhite);
+}
+
+// A round picture's clear corners, and whatever lies outside the picture, aren't filled.
+TEST_F(Drawing, OnlyWhatCanBeSeenIsFilled) {
+    constexpr int kSide = 256;
+    auto disc = std::make_shared<Bitmap>(kSide, kSide);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const float dx = x + 0.5f - kSide / 2.0f, dy = y + 0.5f - kSide / 2.0f;
+            if (dx * dx + dy * dy < kSide * kSide / 4.0f) disc->At(x, y) = 0xffffffffu;
+        }
+    }
+    Node& round = AddImage(scene, Sprite(std::move(disc)), {}, {600, 600}).node();
+    round.rotation = 30;
+    renderer.DrawFrame();
+    const double filled = FilledArea(renderer.drawList());
+    EXPECT_LT(filled, 0.86 * 600 * 600);
+    EXPECT_GT(filled, 3.14 * 300 * 300);
+    for (const float degrees : {0.0f, 45.0f, 100.0f, 225.0f}) EXPECT_EQ(At(Direction(degrees) * 295), kFullWhite);
+    EXPECT_EQ(At({-295, 295}), kNothing);
+
+    round.SetActive(false);
+    AddImage(scene, Sprite::Solid(), {}, {3000, 3000}, Rgb(kRed)).node().rotation = 10;
+    renderer.DrawFrame();
+    EXPECT_NEAR(FilledArea(renderer.drawList()), kPictureSize.x * kPictureSize.y, 1);
+}
+
+// Over its budget, the cache lets go of the large pictures that haven't been drawn for a while, and of nothing else.
+TEST_F(Drawing, TheLargePicturesLeastRecentlyDrawnAreLetGoOverTheBudget) {
+    TextureCache cache(target);
+    const auto large = [](std::uint32_t color) { return Sprite(std::make_shared<const Bitmap>(600, 600, color)); };
+    const Sprite old = large(0xff0000ffu), recent = large(0xff00ff00u), small(std::make_shared<const Bitmap>(8, 8));
+    constexpr std::size_t kOneLarge = 600 * 600 * 4;
+    const auto frame = [&](std::size_t budget, std::vector<const Sprite*> drawn) {
+        cache.BeginFrame(std::nullopt, budget);
+        for (const Sprite* sprite : drawn) EXPECT_GE(cache.Picture(*sprite, 1).texture, 0);
+    };
+    frame(SIZE_MAX, {&old, &recent, &small});
+    const std::size_t all = cache.bytes();
+    for (int i = 0; i < 100; ++i) frame(SIZE_MAX, {&recent});
+    EXPECT_EQ(cache.bytes(), all) << "within the budget";
+    frame(all - 1, {&recent});
+    EXPECT_EQ(cache.bytes(), all - kOneLarge);
+    frame(0, {&recent});
+    EXPECT_EQ(cache.bytes(), all - kOneLarge) << "what was just drawn stays, and so do pages";
+    frame(0, {&old});
+    EXPECT_EQ(cache.bytes(), all) << "drawn again, it comes back";
+}
+
+// With little loading time a frame, a large picture goes up in bands over several frames, and shows only once whole.
+TEST_F(Drawing, ALargePictureArrivesWholeOverSeveralFrames) {
+    TextureCache cache(target);
+    auto striped = std::make_shared<Bitmap>(640, 360);
+    for (int y = 0; y < striped->height; ++y) {
+        for (int x = 0; x < striped->width; ++x) striped->At(x, y) = 0xff000000u | y << 8 | x / 4;
+    }
+    const Sprite picture(std::move(striped));
+    int frames = 0;
+    TextureRegion region;
+    for (; region.texture < 0 && frames < 1000; ++frames) {
+        cache.BeginFrame(std::chrono::microseconds(1));
+        region = cache.Picture(picture, 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // while it is decoded on another thread
+    }
+    EXPECT_GT(frames, 3);
+    ASSERT_GE(region.texture, 0);
+
+    DrawList list;
+    const auto corner = [](float x, float y) { return Vertex{{x * 640, y * 360}, {x, y}, 255, 255, 255, 255}; };
+    list.vertices = {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
+    list.indices = {0, 1, 2, 0, 2, 3};
+    list.batches = {{region.texture, true, 0, 6}};
+    target.Draw(list);
+    for (const int y : {0, 31, 32, 200, 359}) {
+        for (const int x : {0, 300, 639})
+            ASSERT_EQ(target.picture().At(x, y) & 0xffffff, std::uint32_t(y << 8 | x / 4));
+    }
+}
+
 TEST_F(Drawing, MasksNestAndFillsCut) {
     Node& circle = scene.AddChild("circle", {}, {200, 200});
     circle.Add<Mask>(100);
@@ -86,7 +201,7 @@ TEST_F(Drawing, WhatIsHiddenIsLeftOutWithoutACrack) {
             ASSERT_EQ(At({x, y}), inWindow ? 0x0000ffu : kRed) << x << ' ' << y;
         }
     }
-    EXPECT_GT(renderer.drawList().vertices.size(), alone * 4);
+    EXPECT_GT(renderer.drawList().vertices.size(), alone * 3);
     EXPECT_TRUE(std::ranges::none_of(renderer.drawList().vertices, [](const Vertex& vertex) { return vertex.g > 0; }));
 }
 

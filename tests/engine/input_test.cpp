@@ -1,6 +1,7 @@
 #include "engine/ui/input.h"
 
 #include "engine/draw/canvas.h"
+#include "engine/draw/placement.h"
 #include "engine/engine_test.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout.h"
@@ -108,6 +109,41 @@ TEST_F(Pointer, ADragScrollsInsteadOfPressingAndSpringsBackFromTheEnd) {
     EXPECT_LT(view.NormalizedPosition().x, 0);
     Step(60);
     EXPECT_FLOAT_EQ(view.NormalizedPosition().x, 0);
+}
+
+class Mover final : public Component {
+    void OnUpdate() override { node().position.x += 1; }
+};
+
+// The picture and the pointer share one placement of the tree until it changes, or until code runs that may change it.
+TEST_F(Pointer, TheTreeIsPlacedAgainOnlyAfterItMayHaveChanged) {
+    Button& button = AddNamedButton(AddNode(), "button");
+    Node& other = AddNode();
+    other.Add<CanvasGroup>();
+    Step();
+    const auto placed = PlacedNodes(world.Root());
+    Input::NodeAt({});
+    Step(2);
+    EXPECT_EQ(PlacedNodes(world.Root()), placed) << "nothing ran";
+
+    const std::pair<std::string, std::function<void()>> changes[] = {
+        {"a step with a handler", [&] { Click(); }},
+        {"a node added", [&] { other.AddChild("child"); }},
+        {"a component added", [&] { other.Add<Mover>(); }},
+        {"a step with an update", [&] { Step(); }},
+        {"a component disabled", [&] { button.SetEnabled(false); }},
+        {"a node hidden", [&] { button.node().SetActive(false); }},
+    };
+    for (const auto& [what, change] : changes) {
+        const auto before = PlacedNodes(world.Root());
+        change();
+        EXPECT_NE(PlacedNodes(world.Root()), before) << what;
+    }
+    const auto moved = PlacedNodes(world.Root());
+    ASSERT_EQ(moved->size(), 1);
+    EXPECT_EQ(moved->front().transform.origin.x, other.position.x);
+    EXPECT_GT(other.position.x, 0);
+    EXPECT_EQ(PlacedNodes(world.Root()), moved) << "a query again";
 }
 
 TEST_F(Pointer, TogglesAndSlidersReportChanges) {

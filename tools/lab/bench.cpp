@@ -256,7 +256,7 @@ nlohmann::ordered_json Measure(const Scenario& scenario, Window* window) {
 
     struct Opening {
         std::size_t firstStep;
-        double worstFrame = 0, worstLogic = 0;
+        double worstFrame = 0, worstLogic = 0, worstPaint = 0;
         std::vector<double> around;
     };
     std::set<std::string> overlays;
@@ -268,6 +268,7 @@ nlohmann::ordered_json Measure(const Scenario& scenario, Window* window) {
 
     std::vector<double> logic, frames, filled, batches;
     long resident = 0;
+    std::size_t textureBytes = 0;
     Clock::time_point start;
     driver.onBeforeStep.Connect(renderer, [&] { start = Clock::now(); });
     driver.onStep.Connect(renderer, [&] {
@@ -282,6 +283,7 @@ nlohmann::ordered_json Measure(const Scenario& scenario, Window* window) {
             filled.push_back(FilledScreens(renderer.drawList(), target.Scale()));
             batches.push_back(static_cast<double>(renderer.drawList().batches.size()));
             resident = std::max(resident, ResidentMebibytes());
+            textureBytes = std::max(textureBytes, renderer.textureBytes());
         }
         // Outside the clock.
         for (const std::string& open : OpenNow(overlays)) {
@@ -292,6 +294,7 @@ nlohmann::ordered_json Measure(const Scenario& scenario, Window* window) {
             if (step >= opening.firstStep + kStepsOfAnOpening) continue;
             opening.worstFrame = std::max(opening.worstFrame, frame);
             opening.worstLogic = std::max(opening.worstLogic, logic.back());
+            if (frame > 0) opening.worstPaint = std::max(opening.worstPaint, renderer.paintTime().count());
         }
     });
     RunScript(driver, scenario.script);
@@ -302,6 +305,7 @@ nlohmann::ordered_json Measure(const Scenario& scenario, Window* window) {
         const double usual = Percentile(opening.around, 0.5);
         opened[name] = {{"frame_ms", Rounded(opening.worstFrame)},
                         {"logic_ms", Rounded(opening.worstLogic)},
+                        {"paint_ms", Rounded(opening.worstPaint)},
                         {"open_frame_ms_p50", usual}};
         hitches += opening.worstFrame > std::max(kHitchMilliseconds, kHitchOverUsual * usual);
     }
@@ -316,6 +320,7 @@ nlohmann::ordered_json Measure(const Scenario& scenario, Window* window) {
             {"batches_p50", Percentile(batches, 0.5)},
             {"batches_max", Percentile(batches, 1)},
             {"rss_mib", resident},
+            {"texture_mib", textureBytes >> 20},
             {"frames", frames.size()},
             {"window", window != nullptr}};
 }

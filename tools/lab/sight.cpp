@@ -45,7 +45,8 @@ bool HasName(const Node& node, std::string_view name) {
 
 Sight Sight::Take() {
     Sight sight;
-    const std::vector<Placement> placed = PlaceNodes(World::Current().Root());
+    const auto shared = PlacedNodes(World::Current().Root());
+    const std::vector<Placement>& placed = *shared;
     const Placement* cover = nullptr;
     for (const Placement& placement : placed) {
         if (HidesWhatIsBehind(placement) && !(cover && cover->SharesCanvasWith(placement))) {

@@ -19,6 +19,7 @@ public:
     int AddTexture(int width, int height) override;
     void WriteTexture(int texture, int x, int y, const Bitmap& pixels) override;
     void DropTextures() override { textures_.clear(); }
+    void DropTexture(int texture) override { textures_[texture] = {}; }
     void Draw(const DrawList& list) override;
 
 private:

@@ -101,7 +101,7 @@ struct Window::Parts {
             }
         }
         for (std::size_t texture = 0; texture < textures.size(); ++texture) {
-            if (linear[texture] == needsLinear[texture]) continue;
+            if (!textures[texture] || linear[texture] == needsLinear[texture]) continue;
             linear[texture] = needsLinear[texture];
             SDL_SetTextureScaleMode(textures[texture].get(),
                                     linear[texture] ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
@@ -245,6 +245,11 @@ void Window::DropTextures() {
     parts_->textures.clear();
     parts_->sizes.clear();
     parts_->linear.clear();
+}
+
+void Window::DropTexture(int texture) {
+    if (parts_->software) return parts_->software->DropTexture(texture);
+    parts_->textures[texture].reset();
 }
 
 void Window::Draw(const DrawList& list) {

@@ -29,6 +29,7 @@ public:
     int AddTexture(int width, int height) override;
     void WriteTexture(int texture, int x, int y, const Bitmap& pixels) override;
     void DropTextures() override;
+    void DropTexture(int texture) override;
     void Draw(const DrawList& list) override;
 
 private:

@@ -5,6 +5,9 @@
 namespace vorandel {
 namespace {
 
+// The brightness, as a share of white, of the tones that a veil's colour is matched on: those of cards and panels.
+constexpr float kMiddleTone = 0.75f;
+
 struct CanvasCounter {
     std::int64_t shown = 0;
 };
@@ -57,6 +60,12 @@ void Mask::Arrange(Placement& placement) {
     for (Vec2& corner : corners) corner = placement.transform.Apply(corner);
     if (area < 0) std::ranges::reverse(corners);
     placement.clip = std::make_shared<const ClipArea>(ClipArea{std::move(corners), placement.clip});
+}
+
+Color Veil::ShadeBehind() const {
+    const float alpha = Clamp01(color.a);
+    const auto channel = [alpha](float laidOver) { return 1 - alpha + alpha * std::min(laidOver / kMiddleTone, 1.0f); };
+    return {channel(color.r), channel(color.g), channel(color.b), 1};
 }
 
 }  // namespace vorandel

@@ -1,4 +1,5 @@
-// The components that act on a whole subtree: a canvas gives it a layer, a group fades or locks it, a mask cuts it.
+// The components that act on a whole subtree: a canvas gives it a layer, a group fades or locks it, a mask cuts it; and
+// a veil, which darkens what is behind it.
 #pragma once
 
 #include "engine/scene/visual.h"
@@ -39,6 +40,19 @@ public:
     float cornerRadius;
 
     void Arrange(Placement& placement) override;
+};
+
+// Darkens the whole picture behind it as a colour laid over it would, but without a pixel of its own: the colours of
+// what is drawn before it are multiplied instead. A colour can't be added that way, so its own light is taken as a
+// share of that of the picture's lighter tones, which keeps their hue; the darkest parts come out a little darker. Its
+// strength follows its node's fading.
+class Veil final : public Visual {
+public:
+    explicit Veil(Color laidOver) : color(laidOver) {}
+
+    Color color;
+
+    Color ShadeBehind() const override;
 };
 
 }  // namespace vorandel

@@ -77,6 +77,26 @@ struct AlphaGrid {
                 {Fraction(right, width, 1), Fraction(bottom, height, 1)}};
     }
 
+    Coverage::Corners InkCorners() const {
+        constexpr float kFar = 2;
+        Coverage::Corners corners{kFar, kFar, kFar, kFar};
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                if (cells[row * columns + column].most == 0) continue;
+                const float left = Fraction(column, width, 0), right = 1 - Fraction(column + 1, width, 0);
+                const float top = Fraction(row, height, 0), bottom = 1 - Fraction(row + 1, height, 0);
+                corners = {std::min(corners.topLeft, left + top), std::min(corners.topRight, right + top),
+                           std::min(corners.bottomLeft, left + bottom), std::min(corners.bottomRight, right + bottom)};
+            }
+        }
+        // Filtering reaches a texel further.
+        const float margin = 2.0f / static_cast<float>(std::min(width, height));
+        for (float* corner : {&corners.topLeft, &corners.topRight, &corners.bottomLeft, &corners.bottomRight}) {
+            *corner = *corner >= kFar ? 0 : std::max(*corner - margin, 0.0f);
+        }
+        return corners;
+    }
+
     int width, height, side, columns, rows;
     std::vector<Cell> cells;
 };
@@ -85,7 +105,7 @@ struct AlphaGrid {
 
 Coverage Coverage::Of(const Bitmap& pixels) {
     const AlphaGrid grid(pixels);
-    return {grid.LargestRectangleOf(255), grid.LargestRectangleOf(0), grid.Ink()};
+    return {grid.LargestRectangleOf(255), grid.LargestRectangleOf(0), grid.Ink(), grid.InkCorners()};
 }
 
 }  // namespace vorandel

@@ -16,6 +16,11 @@ struct Coverage {
     Rect clear;
     // Around all that isn't clear, with a margin for filtering.
     Rect ink{{0, 0}, {1, 1}};
+    // The clear triangle in each corner, as the length of its sides along the picture's edges: a round picture's ink
+    // lies within an octagon.
+    struct Corners {
+        float topLeft = 0, topRight = 0, bottomLeft = 0, bottomRight = 0;
+    } inkCorners;
 };
 
 }  // namespace vorandel

@@ -8,6 +8,8 @@ using Polygon = std::vector<Corner>;
 
 // In pixels of the target. Saving fewer than this costs more in triangles than it gains.
 constexpr float kLeastAreaWorthCutting = 4000;
+// A solid picture as small as a card's cell still hides enough to be worth cutting out of what is behind it.
+constexpr float kLeastAreaWorthHiding = 2500;
 // Without a graphics card each batch costs about as much as filling a few thousand pixels. A shape joins an earlier
 // batch of its texture if nothing drawn between them overlaps it; this far back at most, checking this many shapes of
 // each batch before it settles for their bounds.
@@ -16,13 +18,15 @@ constexpr std::size_t kShapesCheckedInBatch = 48;
 
 std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); }
 
-// One step of Sutherland and Hodgman's clipping: the part of `polygon` on the inward side of a line.
-void KeepSide(const Polygon& polygon, Vec2 onLine, Vec2 inward, Polygon& kept) {
+// One step of Sutherland and Hodgman's clipping: the part of `polygon` on the inward side of a line, of the corners'
+// positions or, with `ofUv`, of their places in the texture.
+void KeepSide(const Polygon& polygon, Vec2 onLine, Vec2 inward, Polygon& kept, bool ofUv = false) {
     kept.clear();
+    const auto depth = [&](const Corner& corner) { return Dot(inward, (ofUv ? corner.uv : corner.position) - onLine); };
     for (std::size_t i = 0; i < polygon.size(); ++i) {
         const Corner& from = polygon[i];
         const Corner& to = polygon[(i + 1) % polygon.size()];
-        const float fromDepth = Dot(inward, from.position - onLine), toDepth = Dot(inward, to.position - onLine);
+        const float fromDepth = depth(from), toDepth = depth(to);
         if (fromDepth > 0) kept.push_back(from);
         if ((fromDepth > 0) == (toDepth > 0)) continue;
         const float t = fromDepth / (fromDepth - toDepth);
@@ -115,8 +119,9 @@ void Painter::BeginFrame(float scale) {
     corners_.clear();
 }
 
-void Painter::Begin(const Placement& placement) {
+void Painter::Begin(const Placement& placement, Color shade) {
     placement_ = &placement;
+    tint_ = placement.tint * shade;
     zoom_ = scale_ * std::sqrt(std::max(transform().right.SquaredLength(), transform().up.SquaredLength()));
 }
 
@@ -141,18 +146,38 @@ void Painter::Fill(const TextureRegion& region, const Quad& quad, Blend blend) {
     if (region.texture < 0) return;
     polygon_.assign(quad.begin(), quad.end());
     for (Corner& corner : polygon_) corner.position = transform().Apply(corner.position);
+    const auto keep = [this](Vec2 onLine, Vec2 inward, bool ofUv = false) {
+        KeepSide(polygon_, onLine, inward, scratch_, ofUv);
+        polygon_.swap(scratch_);
+    };
+    // A round picture, such as a glow, has clear corners, which a large one needn't fill.
+    if (BoundsOf(polygon_).Area() * scale_ * scale_ >= kLeastAreaWorthCutting) {
+        const Coverage::Corners& cut = region.coverage.inkCorners;
+        const std::pair<Vec2, Vec2> lines[] = {{{cut.topLeft, 0}, {1, 1}},
+                                               {{1 - cut.topRight, 0}, {-1, 1}},
+                                               {{cut.bottomLeft, 1}, {1, -1}},
+                                               {{1 - cut.bottomRight, 1}, {-1, -1}}};
+        for (const auto& [onLine, inward] : lines) {
+            if (onLine.x > 0 && onLine.x < 1) keep(onLine, inward, true);
+        }
+    }
     for (const ClipArea* area = placement_->clip.get(); area; area = area->outer.get()) {
         for (std::size_t i = 0; i < area->corners.size(); ++i) {
-            const Vec2 edge = area->corners[(i + 1) % area->corners.size()] - area->corners[i];
-            KeepSide(polygon_, area->corners[i], edge.Perpendicular(), scratch_);
-            polygon_.swap(scratch_);
+            keep(area->corners[i], (area->corners[(i + 1) % area->corners.size()] - area->corners[i]).Perpendicular());
         }
     }
     if (polygon_.size() < 3) return;
+    // Pixels outside the picture cost nothing, but what is cut to it is what can be counted.
+    if (const Rect bounds = BoundsOf(polygon_);
+        !kPictureRect.Contains(bounds.min) || !kPictureRect.Contains(bounds.max)) {
+        keep(kPictureRect.min, {1, 0}), keep(kPictureRect.min, {0, 1});
+        keep(kPictureRect.max, {-1, 0}), keep(kPictureRect.max, {0, -1});
+        if (polygon_.size() < 3) return;
+    }
 
     Shape& shape = shapes_.emplace_back(Shape{corners_.size(), polygon_.size(), region.texture, region.opaque});
     for (const Corner& corner : polygon_) {
-        const Color color = corner.color * placement_->tint;
+        const Color color = corner.color * tint_;
         const float alpha = Clamp01(color.a), hiding = blend == Blend::Additive ? 0 : alpha;
         corners_.push_back({ToTarget(corner.position),
                             region.uv.min + corner.uv * region.uv.Size(),
@@ -184,7 +209,7 @@ void Painter::Fill(const TextureRegion& region, Rect rect, Rect uv, Color top, C
            {rect.min, {uv.min.x, uv.max.y}, bottom}}},
          blend);
     const bool isUpright = transform().right.y == 0 && transform().up.x == 0;
-    if (shapes_.size() == index || !isUpright || rect.Area() * zoom_ * zoom_ < kLeastAreaWorthCutting) return;
+    if (shapes_.size() == index || !isUpright || rect.Area() * zoom_ * zoom_ < kLeastAreaWorthHiding) return;
 
     const auto inPicture = [&](Rect part) {
         part = part.Intersection(uv);
@@ -196,9 +221,9 @@ void Painter::Fill(const TextureRegion& region, Rect rect, Rect uv, Color top, C
         return Rect::Between(place(part.min), place(part.max));
     };
     shapes_.back().hole = WholePixelsOf(inPicture(region.coverage.clear));
-    if (blend == Blend::Additive || std::min(top.a, bottom.a) * placement_->tint.a < 1) return;
+    if (blend == Blend::Additive || std::min(top.a, bottom.a) * tint_.a < 1) return;
     const Rect solid = WholePixelsOf(WithinMasks(inPicture(region.coverage.solid), placement_->clip.get()));
-    if (solid.Area() >= kLeastAreaWorthCutting) covers_.push_back({index, solid});
+    if (solid.Area() >= kLeastAreaWorthHiding) covers_.push_back({index, solid});
 }
 
 void Painter::EndFrame(DrawList& list) {
@@ -234,7 +259,7 @@ void Painter::Emit(const Shape& shape, const Polygon& polygon, std::span<const C
     const Rect bounds = BoundsOf(polygon).Intersection({{}, kPictureSize * scale_});
     if (bounds.Area() == 0) return;
     const Cover* largest = nullptr;
-    float largestOverlap = kLeastAreaWorthCutting;
+    float largestOverlap = kLeastAreaWorthHiding;
     for (const Cover& cover : covers) {
         if (cover.area.Contains(bounds.min) && cover.area.Contains(bounds.max)) return;
         if (const float overlap = cover.area.Intersection(bounds).Area(); overlap > largestOverlap) {

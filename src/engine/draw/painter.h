@@ -27,7 +27,8 @@ public:
 
     // For the renderer. `scale` is pixels of the target for each pixel of the picture.
     void BeginFrame(float scale);
-    void Begin(const Placement& placement);
+    // `shade` multiplies the colours of what the placement draws, as a veil in front of it does.
+    void Begin(const Placement& placement, Color shade = kWhite);
     void EndFrame(DrawList& list);
 
     const Transform& transform() const { return placement_->transform; }
@@ -82,6 +83,7 @@ private:
     TextureCache& textures_;
     float scale_ = 1;
     const Placement* placement_ = nullptr;
+    Color tint_;
     float zoom_ = 1;
     std::vector<Shape> shapes_;
     std::vector<Cover> covers_;

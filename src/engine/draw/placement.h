@@ -42,4 +42,9 @@ struct Placement {
 // The active, unhidden nodes that have a visual, from back to front.
 std::vector<Placement> PlaceNodes(Node& root);
 
+// The same, shared by the picture and the pointer until the tree changes, so that a frame, the pointer queries of the
+// step after it and a step in which nothing moved place the tree once between them. `afresh` places it again all the
+// same, as a frame does: a value set between steps, which the tree can't see, is then drawn at once.
+std::shared_ptr<const std::vector<Placement>> PlacedNodes(Node& root, bool afresh = false);
+
 }  // namespace vorandel

@@ -41,6 +41,8 @@ public:
     virtual int AddTexture(int width, int height) = 0;
     virtual void WriteTexture(int texture, int x, int y, const Bitmap& pixels) = 0;
     virtual void DropTextures() = 0;
+    // Frees one; its number isn't given again.
+    virtual void DropTexture(int texture) = 0;
 
     // Draws a whole frame over black.
     virtual void Draw(const DrawList& list) = 0;

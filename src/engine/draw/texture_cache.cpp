@@ -2,6 +2,7 @@
 
 #include <ranges>
 #include <stdexcept>
+#include <tuple>
 
 #include "engine/core/services.h"
 
@@ -11,7 +12,11 @@ namespace {
 constexpr int kPageSide = 1024;
 constexpr int kLargestOnPage = 400;
 constexpr int kMostHalvings = 4;
-constexpr float kLargestDecodedInFrame = 160 * 160;
+// Pixels of the file, which is baked at twice the picture's size. Decoding more than this would take a good part of a
+// frame's loading time at once.
+constexpr float kLargestDecodedInFrame = 128 * 128;
+// A large picture goes to its texture this many rows at a time, as loading time allows.
+constexpr int kRowsUploadedAtOnce = 32;
 // More at once would hold more pictures in memory, and each thread keeps memory of its own, for little gain in time.
 constexpr int kMostDecodingAtOnce = 2;
 // Sizes go up in steps, so that a text that swells or shrinks doesn't render every size on the way.
@@ -64,15 +69,26 @@ Bitmap WithMargin(const Bitmap& inner) {
     return outer;
 }
 
-// Filtering reads two texels across, so a small picture stays sharpest at up to about twice what is seen. A large one
-// is halved as soon as that loses nothing, which saves most of the memory and the time to fill it.
+// A picture is halved as soon as that loses nothing where it rests (a texel to each pixel, each the average of four
+// that filtering would have read), which saves three quarters of its memory and lets it be filled from the nearest
+// texel. Baked at twice its size, it is drawn from them only when enlarged by more than a tenth.
+// Too large to share a page at the resolution at which it is baked. It keeps a texture of its own at any resolution,
+// which can be let go when it isn't drawn.
+bool IsLarge(const Sprite& sprite) {
+    const Vec2 size = sprite.size() * (sprite.bitmap() ? 1.0f : 2.0f);
+    return sprite.info().hasHalf || std::max(size.x, size.y) > kLargestOnPage;
+}
+
 int HalvingsFor(const Sprite& sprite, float zoom) {
-    const float mostTexelsPerPixel = sprite.info().hasHalf ? 1.8f : 2.5f;
+    constexpr float mostTexelsPerPixel = 1.8f;
     float texelsPerPixel = (sprite.bitmap() ? 1 : 2) / zoom;
     int halvings = 0;
     for (; halvings < kMostHalvings && texelsPerPixel >= mostTexelsPerPixel; ++halvings) texelsPerPixel /= 2;
     return halvings;
 }
+
+// A picture undrawn for this long is not about to be drawn again.
+constexpr std::int64_t kIdleFrames = 30;
 
 // Touches nothing of the application's, so any thread may run it.
 Bitmap LoadPixels(const Sprite& sprite, const std::string& artFolder, int halvings) {
@@ -121,16 +137,86 @@ private:
     Clock::time_point start_ = Clock::now();
 };
 
+void TextureCache::BeginFrame(std::optional<std::chrono::microseconds> loadingLimit, std::size_t budget) {
+    timeLeft_ = loadingLimit;
+    ++frame_;
+    if (bytes_ > budget) LetGoOfIdle(budget);
+}
+
+// Those undrawn longest go first. Pages are kept: they are shared, and a scene of its own starts them afresh.
+void TextureCache::LetGoOfIdle(std::size_t budget) {
+    std::vector<std::tuple<std::int64_t, const void*, int>> idle;
+    for (auto& [identity, picture] : pictures_) {
+        for (const auto& [halvings, stored] : picture.byHalvings) {
+            if (stored.ownBytes > 0 && stored.lastDrawn < frame_ - kIdleFrames)
+                idle.emplace_back(stored.lastDrawn, identity, halvings);
+        }
+    }
+    std::ranges::sort(idle);
+    for (const auto& [lastDrawn, identity, halvings] : idle) {
+        if (bytes_ <= budget) break;
+        CachedPicture& picture = pictures_.at(identity);
+        const Stored& stored = picture.byHalvings.at(halvings);
+        target_.DropTexture(stored.region.texture);
+        bytes_ -= stored.ownBytes;
+        picture.byHalvings.erase(halvings);
+        if (picture.byHalvings.empty() && picture.decoding.empty() && picture.uploads.empty())
+            pictures_.erase(identity);
+    }
+}
+
 TextureRegion TextureCache::Picture(const Sprite& sprite, float zoom) {
     CachedPicture& cached = pictures_[sprite.identity()];
     const int halvings = HalvingsFor(sprite, zoom);
-    if (const auto found = cached.byHalvings.find(halvings); found != cached.byHalvings.end()) return found->second;
+    if (const auto found = cached.byHalvings.find(halvings); found != cached.byHalvings.end()) {
+        found->second.lastDrawn = frame_;
+        return found->second.region;
+    }
     cached.sprite = sprite;
     const Timed timed(*this);
-    if (const auto loaded = TryLoad(cached, halvings)) {
-        return cached.byHalvings[halvings] = Store(loaded->pixels, Kind::Picture, loaded->coverage);
+    if (const auto done = Upload(cached, halvings)) return *done;
+    if (auto loaded = cached.uploads.contains(halvings) ? std::nullopt : TryLoad(cached, halvings)) {
+        if (IsLarge(sprite)) {
+            const std::size_t before = bytes_;
+            const int texture = AddTexture(loaded->pixels.width, loaded->pixels.height);
+            const bool opaque = loaded->coverage.solid.Area() == 1;
+            cached.uploads[halvings] = {
+                std::move(*loaded), {texture, {{0, 0}, {1, 1}}, opaque, {}}, bytes_ - before, 0};
+            if (const auto done = Upload(cached, halvings)) return *done;
+        } else {
+            const TextureRegion region = Store(loaded->pixels, Kind::Picture, loaded->coverage);
+            cached.byHalvings[halvings] = {region, frame_, 0};
+            return region;
+        }
     }
-    return cached.byHalvings.empty() ? TextureRegion{} : cached.byHalvings.begin()->second;
+    if (cached.byHalvings.empty()) return {};
+    Stored& other = cached.byHalvings.begin()->second;
+    other.lastDrawn = frame_;
+    return other.region;
+}
+
+// A large picture's rows go up a band at a time while the frame's loading time lasts; it is drawn once all are there.
+std::optional<TextureRegion> TextureCache::Upload(CachedPicture& picture, int halvings) {
+    const auto found = picture.uploads.find(halvings);
+    if (found == picture.uploads.end()) return std::nullopt;
+    Uploading& upload = found->second;
+    const Bitmap& pixels = upload.loaded.pixels;
+    const auto start = std::chrono::steady_clock::now();
+    const auto hasTime = [&] { return !timeLeft_ || std::chrono::steady_clock::now() - start < *timeLeft_; };
+    while (upload.rowsDone < pixels.height && hasTime()) {
+        const int rows = std::min(kRowsUploadedAtOnce, pixels.height - upload.rowsDone);
+        Bitmap band(pixels.width, rows);
+        std::copy_n(&pixels.pixels[static_cast<std::size_t>(upload.rowsDone) * pixels.width],
+                    static_cast<std::size_t>(rows) * pixels.width, band.pixels.begin());
+        target_.WriteTexture(upload.region.texture, 0, upload.rowsDone, band);
+        upload.rowsDone += rows;
+    }
+    if (upload.rowsDone < pixels.height) return std::nullopt;
+    upload.region.coverage = upload.loaded.coverage;
+    const TextureRegion region = upload.region;
+    picture.byHalvings[halvings] = {region, frame_, upload.bytes};
+    picture.uploads.erase(found);
+    return region;
 }
 
 std::optional<TextureCache::Loaded> TextureCache::TryLoad(CachedPicture& picture, int halvings) {
@@ -139,7 +225,7 @@ std::optional<TextureCache::Loaded> TextureCache::TryLoad(CachedPicture& picture
         const Coverage coverage = Coverage::Of(pixels);
         return Loaded{std::move(pixels), coverage};
     };
-    const Vec2 size = picture.sprite.size();
+    const Vec2 size = picture.sprite.size() * (picture.sprite.bitmap() ? 1.0f : 2.0f);
     if (!timeLeft_ || size.x * size.y <= kLargestDecodedInFrame) {
         return HasTime() ? std::optional(load()) : std::nullopt;
     }
@@ -156,7 +242,9 @@ std::optional<TextureCache::Loaded> TextureCache::TryLoad(CachedPicture& picture
         });
     }
     if (!HasTime() || job.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return std::nullopt;
-    return job.get();
+    Loaded loaded = job.get();
+    picture.decoding.erase(halvings);
+    return loaded;
 }
 
 TextureCache::Glyph TextureCache::Letter(Font font, char32_t code, float size, float outline) {

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <future>
 #include <map>
 #include <optional>
@@ -34,8 +35,8 @@ public:
 
     // With a limit, loading stops for this frame once it has taken that long, and large pictures are decoded on another
     // thread. What isn't ready is drawn at another resolution or joins a frame or two later, instead of causing a
-    // hitch.
-    void BeginFrame(std::optional<std::chrono::microseconds> loadingLimit) { timeLeft_ = loadingLimit; }
+    // hitch. Over `budget`, the large pictures that have gone longest undrawn are let go.
+    void BeginFrame(std::optional<std::chrono::microseconds> loadingLimit, std::size_t budget = SIZE_MAX);
 
     // `zoom` is pixels of the target for each pixel of the sprite's own size.
     TextureRegion Picture(const Sprite& sprite, float zoom);
@@ -52,10 +53,25 @@ private:
         Coverage coverage;
     };
 
+    struct Stored {
+        TextureRegion region;
+        std::int64_t lastDrawn = 0;  // the frame
+        std::size_t ownBytes = 0;    // of a texture of its own, which can be let go
+    };
+
+    // A large picture on its way to its texture.
+    struct Uploading {
+        Loaded loaded;
+        TextureRegion region;
+        std::size_t bytes;
+        int rowsDone;
+    };
+
     struct CachedPicture {
         Sprite sprite;  // keeps a run-time picture's address from being used again
-        std::map<int, TextureRegion> byHalvings;
+        std::map<int, Stored> byHalvings;
         std::map<int, std::future<Loaded>> decoding;
+        std::map<int, Uploading> uploads;
     };
 
     struct Shelf {
@@ -66,10 +82,13 @@ private:
 
     bool HasTime() const { return !timeLeft_ || timeLeft_->count() > 0; }
     std::optional<Loaded> TryLoad(CachedPicture& picture, int halvings);
-    // Glyphs have pages of their own, so that a text's letters are seldom spread over several.
-    enum class Kind { Picture, Glyph };
+    std::optional<TextureRegion> Upload(CachedPicture& picture, int halvings);
+    // Glyphs have pages of their own, so that a text's letters are seldom spread over several, and a large picture has
+    // a texture of its own.
+    enum class Kind { Picture, Glyph, Large };
 
     TextureRegion Store(const Bitmap& pixels, Kind kind, const Coverage& coverage = {});
+    void LetGoOfIdle(std::size_t budget);
     Shelf& ShelfFor(int width, int height, std::vector<Shelf>& shelves);
     int AddTexture(int width, int height);
 
@@ -78,6 +97,7 @@ private:
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     std::vector<Shelf> pictureShelves_, glyphShelves_;
     std::size_t bytes_ = 0;
+    std::int64_t frame_ = 0;
     // Decodings on other threads that haven't finished.
     std::shared_ptr<std::atomic<int>> decodingNow_ = std::make_shared<std::atomic<int>>(0);
     std::optional<std::chrono::microseconds> timeLeft_;

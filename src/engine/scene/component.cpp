@@ -29,7 +29,7 @@ bool IsRoutine(const Task& task) { return task.kind == Task::Kind::Routine; }
 }  // namespace
 
 void Component::SetEnabled(bool enabled) {
-    enabled_ = enabled;
+    if (std::exchange(enabled_, enabled) != enabled) node_->NoteChange();
     Synchronize();
 }
 

@@ -14,6 +14,7 @@ class Expiry final : public Component {};
 }  // namespace
 
 Node& Node::AddChild(std::string childName, Vec2 childPosition, Vec2 childSize) {
+    NoteChange();
     Node& child = *children_.emplace_back(std::make_unique<Node>());
     child.name = std::move(childName);
     child.position = childPosition;
@@ -53,6 +54,7 @@ bool Node::IsInside(const Node& ancestor) const {
 }
 
 std::unique_ptr<Node> Node::Detach() {
+    NoteChange();
     const auto place = parent_->children_.begin() + SiblingIndex();
     std::unique_ptr<Node> self = std::move(*place);
     parent_->children_.erase(place);
@@ -66,6 +68,7 @@ void Node::SetParent(Node& newParent, bool keepWorldPosition) {
     std::unique_ptr<Node> self = Detach();
     newParent.children_.push_back(std::move(self));
     parent_ = &newParent;
+    NoteChange();
     if (keepWorldPosition) SetWorldPosition(world);
     RefreshActivity();
 }
@@ -80,12 +83,15 @@ void Node::SetSiblingIndex(int index) {
     std::unique_ptr<Node> self = Detach();
     owner.children_.insert(owner.children_.begin() + std::clamp(index, 0, owner.ChildCount()), std::move(self));
     parent_ = &owner;
+    NoteChange();
 }
 
 void Node::BringToFront() { SetSiblingIndex(parent_->ChildCount()); }
 
 void Node::SetActive(bool active) {
-    if (std::exchange(activeSelf_, active) != active) RefreshActivity();
+    if (std::exchange(activeSelf_, active) == active) return;
+    NoteChange();
+    RefreshActivity();
 }
 
 void Node::RefreshActivity() {
@@ -124,6 +130,7 @@ void Node::DestroyNow() {
 }
 
 void Node::RemoveNow(Component& component) {
+    NoteChange();
     component.Retire();
     std::erase(visuals_, &component);
     std::erase_if(components_, [&](const auto& owned) { return owned.get() == &component; });
@@ -141,6 +148,7 @@ Transform Node::WorldTransform() const {
 void Node::SetWorldPosition(Vec2 world) { position = parent_ ? parent_->ToLocal(world) : world; }
 
 void Node::Attach(std::unique_ptr<Component> component) {
+    NoteChange();
     Component& attached = *components_.emplace_back(std::move(component));
     attached.node_ = this;
     attached.Synchronize();

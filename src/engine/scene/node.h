@@ -2,6 +2,7 @@
 // Later siblings are drawn over earlier ones, and children over their parent.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -126,6 +127,12 @@ public:
 
     const std::vector<Visual*>& visuals() const { return visuals_; }
 
+    // Counts the changes of the tree to which the node belongs: of its shape, of what is active or enabled, and of
+    // what the game's code may have moved, which the world notes as it runs. What is worked out from the tree can be
+    // kept for as long as this stays the same.
+    std::uint64_t TreeRevision() const { return Top().changes_; }
+    void NoteChange() { ++Top().changes_; }
+
 private:
     friend class World;
 
@@ -138,6 +145,11 @@ private:
     std::unique_ptr<Node> Detach();
     void DestroyNow();
     void RemoveNow(Component& component);
+    Node& Top() const {
+        const Node* top = this;
+        while (top->parent_) top = top->parent_;
+        return const_cast<Node&>(*top);
+    }
 
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
@@ -147,6 +159,7 @@ private:
     bool dormant_ = false;  // being built or torn down
     bool live_ = false;
     bool doomed_ = false;
+    std::uint64_t changes_ = 0;  // on the top of a tree
 };
 
 }  // namespace vorandel

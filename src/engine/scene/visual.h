@@ -1,6 +1,7 @@
 // A component with a part in the picture: it draws something, or changes how its node and those below it are drawn.
 #pragma once
 
+#include "engine/core/color.h"
 #include "engine/scene/node.h"
 
 namespace vorandel {
@@ -14,6 +15,8 @@ public:
     virtual void Arrange(Placement&) {}
     // Draws in the node's own space.
     virtual void Paint(Painter&) {}
+    // What the colours of everything drawn before it in the picture are multiplied by: white, unless it is a veil.
+    virtual Color ShadeBehind() const { return kWhite; }
 };
 
 }  // namespace vorandel

@@ -14,6 +14,10 @@ World::World() : scheduler_(std::make_unique<Scheduler>()) {
 
 World::~World() = default;
 
+// The game's code may move anything without the tree's knowing, so the tree counts as changed wherever some of it ran:
+// first frames, each-frame hooks and routines (and pointer handlers, which the input notes). A step in which none ran
+// leaves it as it was. Listeners of `onStepBegin` and `onStepEnd` bring answers from outside and save, and what they
+// change in the tree they change through it.
 void World::Step() {
     AppState<Time>().Advance();
     // Before the input as well, so that a control is wired by the time it can be pressed.
@@ -21,6 +25,7 @@ void World::Step() {
     onStepBegin.Emit();
     RunFirstFrames();
     RunUpdates();
+    if (scheduler_->WaitingCount() > 0) root_.NoteChange();
     scheduler_->ResumeDue();
     // And again, so that nothing made during this step is drawn before its first frame.
     RunFirstFrames();
@@ -36,6 +41,7 @@ void World::Enlist(Component& component) {
 }
 
 void World::RunFirstFrames() {
+    if (!starting_.empty()) root_.NoteChange();
     for (std::size_t i = 0; i < starting_.size(); ++i) {
         Component* component = starting_[i].get();
         if (component && component->running_ && !std::exchange(component->started_, true)) component->OnStart();
@@ -44,6 +50,7 @@ void World::RunFirstFrames() {
 }
 
 void World::RunUpdates() {
+    if (!updating_.empty()) root_.NoteChange();
     for (std::size_t i = 0, count = updating_.size(); i < count; ++i) {
         Component* component = updating_[i].get();
         if (component && component->running_ && component->started_) component->OnUpdate();

@@ -21,9 +21,12 @@ std::vector<PointerTarget*> TargetsOn(const Node* node) {
     return targets;
 }
 
+// What the handlers do isn't known, so the tree counts as changed.
 template <class Member, class... Arguments>
 void Send(const Node* node, Member signal, const Arguments&... arguments) {
-    for (PointerTarget* target : TargetsOn(node)) (target->*signal).Emit(arguments...);
+    const std::vector<PointerTarget*> targets = TargetsOn(node);
+    for (PointerTarget* target : targets) (target->*signal).Emit(arguments...);
+    if (!targets.empty()) World::Current().Root().NoteChange();
 }
 
 template <class Member>
@@ -54,7 +57,7 @@ void Input::Push(InputEvent event) {
 bool Input::KeyDown(std::string_view key) { return std::ranges::count(AppState<Input>().keys_, key) > 0; }
 
 Node* Input::NodeAt(Vec2 point) {
-    return kPictureRect.Contains(point) ? NodeAt(point, PlaceNodes(World::Current().Root())) : nullptr;
+    return kPictureRect.Contains(point) ? NodeAt(point, *PlacedNodes(World::Current().Root())) : nullptr;
 }
 
 Node* Input::NodeAt(Vec2 point, const std::vector<Placement>& placed) {

@@ -7,7 +7,6 @@
 namespace vorandel::kit {
 namespace {
 
-constexpr Color kScrimColor = Rgb(0x0b0416, 0.74f);
 // The ribbon stands out above the panel, so the panel sits a little low.
 constexpr Vec2 kPanelPosition{0, -14};
 constexpr float kSideMargin = 56;
@@ -26,7 +25,7 @@ Node& BuildPanel(Node& root, Vec2 size) {
 
 }  // namespace
 
-Image& Scrim(Node& parent) { return AddImage(parent, Sprite::Solid(), {}, kPictureSize, kScrimColor); }
+Veil& Scrim(Node& parent) { return parent.AddChild("scrim").Add<Veil>(kScrimColor); }
 
 Dialog::Dialog(Screen& screen, Vec2 size, const DialogOptions& options)
     : panel_(BuildPanel(screen.BuildRoot(options.layer), size)) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
+#include "engine/draw/canvas.h"
 #include "foundation/kit/controls.h"
 #include "foundation/screens/game_screen.h"
 
@@ -19,8 +20,10 @@ struct DialogOptions {
     AudioClip sound = "shared/popup";  // at each opening
 };
 
-// Dims the whole picture.
-Image& Scrim(Node& parent);
+inline constexpr Color kScrimColor = Rgb(0x0b0416, 0.74f);
+
+// Dims the whole picture behind it.
+Veil& Scrim(Node& parent);
 
 // Lives only as long as the builder that uses it.
 class Dialog {

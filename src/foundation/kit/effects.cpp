@@ -32,8 +32,7 @@ class PopInOnEnable final : public Component {
 
 Node& Rays(Node& parent, Vec2 at, float size, Color color) {
     Node& node = parent.AddChild("rays", at);
-    AddGlow(node, "kit/glow", {}, Uniform(size * 0.9f), color.WithAlpha(color.a * 0.6f));
-    Node& beams = AddGlow(node, "kit/rays", {}, Uniform(size), color.WithAlpha(color.a * 0.7f)).node();
+    Node& beams = AddGlow(node, "kit/rays", {}, Uniform(size), color).node();
     tween::RotateTo(beams, -360, {.time = kRaysTurnSeconds, .loop = tween::Loop::Repeat, .realTime = true});
     return node;
 }

@@ -126,10 +126,8 @@ void BuildPopUpLevelManager(Node& root) {
     popup.levelUpSound = &root.Add<AudioSource>("lobby/level_up");
     popup.bigWinSound = &root.Add<AudioSource>("lobby/level_reveal");
     Node& ui = popup.BuildRoot(ScreenLayer::PopUp);
-    // The top bar stays lit, since the reward is counted there.
-    Image& scrim = kit::Scrim(ui);
-    scrim.color.a = 0.86f;
-    scrim.node().position.y = -TopHUD::kHeight;
+    // The top bar stays lit, since the reward is counted there, so this is a plate below it rather than a scrim.
+    AddImage(ui, Sprite::Solid(), {0, -TopHUD::kHeight}, kPictureSize, kit::kScrimColor.WithAlpha(0.86f));
     kit::Rays(ui, kMedal, 680);
     popup.animationYouWin = NumberedFrames("lobby/medal/frame_");
     ui.AddChild("preloader").Add<FramePreloader>().Add(popup.animationYouWin);

@@ -81,7 +81,7 @@ BolaBingo& AddPlayfield(Node& table) {
 // The title, which grows and goes up in a green burst.
 AnimaBanner& AddBanner(Node& show, bool isAcumulado) {
     Node& banner = Hidden(show.AddChild("Banner"));
-    Dim(banner, {}, 0.7f);
+    Dim(banner, 0.7f);
     AddTitle(banner, isAcumulado, {0, isAcumulado ? -40.0f : 0.0f});
     auto& grows = banner.Add<AnimaBanner>();
     grows.explode = &Blast(show, kNeonGreen, 420);
@@ -129,7 +129,7 @@ void BuildLinhaBingo(Node& root, const CelebrationPrize& prize) {
     mascara.gritoBingo3 = &Sound(root, "cheer_bingo");
     mascara.gritoAcumulado3 = &Sound(root, "cheer_acumulado");
     FadeInAndOut(root, prize.sound.length(), kFadeSeconds);
-    Dim(root, {}, 0.88f);
+    Dim(root, 0.88f);
 
     Node& show = root.AddChild("show", kCabinetCentre);
     const std::vector<Animator*> tiles = AddWall(show);

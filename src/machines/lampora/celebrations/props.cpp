@@ -50,7 +50,7 @@ std::string Multiplier(int level) { return FormatterUtils::ToStringNumber(kLampo
 
 Node& Stage(Node& root, const CelebrationPrize& prize, Color halo) {
     Node& spotlight = root.AddChild("spotlight");
-    Dim(spotlight, -root.position, 0.55f);
+    Dim(spotlight, 0.55f);
     kit::Rays(spotlight, {}, 900, halo);
     AddGlow(spotlight, Art("halo"), {}, {}, halo);
     FadeInAndOut(spotlight, prize.sound.length(), kSpotlightSeconds);
@@ -60,10 +60,7 @@ Node& Stage(Node& root, const CelebrationPrize& prize, Color halo) {
     return stage;
 }
 
-void Dim(Node& parent, Vec2 pictureCentre, float alpha) {
-    // Its round corners lie outside the picture.
-    AddImage(parent, "kit/plate", pictureCentre, kPictureSize + Uniform(80), Rgb(0x0a0628, alpha));
-}
+void Dim(Node& parent, float alpha) { parent.AddChild("dim").Add<Veil>(Rgb(0x0a0628, alpha)); }
 
 void FadeInAndOut(Node& node, float seconds, float fade) {
     auto& group = node.GetOrAdd<CanvasGroup>();

@@ -46,7 +46,8 @@ std::string Multiplier(int level);
 
 // A window onto the card, behind which panels slide, in a spotlight that lasts as long as the prize sound.
 Node& Stage(Node& root, const CelebrationPrize& prize, Color halo);
-void Dim(Node& parent, Vec2 pictureCentre, float alpha);
+// Darkens what is behind the celebration.
+void Dim(Node& parent, float alpha);
 // Over `seconds` in all, of which each fade takes `fade`.
 void FadeInAndOut(Node& node, float seconds, float fade);
 // Each time the node is shown it springs up from nothing.
