@@ -113,6 +113,8 @@ void PlayFabDataManager::OnLoggedIn(LoginData& loginData) {
     }
     AccountBatch::SetOwner(loginData.playfabId);
     loginData.currency = Current().balanceSinceLoginRequest.value_or(loginData.currency);
+    const auto score = loginData.statsData.find(kScoreKey);
+    Current().OnLoggedIn(loginData.currency, score == loginData.statsData.end() ? 0 : score->second);
 }
 
 }  // namespace vorandel

@@ -120,6 +120,34 @@ TEST_F(EmbeddedBackendTest, PurchasesStackAndStopWhenTheCoinsRunOut) {
     EXPECT_EQ(ana.Data("SubtractUserVirtualCurrency", Amount(300))["Balance"], -100);
 }
 
+TEST_F(EmbeddedBackendTest, AChangeWithAnIdentifierIsAppliedOnceForItsPlayer) {
+    const auto change = [](const Json& amount, const std::string& id) {
+        Json request = Amount(amount);
+        request[kChangeIdField] = id;
+        return request;
+    };
+    EXPECT_EQ(ana.Error("AddUserVirtualCurrency", change(2'147'483'000, "a")), InvalidParams);
+    EXPECT_EQ(ana.Data("AddUserVirtualCurrency", change(100, "a"))["Balance"], 2100);
+    EXPECT_EQ(ana.Data("AddUserVirtualCurrency", change(100, "a"))["Balance"], 2100);
+    EXPECT_EQ(ana.Data("SubtractUserVirtualCurrency", change(30, "b"))["Balance"], 2070);
+    EXPECT_EQ(ana.Data("SubtractUserVirtualCurrency", change(30, "b"))["Balance"], 2070);
+    EXPECT_EQ(bob.Data("AddUserVirtualCurrency", change(100, "a"))["Balance"], 2100);
+    EXPECT_EQ(ana.Data("AddUserVirtualCurrency", Amount(1))["Balance"], 2071);
+    EXPECT_EQ(ana.Data("AddUserVirtualCurrency", Amount(1))["Balance"], 2072);
+
+    Json score = StatisticRequest(kScoreKey, 40);
+    score[kChangeIdField] = "c";
+    ana.Data("UpdatePlayerStatistics", score);
+    ana.Data("UpdatePlayerStatistics", score);
+    const Json around = {{"StatisticName", kScoreKey}, {"MaxResultsCount", 1}};
+    EXPECT_EQ(ana.Data("GetLeaderboardAroundPlayer", around)["Leaderboard"][0]["StatValue"], 40);
+
+    // Only the latest are remembered.
+    for (int i = 0; i < 100; ++i) ana.Data("AddUserVirtualCurrency", change(1, std::to_string(i)));
+    EXPECT_EQ(ana.Data("AddUserVirtualCurrency", change(1, "99"))["Balance"], 2172);
+    EXPECT_EQ(ana.Data("AddUserVirtualCurrency", change(1, "0"))["Balance"], 2173);
+}
+
 TEST_F(EmbeddedBackendTest, NamesAreUniqueAndOfBoundedLength) {
     const auto rename = [](const Player& player, const std::string& name) {
         return player.Error("UpdateUserTitleDisplayName", {{"DisplayName", name}});

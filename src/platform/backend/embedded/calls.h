@@ -30,6 +30,10 @@ struct Call {
     bool IsSignedByTrustedIssuer(const std::string& message, const std::string& signature) const;
 };
 
+// True when the request's change was applied before, by its identifier. Otherwise the identifier, if it has one, is
+// noted as applied, and a refusal undoes that with the rest.
+bool IsRepeat(const Call& call);
+
 // A number of the file's own: "seed", "firstWeek" or "clockShift".
 std::int64_t Setting(sql::Database& database, const char* name);
 

@@ -13,6 +13,9 @@ namespace {
 
 using enum BackendErrorCode;
 
+// A device has one change of coins and one of score under way at a time, so a few suffice.
+constexpr int kChangesRemembered = 64;
+
 constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value INTEGER NOT NULL);
     CREATE TABLE IF NOT EXISTS issuers (public_key TEXT PRIMARY KEY);
@@ -29,6 +32,8 @@ constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS inventory (
         player TEXT, item TEXT, uses INTEGER NOT NULL, price INTEGER NOT NULL, PRIMARY KEY (player, item));
     CREATE TABLE IF NOT EXISTS receipts (token_digest TEXT PRIMARY KEY, player TEXT NOT NULL, product TEXT NOT NULL);
+    CREATE TABLE IF NOT EXISTS changes (serial INTEGER PRIMARY KEY, player TEXT NOT NULL, id TEXT NOT NULL,
+        UNIQUE (player, id));
     CREATE TABLE IF NOT EXISTS events (
         serial INTEGER PRIMARY KEY, player TEXT NOT NULL, name TEXT NOT NULL, body TEXT NOT NULL, time TEXT NOT NULL);
 )";
@@ -97,6 +102,21 @@ std::string Call::Subject() const {
 bool Call::IsSignedByTrustedIssuer(const std::string& message, const std::string& signature) const {
     return std::ranges::any_of(database.Run("SELECT public_key FROM issuers"),
                                [&](const sql::Row& issuer) { return IsSignedBy(issuer.Text(0), message, signature); });
+}
+
+bool IsRepeat(const Call& call) {
+    const std::string id = call.request[kChangeIdField].Text();
+    if (id.empty()) return false;
+    const bool seen =
+        call.database.Run("INSERT OR IGNORE INTO changes (player, id) VALUES (?, ?) RETURNING 1", call.player, id)
+            .empty();
+    if (!seen) {
+        call.database.Run(
+            "DELETE FROM changes WHERE serial IN "
+            "(SELECT serial FROM changes WHERE player = ? ORDER BY serial DESC LIMIT -1 OFFSET ?)",
+            call.player, kChangesRemembered);
+    }
+    return seen;
 }
 
 std::int64_t Setting(sql::Database& database, const char* name) {
