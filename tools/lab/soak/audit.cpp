@@ -69,6 +69,15 @@ void Audit::BeforeStep() {
         rewards_.OnLaunch();
     }
     rewards_.Prepare();
+    pursesBeforeStep_ = purses_;
+    rewardsBeforeStep_ = rewards_.Keep();
+}
+
+void Audit::ForgetLastStep() {
+    purses_ = pursesBeforeStep_;
+    if (rewardsBeforeStep_) rewards_.Restore(*rewardsBeforeStep_);
+    const auto purse = purses_.find(player_);
+    purse_ = purse == purses_.end() ? nullptr : &purse->second;
 }
 
 // The books follow the click itself, since a button may lock between the finger's coming down and its going up.

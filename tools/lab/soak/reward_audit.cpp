@@ -182,4 +182,12 @@ void RewardAudit::Order(History& history) {
     history.claims.push_back({"purchases", coins});
 }
 
+RewardAudit::Books RewardAudit::Keep() const { return {histories_, launch_, level_}; }
+
+void RewardAudit::Restore(const Books& books) {
+    histories_ = books.histories;
+    launch_ = books.launch;
+    level_ = books.level;
+}
+
 }  // namespace vorandel::lab

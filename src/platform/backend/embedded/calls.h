@@ -34,10 +34,12 @@ struct Call {
 // noted as applied, and a refusal undoes that with the rest.
 bool IsRepeat(const Call& call);
 
-// A number of the file's own: "seed", "firstWeek" or "clockShift".
+// A number of the file's own: "seed", "firstWeek", "clockShift", "clockServed" or "deviceDigests".
 std::int64_t Setting(sql::Database& database, const char* name);
 
 // accounts.cpp
+// For a file that an earlier version wrote, which kept devices' identifiers as they are.
+void DigestDeviceIdentities(sql::Database& database);
 std::string CreateAccount(sql::Database& database, int coins, DateTime now);
 std::string PlayerOfTicket(sql::Database& database, const std::string& ticket);
 Json LoginWithAndroidDeviceID(Call& call);

@@ -135,8 +135,12 @@ EmbeddedBackend::EmbeddedBackend(const std::string& file, TitleSettings title, s
     sql::Transaction transaction(database_);
     database_.Execute(embedded::kSchema);
     if (database_.Run("SELECT 1 FROM settings").empty()) {
-        database_.Run("INSERT INTO settings VALUES ('seed', ?), ('clockShift', 0)", seed);
+        database_.Run("INSERT INTO settings VALUES ('seed', ?), ('clockShift', 0), ('deviceDigests', 1)", seed);
         embedded::StartRanking(database_, Now());
+    }
+    if (embedded::Setting(database_, "deviceDigests") == 0) {
+        embedded::DigestDeviceIdentities(database_);
+        database_.Run("INSERT INTO settings VALUES ('deviceDigests', 1)");
     }
     transaction.Commit();
 }
@@ -154,6 +158,8 @@ std::string EmbeddedBackend::Answer(const BackendRequest& request) {
 
         sql::Transaction transaction(database_);
         Call call{.database = database_, .title = title_, .now = Now(), .request = JsonView(body)};
+        // Whatever the device's clock does, this one never goes back below a time that it has served.
+        database_.Run("INSERT OR REPLACE INTO settings VALUES ('clockServed', ?)", call.now.time_since_epoch().count());
         if (!IsLoginCall(request.call)) call.player = PlayerOfTicket(database_, request.credential);
         const Json data = route.carryOut(call);
         transaction.Commit();
@@ -169,7 +175,10 @@ void EmbeddedBackend::TrustIssuer(const std::string& publicKey) {
     database_.Run("INSERT OR IGNORE INTO issuers VALUES (?)", publicKey);
 }
 
-DateTime EmbeddedBackend::Now() { return device_.UtcNow() + TimeSpan(embedded::Setting(database_, "clockShift")); }
+DateTime EmbeddedBackend::Now() {
+    const DateTime clock = device_.UtcNow() + TimeSpan(embedded::Setting(database_, "clockShift"));
+    return std::max(clock, DateTime(TimeSpan(embedded::Setting(database_, "clockServed"))));
+}
 
 void EmbeddedBackend::MoveClock(TimeSpan shift) {
     database_.Run("UPDATE settings SET value = value + ? WHERE name = 'clockShift'", shift.count());
