@@ -45,7 +45,6 @@ public:
     void CutPowerAt(int write);
     // How many crashes and power cuts have come so far.
     int crashes() const { return crashes_; }
-    bool failing() const { return failure_ != Failure::None; }
     void Clear();
 
     struct File;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "foundation/numbers.h"
@@ -95,10 +96,20 @@ void SetTitleData(ScriptLine& line) {
     Embedded().SetTitleData(key, line.Rest());
 }
 
+// Device and backend in one step: the backend gets the balance less what the device still owes it.
 void SetCoins(ScriptLine& line) {
     const int balance = Count(line);
     if (line.driver.audit) line.driver.audit->Grant(balance);
-    Coins::Set(balance);
+    if (!PlayFabManager::IsLoggedIn()) {
+        Coins::Set(balance);
+    } else {
+        const StoreValue* entry = PlayFabDataManager::GetStoreValue(kCoinsKey);
+        const double unconfirmed = entry ? std::trunc(entry->value) : 0;
+        Prefs::SetCreditos(balance);
+        const int backend = Truncate(balance - unconfirmed);
+        Embedded().SetCoins(PlayFabManager::loginData()->playfabId, backend);
+        PlayFabDataManager::OnBackendCoinsSet(backend);
+    }
     line.driver.Step();
 }
 

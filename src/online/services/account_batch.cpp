@@ -104,6 +104,15 @@ void AccountBatch::OnLoggedIn(int coins, int score) {
     if (!data.sent.empty() || settled) Save();
 }
 
+void AccountBatch::RebaseCoins(int coins) {
+    known_[kCoinsKey] = coins;
+    if (SentChange* sent = data.FindSent(kCoinsKey)) {
+        sent->knowsAfter = true;
+        sent->after = coins + Truncate(sent->amount);
+        Save();
+    }
+}
+
 std::string AccountBatch::StoredKey() const { return player_ == Owner() ? kKey : PutByKey(kKey, player_); }
 
 bool AccountBatch::HasSession() const { return PlayFabManager::IsLoggedIn() && player_ == Owner(); }

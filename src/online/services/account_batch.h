@@ -56,6 +56,9 @@ public:
     // settle the changes of an earlier run whose fate nobody recorded.
     void OnLoggedIn(int coins, int score);
 
+    // The backend's coins were set apart from the batch, as an operator may: what it expects of them follows.
+    void RebaseCoins(int coins);
+
     StoreData data;
     bool visitOpen = false;
     // A confirmation that overtakes a login's answer knows the balance better than that answer does.

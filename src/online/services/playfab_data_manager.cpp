@@ -95,6 +95,8 @@ Routine PlayFabDataManager::FlushingData() {
     co_await ExecutingUntil(IsCleared, {}, kLongestFlushSeconds);
 }
 
+void PlayFabDataManager::OnBackendCoinsSet(int coins) { Current().RebaseCoins(coins); }
+
 void PlayFabDataManager::OnLoginRequested() {
     for (auto& [player, batch] : AppState<Batches>().byPlayer) batch.balanceSinceLoginRequest.reset();
 }

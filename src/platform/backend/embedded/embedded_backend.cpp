@@ -186,6 +186,10 @@ void EmbeddedBackend::MoveClock(TimeSpan shift) {
 
 int EmbeddedBackend::CoinsOf(const std::string& playerId) { return embedded::Balance(database_, playerId); }
 
+void EmbeddedBackend::SetCoins(const std::string& playerId, int coins) {
+    database_.Run("UPDATE accounts SET coins = ? WHERE id = ?", coins, playerId);
+}
+
 void EmbeddedTransport::Send(BackendRequest request, Reply reply) {
     waiting_.emplace_back(std::move(request), std::move(reply));
 }
