@@ -53,6 +53,7 @@ struct StorageFaults::FileMethods {
         File& file = File::Of(handle);
         if (file.owner->IsDead(file)) return SQLITE_OK;
         const int result = file.Real().xSync(file.real, flags);
+        ++file.owner->syncs_;
         if (result == SQLITE_OK) file.owner->unsynced_.erase(file.path);
         return result;
     }

@@ -29,8 +29,9 @@ public:
     StorageFaults(const StorageFaults&) = delete;
     StorageFaults& operator=(const StorageFaults&) = delete;
 
-    // Writes so far, counted from 1.
+    // Writes so far, counted from 1, and the syncs that made them durable.
     int writes() const { return writes_; }
+    int syncs() const { return syncs_; }
 
     // Writes numbered `first` to `first + count - 1` fail so; a count below 0 lasts until `Clear`.
     void Fail(Failure failure, int first, int count = 1);
@@ -69,6 +70,7 @@ private:
     std::unique_ptr<sqlite3_vfs> vfs_;
     sqlite3_vfs* base_;
     int writes_ = 0;
+    int syncs_ = 0;
     Failure failure_ = Failure::None;
     int failFrom_ = 0;
     int failCount_ = 0;
