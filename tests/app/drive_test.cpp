@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/assets.h"
+#include "engine/scene/time.h"
 #include "foundation/prefs.h"
 #include "lab/script.h"
 #include "online/services/coins.h"
@@ -84,15 +85,18 @@ TEST(Drive, KeepsTheDevicesIdentifierLikeTheGame) {
     EXPECT_EQ(driver->device().identifier, identifier);
 }
 
-// Whatever the device still owes the backend, the line sets both at once.
+// What the device owes the backend is settled first, so that no answer on its way undoes the new balance.
 TEST(Drive, TheCoinsLineChangesDeviceAndBackendTogether) {
     Driver driver;
-    RunScript(driver, "enter Lampora\nfault silence AddUserVirtualCurrency");
+    RunScript(driver, "enter Lampora\nfault slow-answer AddUserVirtualCurrency 20");
     const auto backendCoins = [] { return Service<EmbeddedBackend>().CoinsOf(PlayFabManager::loginData()->playfabId); };
-    Coins::Credit(40);
-    RunScript(driver, "coins 700\nagree");
-    EXPECT_EQ(std::pair(Prefs::GetCreditos(), backendCoins()), std::pair(700, 660));
-    RunScript(driver, "fault clear\nenter Menu\nwait 5\nagree");
+    Coins::CreditAtOnce(40);
+    Coins::Credit(5);
+    const double start = Time::Now();
+    RunScript(driver, "coins 700");
+    EXPECT_GT(Time::Now() - start, 19);
+    EXPECT_EQ(std::pair(Prefs::GetCreditos(), backendCoins()), std::pair(700, 700));
+    RunScript(driver, "enter Menu\nwait 25\nagree");
     EXPECT_EQ(std::pair(Prefs::GetCreditos(), backendCoins()), std::pair(700, 700));
 }
 

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <cmath>
 #include <fstream>
 
 #include "foundation/numbers.h"
@@ -96,20 +95,25 @@ void SetTitleData(ScriptLine& line) {
     Embedded().SetTitleData(key, line.Rest());
 }
 
-// Device and backend in one step: the backend gets the balance less what the device still owes it.
+// Device and backend in one step. A change of coins on its way would undo it when answered, so what the device owes is
+// settled first.
 void SetCoins(ScriptLine& line) {
     const int balance = Count(line);
-    if (line.driver.audit) line.driver.audit->Grant(balance);
     if (!PlayFabManager::IsLoggedIn()) {
+        if (line.driver.audit) line.driver.audit->Grant(balance);
         Coins::Set(balance);
-    } else {
-        const StoreValue* entry = PlayFabDataManager::GetStoreValue(kCoinsKey);
-        const double unconfirmed = entry ? std::trunc(entry->value) : 0;
-        Prefs::SetCreditos(balance);
-        const int backend = Truncate(balance - unconfirmed);
-        Embedded().SetCoins(PlayFabManager::loginData()->playfabId, backend);
-        PlayFabDataManager::OnBackendCoinsSet(backend);
+        return line.driver.Step();
     }
+    line.driver.WaitFor(
+        [] {
+            PlayFabDataManager::FlushData();
+            return PlayFabDataManager::OwesNoCoins();
+        },
+        "the coins on their way to the backend");
+    if (line.driver.audit) line.driver.audit->Grant(balance);
+    Prefs::SetCreditos(balance);
+    Embedded().SetCoins(PlayFabManager::loginData()->playfabId, balance);
+    PlayFabDataManager::OnBackendCoinsSet(balance);
     line.driver.Step();
 }
 

@@ -104,6 +104,11 @@ void AccountBatch::OnLoggedIn(int coins, int score) {
     if (!data.sent.empty() || settled) Save();
 }
 
+bool AccountBatch::IsSettled(const std::string& key) {
+    const StoreValue* entry = data.Find(key);
+    return !entry || (Truncate(entry->value) == 0 && !data.FindSent(key) && queues_[key].empty());
+}
+
 void AccountBatch::RebaseCoins(int coins) {
     known_[kCoinsKey] = coins;
     if (SentChange* sent = data.FindSent(kCoinsKey)) {

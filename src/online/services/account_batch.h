@@ -56,6 +56,8 @@ public:
     // settle the changes of an earlier run whose fate nobody recorded.
     void OnLoggedIn(int coins, int score);
 
+    // Nothing of the key is owed, under way or in doubt.
+    bool IsSettled(const std::string& key);
     // The backend's coins were set apart from the batch, as an operator may: what it expects of them follows.
     void RebaseCoins(int coins);
 

@@ -95,6 +95,8 @@ Routine PlayFabDataManager::FlushingData() {
     co_await ExecutingUntil(IsCleared, {}, kLongestFlushSeconds);
 }
 
+bool PlayFabDataManager::OwesNoCoins() { return Current().IsSettled(kCoinsKey); }
+
 void PlayFabDataManager::OnBackendCoinsSet(int coins) { Current().RebaseCoins(coins); }
 
 void PlayFabDataManager::OnLoginRequested() {
