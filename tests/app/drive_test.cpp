@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "engine/core/assets.h"
-#include "engine/scene/time.h"
 #include "foundation/prefs.h"
 #include "lab/script.h"
 #include "online/services/coins.h"
@@ -85,19 +84,15 @@ TEST(Drive, KeepsTheDevicesIdentifierLikeTheGame) {
     EXPECT_EQ(driver->device().identifier, identifier);
 }
 
-// What the device owes the backend is settled first, so that no answer on its way undoes the new balance.
+// While nothing is owed, in one step; else the difference goes the way of any change.
 TEST(Drive, TheCoinsLineChangesDeviceAndBackendTogether) {
     Driver driver;
-    RunScript(driver, "enter Lampora\nfault slow-answer AddUserVirtualCurrency 20");
     const auto backendCoins = [] { return Service<EmbeddedBackend>().CoinsOf(PlayFabManager::loginData()->playfabId); };
+    RunScript(driver, "enter Lampora\nfault silence AddUserVirtualCurrency 1\ncoins 700");
+    EXPECT_EQ(std::pair(Prefs::GetCreditos(), backendCoins()), std::pair(700, 700));
     Coins::CreditAtOnce(40);
-    Coins::Credit(5);
-    const double start = Time::Now();
-    RunScript(driver, "coins 700");
-    EXPECT_GT(Time::Now() - start, 19);
-    EXPECT_EQ(std::pair(Prefs::GetCreditos(), backendCoins()), std::pair(700, 700));
-    RunScript(driver, "enter Menu\nwait 25\nagree");
-    EXPECT_EQ(std::pair(Prefs::GetCreditos(), backendCoins()), std::pair(700, 700));
+    RunScript(driver, "coins 900\nagree\nwait 31\nenter Menu\nwait 5\nagree");
+    EXPECT_EQ(std::pair(Prefs::GetCreditos(), backendCoins()), std::pair(900, 900));
 }
 
 }  // namespace
