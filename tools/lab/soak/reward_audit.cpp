@@ -139,7 +139,8 @@ void RewardAudit::FollowDailyBonus(History& history, Purse& purse, const Click& 
     }
     const bool wasOpen = std::exchange(launch_.bonusIsOpen, Diaria::IsOpen());
     if (wasOpen || !launch_.bonusIsOpen || !history.lastBonus) return;
-    const auto days = std::chrono::abs(TimeManager::GetTime() - *history.lastBonus) / std::chrono::days(1);
+    // A clock that was set back doesn't make a day.
+    const auto days = (TimeManager::GetTime() - *history.lastBonus) / std::chrono::days(1);
     Require(days > 0, "a second daily bonus was offered within a day");
     if (days > 1) history.nextBonusDay = 0;
 }
