@@ -103,7 +103,9 @@ void Audit::FollowStep() {
     FollowSession();
     if (!purse_) return;
     rewards_.Follow(player_, *purse_, click_);
+    purse_->owed = rewards_.Owed(player_);
     if (machine_) machine_->Follow(*purse_, click_);
+    purse_->owed = 0;
     if (balanceLoaded_) rewards_.FollowLatePayments(player_, *purse_, machine_ ? machine_->PrizesDue() : nullptr);
     if (machine_) machine_->Check();
 }

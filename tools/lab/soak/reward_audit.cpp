@@ -101,6 +101,12 @@ void RewardAudit::FollowLatePayments(const std::string& player, Purse& purse, st
     }
 }
 
+int RewardAudit::Owed(const std::string& player) {
+    int owed = 0;
+    for (const Claim& claim : histories_[player].claims) owed = SaturatingAdd(owed, claim.coins);
+    return owed;
+}
+
 void RewardAudit::RequireAllPaid(const std::string& player) {
     for (const Claim& claim : histories_[player].claims) {
         Require(false, "{} coins of {} were never paid", claim.coins, claim.name);

@@ -27,6 +27,8 @@ public:
     void FollowLatePayments(const std::string& player, Purse& purse, std::deque<int>* prizes);
     // For after a login without faults.
     void RequireAllPaid(const std::string& player);
+    // What the player has earned and the balance doesn't show yet.
+    int Owed(const std::string& player);
 
     // What the books hold before a step, for a step that a crash undid.
     struct Books;
