@@ -37,6 +37,9 @@ public:
         if (auto json = Member(name); json && !json->Transfer(member)) ReportUnusable(name);
     }
 
+    // For a member that is left out while it holds nothing.
+    bool IsWriting() const { return direction_ == Direction::Writing; }
+
     // The work behind FromJson and ToJson. Read is false when the text isn't a JSON object.
     static bool Read(std::string_view text, const std::function<void(JsonFields&)>& fields);
     static std::string Write(JsonStyle style, const std::function<void(JsonFields&)>& fields);

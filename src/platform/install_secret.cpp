@@ -4,10 +4,14 @@
 #include <sodium.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/core/assets.h"
 
@@ -15,6 +19,12 @@ namespace vorandel {
 namespace {
 
 constexpr std::size_t kSecretBytes = 16;
+// A secret and its line's end, with room to spare.
+constexpr std::size_t kLongestFile = 4096;
+
+bool IsSecret(std::string_view text) {
+    return text.size() == 2 * kSecretBytes && std::ranges::all_of(text, [](char c) { return std::isxdigit(c) != 0; });
+}
 
 // The file appears whole or not at all.
 bool WritePrivateFile(const std::string& path, const std::string& content) {
@@ -39,10 +49,21 @@ std::string RandomSecret() {
 }
 
 InstallSecret::InstallSecret(std::string path) : path_(std::move(path)) {
-    const auto stored = ReadFile(path_);
-    if (!stored && access(path_.c_str(), F_OK) == 0) throw std::runtime_error("can't read " + path_);
-    if (stored) value_ = stored->substr(0, stored->find_first_of("\r\n"));
-    saved_ = !value_.empty();
+    const std::string unreadable = "can't read " + path_;
+    std::optional<std::string> stored;
+    try {
+        stored = ReadFile(path_, kLongestFile);
+    } catch (const std::runtime_error&) {
+        throw std::runtime_error(unreadable);
+    }
+    if (!stored && access(path_.c_str(), F_OK) == 0) throw std::runtime_error(unreadable);
+    if (stored) {
+        // Nothing that the game writes is empty or another text, so such a file has been damaged; a new secret would
+        // silently stand for a new guest.
+        value_ = stored->substr(0, stored->find_first_of("\r\n"));
+        if (!IsSecret(value_)) throw std::runtime_error(unreadable);
+    }
+    saved_ = stored.has_value();
     if (!saved_) value_ = RandomSecret();
 }
 

@@ -117,7 +117,13 @@ bool PreferenceStore::Flush() {
     }
     unsaved_.clear();
     failing_ = false;
+    for (const std::function<void()>& action : std::exchange(whenSaved_, {})) action();
     return true;
+}
+
+void PreferenceStore::WhenSaved(std::function<void()> action) {
+    if (unsaved_.empty()) return action();
+    whenSaved_.push_back(std::move(action));
 }
 
 void PreferenceStore::Write() {

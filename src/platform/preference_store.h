@@ -4,6 +4,7 @@
 // reaches the disk together or not at all: crediting a win and clearing its source can't be torn apart by a crash.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -56,6 +57,10 @@ public:
     // The same, but tries at once however recently a write failed. For the last moment before quitting.
     bool Flush();
 
+    // Runs the action once everything set so far is on the disk: at once when it is, else after the commit that puts it
+    // there. A request that must not be sent before its record is kept waits so. Dropped with the store, as in a crash.
+    void WhenSaved(std::function<void()> action);
+
     // The name under which a damaged file was kept, when the store started empty for that reason.
     const std::optional<std::string>& setAsideAs() const { return setAsideAs_; }
 
@@ -72,6 +77,7 @@ private:
     std::map<std::string, Value, std::less<>> values_;
     std::set<std::string, std::less<>> unsaved_;
     std::optional<std::string> setAsideAs_;
+    std::vector<std::function<void()>> whenSaved_;
     bool failing_ = false;
     int commitsSinceAttempt_ = 0;
 };

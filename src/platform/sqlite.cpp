@@ -58,7 +58,9 @@ Database::Database(const std::string& path) {
         if (const int file = open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600); file >= 0) close(file);
     }
     Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    // Every commit is synced before it returns: what the player has been shown survives a power cut, and neither file
+    // can lose its latest commits apart from the other's.
+    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
 }
 
 Database Database::OpenFrozen(const std::string& path) {

@@ -43,7 +43,8 @@ class Database {
 public:
     static constexpr const char* kInMemory = ":memory:";
 
-    // Opens or makes the file, readable by its user only, in WAL mode. Every operation throws `Error` on failure.
+    // Opens or makes the file, readable by its user only, in WAL mode with every commit synced. Every operation throws
+    // `Error` on failure.
     explicit Database(const std::string& path);
 
     // For reading a file beside which nothing can be written. It doesn't see changes that are still in the journal,

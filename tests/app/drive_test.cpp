@@ -1,6 +1,18 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <optional>
+
+#include "engine/core/assets.h"
+#include "foundation/prefs.h"
 #include "lab/script.h"
+#include "online/services/coins.h"
+#include "online/services/playfab_manager.h"
+#include "platform/backend/embedded/embedded_backend.h"
+#include "platform/sqlite.h"
+#include "platform/system_device.h"
+#include "platform/temp_folder.h"
+#include "support/full_disk.h"
 
 namespace vorandel::lab {
 namespace {
@@ -50,6 +62,37 @@ TEST(Drive, ALineThatFailsSaysWhichAndWhy) {
     for (const auto& [script, reason] : cases) {
         EXPECT_THAT([&] { RunScript(driver, script); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(reason)));
     }
+}
+
+// As the game does it, an identifier that the disk refused at first is saved once it can be.
+TEST(Drive, KeepsTheDevicesIdentifierLikeTheGame) {
+    const TempFolder folder;
+    const std::string file = folder.PathOf(std::string(SystemDevice::kIdentifierFileName));
+    std::optional<Driver> driver;
+    {
+        const FullDisk full;
+        // The backend elsewhere, as another device's.
+        DriverOptions options{.settings = {.dataFolder = folder.path()}};
+        options.settings.backend.backendFile = sql::Database::kInMemory;
+        driver.emplace(options);
+        EXPECT_FALSE(std::filesystem::exists(file));
+    }
+    driver->Wait(0.1);
+    const std::string identifier = driver->device().identifier;
+    EXPECT_EQ(ReadFile(file), identifier + "\n");
+    driver->Restart();
+    EXPECT_EQ(driver->device().identifier, identifier);
+}
+
+// While nothing is owed, in one step; else the difference goes the way of any change.
+TEST(Drive, TheCoinsLineChangesDeviceAndBackendTogether) {
+    Driver driver;
+    const auto backendCoins = [] { return Service<EmbeddedBackend>().CoinsOf(PlayFabManager::loginData()->playfabId); };
+    RunScript(driver, "enter Lampora\nfault silence AddUserVirtualCurrency 1\ncoins 700");
+    EXPECT_EQ(std::pair(Prefs::GetCreditos(), backendCoins()), std::pair(700, 700));
+    Coins::CreditAtOnce(40);
+    RunScript(driver, "coins 900\nagree\nwait 31\nenter Menu\nwait 5\nagree");
+    EXPECT_EQ(std::pair(Prefs::GetCreditos(), backendCoins()), std::pair(900, 900));
 }
 
 }  // namespace

@@ -96,6 +96,22 @@ TEST_F(Scenes, ABackgroundLoadTakesAStepAndCanBeHeldBack) {
     EXPECT_THAT(events, ElementsAre("+Overlay@2", "+Second@6", "-Overlay@6"));
 }
 
+// Such as a machine held back because its player was logged out, while the game goes to the title.
+TEST_F(Scenes, ASingleLoadSettlesTheLoadsThatWereStillToCome) {
+    world.LoadScene(0);
+    Step();
+    const auto machine = world.LoadSceneAsync("Second");
+    machine->allowActivation = false;
+    machine->onCompleted.Connect(Noting("settled"));
+    Step(2);
+    world.LoadScene("First");
+    world.LoadSceneAsync("Overlay", LoadMode::Additive);
+    Step(3);
+    EXPECT_TRUE(machine->isDone);
+    EXPECT_EQ(world.ActiveSceneIndex(), 0);
+    EXPECT_THAT(events, ElementsAre("+First@1", "settled@4", "-First@4", "+First@4", "+Overlay@4"));
+}
+
 TEST_F(Scenes, ANodeKeepsItsPlaceInThePictureWhenItChangesParent) {
     Node& turned = AddNode({100, 0});
     turned.rotation = 90;

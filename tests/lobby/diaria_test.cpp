@@ -18,13 +18,14 @@ protected:
     }
 };
 
+// A clock that was set back, to before the last collection, pays nothing until it has caught up.
 TEST_F(DiariaTest, IsDueAfterOneWholeDayAndStartsAgainAfterTwo) {
     const struct {
         TimeSpan ago;
         bool isDue;
         int day;
-    } cases[] = {{24h - 2s, false, 3}, {24h, true, 3},  {48h - 2s, true, 3}, {48h, true, 0},
-                 {-23h, false, 3},     {-30h, true, 3}, {-49h, true, 0}};
+    } cases[] = {{24h - 2s, false, 3}, {24h, true, 3},   {48h - 2s, true, 3}, {48h, true, 0},
+                 {-23h, false, 3},     {-30h, false, 3}, {-49h, false, 3}};
     for (const auto& [ago, isDue, day] : cases) {
         SCOPED_TRACE(TotalSeconds(ago));
         Collected(ago, 3);

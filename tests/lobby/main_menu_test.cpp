@@ -13,6 +13,7 @@
 #include "lobby/lobby_fixture.h"
 #include "lobby/menu/game_selector.h"
 #include "lobby/top_bar/top_hud.h"
+#include "online/login/login_manager.h"
 #include "platform/providers/simulated_adverts.h"
 
 namespace vorandel {
@@ -84,6 +85,21 @@ TEST_F(Lobby, ADragPressesNoTileAndSettlesOnTheNearestPageAfterTwoSeconds) {
     EXPECT_NEAR(Scroll(), 0.29, 0.03);
     driver.Wait(2);
     EXPECT_NEAR(Scroll(), 0.495, 1e-3);
+}
+
+// Another device took the account while the loading screen was up, before or after the load began.
+TEST_F(Lobby, AMachineNeverOpensForSomebodyWhoWasLoggedOutOnTheWay) {
+    for (const double seconds : {0.1, 0.6}) {
+        SCOPED_TRACE(seconds);
+        Play("enter Menu");
+        driver.Press("playGrimsel");
+        driver.Wait(seconds);
+        LoginManager::LogOut();
+        driver.WaitFor([] { return !LoadingPanel::IsOpen() && Scene() == "Menu"; }, "the title");
+        driver.Wait(3);
+        EXPECT_EQ(Scene(), "Menu");
+        EXPECT_FALSE(LoadingPanel::IsOpen());
+    }
 }
 
 TEST_F(Lobby, ALoadTakesAboutTwoSecondsIgnoresASecondAndAdvertisesOnlyOnTheWayBack) {

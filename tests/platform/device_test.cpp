@@ -69,6 +69,23 @@ TEST(SystemDevice, KeepsAPrivateRandomIdentifierEvenIfTheDiskRefusesAtFirst) {
     EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
+// A new identifier would silently be a new guest, so a damaged file stops the start as an unreadable one does.
+TEST(SystemDevice, RefusesAnEmptyOrGarbledIdentifierFile) {
+    const TempFolder temp;
+    const std::string path = temp.PathOf("id");
+    for (const char* content : {"", "\n", "not an identifier\n", "0123456789abcdef0123456789abcde\n"}) {
+        SCOPED_TRACE(content);
+        std::ofstream(path) << content;
+        EXPECT_THAT([&] { SystemDevice device(path); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::StrEq("can't read " + path)));
+    }
+    fs::remove(path);
+    fs::create_directory(path);
+    EXPECT_THAT([&] { SystemDevice device(path); },
+                testing::ThrowsMessage<std::runtime_error>(testing::StrEq("can't read " + path)));
+    EXPECT_THROW(SystemDevice("/dev/zero"), std::runtime_error);
+}
+
 // A guest asks for the identifier only at login, so one that the disk refused then must still reach it later.
 TEST(SystemDevice, SavesAnIdentifierThatWasHandedOutOnlyWhileTheDiskRefused) {
     const TempFolder temp;

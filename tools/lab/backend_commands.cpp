@@ -95,10 +95,18 @@ void SetTitleData(ScriptLine& line) {
     Embedded().SetTitleData(key, line.Rest());
 }
 
+// Device and backend in one step. While the device owes the backend a change of coins, whose answer would undo a
+// balance set over it, the difference goes the way of any change instead, and counts once all the same.
 void SetCoins(ScriptLine& line) {
     const int balance = Count(line);
     if (line.driver.audit) line.driver.audit->Grant(balance);
-    Coins::Set(balance);
+    if (!PlayFabManager::IsLoggedIn() || !PlayFabDataManager::OwesNoCoins()) {
+        Coins::Set(balance);
+    } else {
+        Prefs::SetCreditos(balance);
+        Embedded().SetCoins(PlayFabManager::loginData()->playfabId, balance);
+        PlayFabDataManager::OnBackendCoinsSet(balance);
+    }
     line.driver.Step();
 }
 

@@ -4,6 +4,7 @@
 
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "app/application.h"
 #include "engine/display/offscreen.h"
@@ -50,6 +51,8 @@ struct Driver::Parts {
 
     std::unique_ptr<TempFolder> temporary;
     DataFolder folder;
+    // As the game keeps it: saved as soon as the disk allows.
+    std::optional<InstallSecret> identifier;
     SimulatedDownloads downloads;
     std::unique_ptr<Application> application;
 };
@@ -57,7 +60,7 @@ struct Driver::Parts {
 Driver::Driver(DriverOptions options)
     : options_(std::move(options)), parts_(std::make_unique<Parts>(options_.settings.dataFolder)) {
     // Each data folder is a device of its own, the same one that the game would be there.
-    device_.identifier = InstallSecret(parts_->folder.PathOf(SystemDevice::kIdentifierFileName)).Value();
+    device_.identifier = parts_->identifier.emplace(parts_->folder.PathOf(SystemDevice::kIdentifierFileName)).Value();
     Launch();
 }
 
@@ -103,6 +106,7 @@ void Driver::Step() {
     device_.Advance(FromSeconds(1.0 / kStepsPerSecond));
     onBeforeStep.Emit();
     parts_->application->Step();
+    parts_->identifier->Save();
     onStep.Emit();
 }
 

@@ -11,13 +11,23 @@ namespace vorandel {
 
 namespace fs = std::filesystem;
 
-std::optional<std::string> ReadFile(const std::string& path) {
+std::optional<std::string> ReadFile(const std::string& path, std::size_t limit) {
+    constexpr std::size_t kChunkBytes = 1 << 16;
     std::error_code error;
     std::ifstream file(path, std::ios::binary);
     if (!file || fs::is_directory(path, error)) return std::nullopt;
-    std::ostringstream content;
-    content << file.rdbuf();
-    return std::move(content).str();
+    std::string content;
+    while (file) {
+        const std::size_t held = content.size();
+        content.resize(held + kChunkBytes);
+        file.read(content.data() + held, kChunkBytes);
+        content.resize(held + static_cast<std::size_t>(file.gcount()));
+        if (content.size() > limit) {
+            throw std::runtime_error(path + " is larger than " + std::to_string(limit) + " bytes");
+        }
+    }
+    if (file.bad()) return std::nullopt;
+    return content;
 }
 
 namespace {

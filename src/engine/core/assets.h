@@ -2,6 +2,7 @@
 // Reached with `AppState<Assets>()`.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -43,7 +44,11 @@ private:
     std::map<std::string, float, std::less<>> clips_;
 };
 
-// The whole content of a file; none when it can't be read.
-std::optional<std::string> ReadFile(const std::string& path);
+// What the game reads whole is small: a picture, a record, a secret. More is a mistake, such as a device for a file.
+inline constexpr std::size_t kLargestFileBytes = std::size_t{64} << 20;
+
+// The whole content of a file; none when it can't be read. Throws std::runtime_error, naming the file, when it holds
+// more than `limit` bytes, and stops reading there.
+std::optional<std::string> ReadFile(const std::string& path, std::size_t limit = kLargestFileBytes);
 
 }  // namespace vorandel

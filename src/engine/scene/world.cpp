@@ -108,6 +108,17 @@ void World::ChangeScenes() {
             requests_.push_back(std::move(request));
             continue;
         }
+        // A scene that replaces the others also replaces those that were asked for before it and are still to come.
+        if (request.kind == SceneRequest::Kind::Replace) {
+            for (SceneRequest& earlier : std::exchange(requests_, {})) {
+                if (earlier.kind == SceneRequest::Kind::Remove) {
+                    requests_.push_back(std::move(earlier));
+                } else {
+                    earlier.operation->isDone = true;
+                    earlier.operation->onCompleted.Emit();
+                }
+            }
+        }
         Carry(request);
         request.operation->isDone = true;
         request.operation->onCompleted.Emit();

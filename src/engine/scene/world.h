@@ -32,7 +32,8 @@ public:
     // and delayed calls, the end of the frame, then destruction and scene changes, and last `onStepEnd`.
     void Step();
 
-    // At the end of this step. Throws for a name that the catalog lacks.
+    // At the end of this step. Throws for a name that the catalog lacks. A single load also completes, without carrying
+    // them out, the loads that were asked for before it and are still to come.
     std::shared_ptr<SceneOperation> LoadScene(std::string_view name, LoadMode mode = LoadMode::Single);
     std::shared_ptr<SceneOperation> LoadScene(int buildIndex);
     // At the end of the next step.

@@ -8,6 +8,7 @@
 #include "foundation/kit/effects.h"
 #include "lobby/loading/machine_art.h"
 #include "lobby/top_bar/top_hud.h"
+#include "online/services/playfab_manager.h"
 #include "online/shop/interstitial_controller.h"
 
 namespace vorandel {
@@ -33,10 +34,19 @@ Routine LoadingPanel::LoadingScene(std::string newScene, Sprite gameBackground, 
     SetLoadingBar(0);
     co_await FadeExtensions::LerpingInAlpha(fadeGroup(), 1, kFadeSeconds, kFadeStep);
 
+    // A session that ended during the fade leaves nobody to play the machine; the logout takes the game to the title.
+    if (IsGameScene(newScene) && !PlayFabManager::IsLoggedIn()) {
+        Hide();
+        co_return;
+    }
     asyncOperation_ = World::Current().LoadSceneAsync(newScene);
+    holdsForSession_ = IsGameScene(newScene);
     if (interstitial) Invoke("ShowInterstitial", kInterstitialDelay, InterstitialController::ShowInterstitial);
     co_await LoadingAnimation();
-    co_await WaitUntil([this] { return asyncOperation_->isDone; });
+    co_await WaitUntil([this] {
+        HoldForSession();
+        return asyncOperation_->isDone;
+    });
 
     TopHUD::instance().UpdateUI();
     co_await FadeExtensions::LerpingOutAlpha(fadeGroup(), 1, kFadeSeconds, kFadeStep);
@@ -46,10 +56,17 @@ Routine LoadingPanel::LoadingScene(std::string newScene, Sprite gameBackground, 
 Routine LoadingPanel::LoadingAnimation() {
     const float maxSize = barBackground->size.x;
     while (bar->size.x < maxSize) {
+        HoldForSession();
         const float growth = (asyncOperation_->isDone ? speedAfterLoaded : speed) * deltaTime;
         SetLoadingBar(std::min(bar->size.x + growth, maxSize));
         co_await Seconds(deltaTime);
     }
+}
+
+// A machine opens only for somebody logged in. A logout during the load sends the game to the title, whose load then
+// settles this one.
+void LoadingPanel::HoldForSession() {
+    if (holdsForSession_ && asyncOperation_) asyncOperation_->allowActivation = PlayFabManager::IsLoggedIn();
 }
 
 void LoadingPanel::SetLoadingBar(float size) {

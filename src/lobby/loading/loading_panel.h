@@ -36,9 +36,11 @@ private:
     Routine LoadingScene(std::string newScene, Sprite gameBackground, bool interstitial);
     Routine LoadingAnimation();
     void SetLoadingBar(float size);
+    void HoldForSession();
 
     RoutineHandle loading_;
     std::shared_ptr<SceneOperation> asyncOperation_;
+    bool holdsForSession_ = false;
 };
 
 void BuildLoadingPanel(Node& root);

@@ -46,7 +46,10 @@ bool Diaria::HasReward() {
         DoResetDiaria();
         return false;
     }
-    const auto days = std::chrono::abs(TimeManager::GetTimePassedSince(*collected)) / std::chrono::days(1);
+    // A clock that was set back pays nothing until it has caught up with the last collection.
+    const TimeSpan passed = TimeManager::GetTimePassedSince(*collected);
+    if (passed < TimeSpan::zero()) return false;
+    const auto days = passed / std::chrono::days(1);
     // The date waits for the collection, so that a player who quits first is offered the bonus again.
     if (days > 1) Prefs::SetDia(0);
     return days > 0;

@@ -1,5 +1,7 @@
 #include "online/accounts/unique_device_linking_panel.h"
 
+#include "platform/backend/issuer.h"
+
 #include "engine/draw/canvas.h"
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
@@ -14,6 +16,7 @@
 #include "online/login/login_manager.h"
 #include "online/login/pending_answer.h"
 #include "online/services/playfab_manager.h"
+#include "platform/backend/issuer.h"
 #include "platform/device.h"
 
 namespace vorandel {
@@ -26,8 +29,13 @@ constexpr float kConfirmationSeconds = 3;
 constexpr float kWatchPeriod = 20;
 constexpr const char* kWatch = "CheckingUniqueDevice";
 
+// The embedded backend shows only a digest of the identifier.
 bool IsAnotherDevice(const std::string& id) {
-    return !id.empty() && id != Panel::GetDeviceAndroidDeviceId() && id != Panel::GetAndroidDeviceIdGuest();
+    if (id.empty()) return false;
+    for (const std::string& own : {Panel::GetDeviceAndroidDeviceId(), Panel::GetAndroidDeviceIdGuest()}) {
+        if (id == own || id == Digest(own)) return false;
+    }
+    return true;
 }
 
 Routine RetrievingInfo(PendingAnswer& answer) {

@@ -27,8 +27,8 @@ void Change(int sign, int amount, const std::string& currency, IntAction onsucce
     if (amount <= 0) return Logg::Log(kTag, fmt::format("{} failed amount={}", OperationOf(sign), amount));
     if (currency == kCoinsKey) return PlayFabDataManager::SendCoins(sign * amount, onsucceed, onfailed);
     PlayFabCurrency::Request(
-        sign * amount, currency, [onsucceed](std::optional<int> balance) { Notify(onsucceed, balance.value_or(0)); },
-        onfailed);
+        sign * amount, currency, "",
+        [onsucceed](std::optional<int> balance) { Notify(onsucceed, balance.value_or(0)); }, WithMessage(onfailed));
 }
 
 }  // namespace
@@ -42,8 +42,9 @@ void PlayFabCurrency::SubtractCurrency(int amount, const std::string& currency, 
     Change(-1, amount, currency, std::move(onsucceed), std::move(onfailed));
 }
 
-void PlayFabCurrency::Request(int change, const std::string& currency,
-                              std::function<void(std::optional<int>)> onBalance, TextAction onfailed) {
+void PlayFabCurrency::Request(int change, const std::string& currency, const std::string& changeId,
+                              std::function<void(std::optional<int>)> onBalance,
+                              std::function<void(const BackendError&)> onerror) {
     const bool adding = change > 0;
     const int amount = adding ? change : SaturatingSubtract(0, change);
     if (adding) {
@@ -59,10 +60,12 @@ void PlayFabCurrency::Request(int change, const std::string& currency,
     const auto failed = [=](const BackendError& error) {
         Logg::LogError(kTag, fmt::format("{} failed currency={} amount={} error={}", OperationOf(change), currency,
                                          amount, adding ? error.Report() : error.message));
-        Notify(onfailed, error.message);
+        Notify(onerror, error);
     };
-    Service<BackendClient>().Call(adding ? "AddUserVirtualCurrency" : "SubtractUserVirtualCurrency",
-                                  {{"Amount", amount}, {"VirtualCurrency", currency}}, confirmed, failed);
+    Json request = {{"Amount", amount}, {"VirtualCurrency", currency}};
+    if (!changeId.empty()) request[kChangeIdField] = changeId;
+    Service<BackendClient>().Call(adding ? "AddUserVirtualCurrency" : "SubtractUserVirtualCurrency", request, confirmed,
+                                  failed);
 }
 
 }  // namespace vorandel

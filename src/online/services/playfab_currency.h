@@ -8,6 +8,8 @@
 
 namespace vorandel {
 
+struct BackendError;
+
 class PlayFabCurrency {
 public:
     // The success action receives the backend's new balance. Coins are written into the batch until the backend has
@@ -17,9 +19,11 @@ public:
     static void SubtractCurrency(int amount, const std::string& currency, IntAction onsucceed = {},
                                  TextAction onfailed = {});
 
-    // The bare request, for the batch: adds a positive change, subtracts a negative one, and remembers nothing.
-    static void Request(int change, const std::string& currency, std::function<void(std::optional<int>)> onBalance,
-                        TextAction onfailed);
+    // The bare request, for the batch: adds a positive change, subtracts a negative one, and remembers nothing. A
+    // backend that remembers changes applies one identifier once; the live service takes none, so it is left out empty.
+    static void Request(int change, const std::string& currency, const std::string& changeId,
+                        std::function<void(std::optional<int>)> onBalance,
+                        std::function<void(const BackendError&)> onerror);
 };
 
 }  // namespace vorandel

@@ -95,6 +95,10 @@ Routine PlayFabDataManager::FlushingData() {
     co_await ExecutingUntil(IsCleared, {}, kLongestFlushSeconds);
 }
 
+bool PlayFabDataManager::OwesNoCoins() { return Current().IsSettled(kCoinsKey); }
+
+void PlayFabDataManager::OnBackendCoinsSet(int coins) { Current().RebaseCoins(coins); }
+
 void PlayFabDataManager::OnLoginRequested() {
     for (auto& [player, batch] : AppState<Batches>().byPlayer) batch.balanceSinceLoginRequest.reset();
 }
@@ -113,6 +117,8 @@ void PlayFabDataManager::OnLoggedIn(LoginData& loginData) {
     }
     AccountBatch::SetOwner(loginData.playfabId);
     loginData.currency = Current().balanceSinceLoginRequest.value_or(loginData.currency);
+    const auto score = loginData.statsData.find(kScoreKey);
+    Current().OnLoggedIn(loginData.currency, score == loginData.statsData.end() ? 0 : score->second);
 }
 
 }  // namespace vorandel

@@ -52,6 +52,10 @@ public:
     // Flushes, and waits until the batch is empty or 15 seconds have passed.
     static Routine FlushingData();
 
+    // For the lab, which sets the backend's coins as an operator would, once the device owes it none.
+    static bool OwesNoCoins();
+    static void OnBackendCoinsSet(int coins);
+
     // For PlayFabManager, around every login.
     static void OnLoginRequested();
     static void OnLoggedIn(LoginData& loginData);

@@ -1,6 +1,7 @@
 // The values that the backend hasn't confirmed yet, as they are stored on the device.
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -23,14 +24,33 @@ struct StoreValue {
     void Fields(JsonFields& json);
 };
 
+// A change that was stored before it was sent, and stays until its fate is known. A retry after an unanswered send
+// first finds out whether the backend applied it: by its identifier where the backend remembers those, or else by
+// whether the backend's value is the one that it would have made.
+struct SentChange {
+    std::string key;
+    std::string id;
+    double amount = 0;
+    // The backend's value once the change is applied, when it was known.
+    bool knowsAfter = false;
+    std::int64_t after = 0;
+    // Sent in an earlier attempt that got no verdict, which may have been applied.
+    bool uncertain = false;
+
+    void Fields(JsonFields& json);
+};
+
 struct StoreData {
     // In the order of creation, at most one for each key.
     std::vector<StoreValue> storeValueList;
+    // At most one for each key of a change; its amount is part of the entry's value.
+    std::vector<SentChange> sent;
 
     // Keeps the entries that are whole; a text that can't be read has none.
     static StoreData Parse(std::string_view text);
 
     StoreValue* Find(std::string_view key);
+    SentChange* FindSent(std::string_view key);
     void Fields(JsonFields& json);
 };
 

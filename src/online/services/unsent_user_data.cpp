@@ -30,10 +30,15 @@ UnsentValue Load(const std::string& storeKey) {
     return FromJson<UnsentValue>(Store().GetString(storeKey)).value_or(UnsentValue());
 }
 
+// The backend mustn't hear of a value that the device may yet lose, so it goes once the step that holds it is saved.
 void Send(LoginData& account, const std::string& key, const std::string& value) {
     account.userData[key] = value;
-    PlayFabPrefs::UploadPrefs(key, value, [storeKey = KeyPrefix(account) + key, value] {
-        if (Load(storeKey).value == value) Store().DeleteKey(storeKey);
+    Store().WhenSaved([player = account.playfabId, storeKey = KeyPrefix(account) + key, key, value] {
+        // The value waits for its own account's next login.
+        if (!PlayFabManager::IsLoggedIn() || PlayFabManager::loginData()->playfabId != player) return;
+        PlayFabPrefs::UploadPrefs(key, value, [storeKey, value] {
+            if (Load(storeKey).value == value) Store().DeleteKey(storeKey);
+        });
     });
 }
 

@@ -7,6 +7,7 @@
 #include "online/shop/google_purchase.h"
 #include "online/shop/purchase_ledger.h"
 #include "online/shop/store_info.h"
+#include "platform/preference_store.h"
 
 namespace vorandel {
 namespace {
@@ -78,9 +79,13 @@ void PurchaseManager::ProcessPurchase(const PurchaseEvent& event) {
     const bool isAnothers = !ledger.Owner().empty() && ledger.Owner() != playerId;
     if (playerId.empty() || isAnothers || !StoreInfo::Instance().Find(receipt.jsonData.productId)) return;
     ledger.CountAttempt();
-    GooglePurchase::ValidatePlayFabGooglePlay(
-        event, Guard([=, this] { Deliver(event, playerId); }),
-        Guard([=, this](const BackendError& error) { OnValidationFailed(event, playerId, error); }));
+    // Only an attempt that is on the disk can later tell "already used" by this device from a replayed receipt.
+    Service<PreferenceStore>().WhenSaved(Guard([=, this] {
+        if (CurrentPlayer() != playerId) return;
+        GooglePurchase::ValidatePlayFabGooglePlay(
+            event, Guard([=, this] { Deliver(event, playerId); }),
+            Guard([=, this](const BackendError& error) { OnValidationFailed(event, playerId, error); }));
+    }));
 }
 
 void PurchaseManager::Deliver(const PurchaseEvent& event, const std::string& playerId) {

@@ -15,6 +15,9 @@ using Json = nlohmann::json;
 // The game's one currency and its one statistic, as the title defines them.
 inline const std::string kCoinsKey = "GO";
 inline const std::string kScoreKey = "LeaderboardAdd";
+// The embedded backend's own field of a change of coins or score: a change with an identifier that it has applied
+// already is answered again and not applied twice. The live service has no such field, and is sent none.
+inline constexpr const char* kChangeIdField = "ChangeId";
 
 struct BackendRequest {
     std::string call;

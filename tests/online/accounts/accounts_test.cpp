@@ -5,6 +5,7 @@
 #include "online/accounts/unique_device_linking_panel.h"
 #include "online/services/coins.h"
 #include "platform/backend/backend_client.h"
+#include "platform/backend/issuer.h"
 
 namespace vorandel {
 namespace {
@@ -200,7 +201,7 @@ TEST(DeviceSlot, RelinkingAndUnlinkingAnEmptySlotSucceedAndAnEmptySlotCannotBeRe
     step([&] { PlayFabLink::Link(thisDevice, hear("linked"), hear("refused")); });
     step([&] { PlayFabLink::CheckAndroidDeviceId(hear("holds "), hear("unread ")); });
     EXPECT_THAT(heard, testing::ElementsAre("linked", "unlinked", "unlinked", "unread the account has no device",
-                                            "linked", "holds " + thisDevice));
+                                            "linked", "holds " + Digest(thisDevice)));
     EXPECT_EQ(refusals, "11191014");
 }
 

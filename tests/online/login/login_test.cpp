@@ -33,10 +33,11 @@ TEST_F(Login, ALateAnswerDoesNotReviveALoginThatTimedOut) {
 }
 
 TEST_F(Login, ABackendThatFallsSilentAfterTheLoginStillLetsThePlayerIn) {
-    Play("enter Menu\nfault fail *\ncoins 3333\nclock both 1\nrestart\nfault silence *");
-    Play("fault delay LoginWithAndroidDeviceID 0");
+    // A bet that the backend never heard of waits to be flushed.
+    Play("enter Menu\ncoins 3333\nenter Lampora\nfault fail *\npress btJoga\nwait 0.5\nclock both 1\nrestart");
+    Play("fault silence *\nfault delay LoginWithAndroidDeviceID 0");
     EXPECT_NEAR(SecondsUntil("Ranking"), 31, 1) << "15 s for the flush, and 15 for the ranking";
-    Play("expect creditos 3333\nawait ranking\npress ranking\nsees Competidor 1\nlacks Tempo Restante");
+    Play("agree\nawait ranking\npress ranking\nsees Competidor 1\nlacks Tempo Restante");
 }
 
 TEST_F(Login, UnsentValuesReplaceOrAddToTheFetchedOnes) {

@@ -56,6 +56,8 @@ protected:
         for (double passed = 0; passed < seconds; passed += kStep) {
             device.Advance(FromSeconds(kStep));
             Service<BackendClient>().Poll();
+            // As the application does at the end of each step.
+            store.Commit();
         }
     }
 

@@ -5,6 +5,7 @@
 #include "online/services/legacy/batch_hooks.h"
 #include "online/services/online_fixture.h"
 #include "online/services/playfab_currency.h"
+#include "platform/backend/backend_setup.h"
 
 namespace vorandel {
 namespace {
@@ -136,6 +137,7 @@ TEST_F(BatchTest, UnsentValuesAndThePendingWinStayWithTheirAccount) {
     faults().Add({FaultKind::Delay, "AddUserVirtualCurrency", 5});
     Visit(0, 600);
     Prefs::SetGanhoCache(80);
+    Wait(0.1);
     PlayFabManager::LogOut();
 
     LogIn("bob");
@@ -156,6 +158,7 @@ TEST_F(BatchTest, AConfirmationThatOvertakesALoginCorrectsItsBalance) {
     faults().Add({FaultKind::Delay, "AddUserVirtualCurrency", 2});
     faults().Add({FaultKind::SlowAnswer, "LoginWithAndroidDeviceID", 5});
     Coins::Credit(600);
+    Wait(0.1);
     PlayFabManager::LogOut();
     LogIn();
     Wait(5);
@@ -184,12 +187,13 @@ TEST_F(BatchTest, MachineScenesOpenAndFlushVisitsAndOthersDoNot) {
 }
 
 TEST_F(BatchTest, TheLoginWaitsForTheFlushButNotForEver) {
-    const auto secondsToFlush = [] {
+    const auto secondsToFlush = [this] {
         int steps = 0;
         const RoutineHandle flushing = PlayFabManager::instance().StartRoutine(PlayFabDataManager::FlushingData());
         for (; flushing.IsRunning(); ++steps) {
             Service<BackendClient>().Poll();
             World::Current().Step();
+            store.Commit();
         }
         return static_cast<double>(steps) / kStepsPerSecond;
     };
@@ -200,15 +204,35 @@ TEST_F(BatchTest, TheLoginWaitsForTheFlushButNotForEver) {
     EXPECT_EQ(BackendCoins(), 2005);
 }
 
-// The protocol has no request identifiers, so this can't be told from a request that never arrived.
-TEST_F(BatchTest, AChangeThatWasAppliedButNeverAnsweredIsSentAgain) {
-    LogIn();
-    faults().Add({.kind = FaultKind::LostAnswer, .times = 1});
-    Coins::Credit(100);
-    Wait(31);
-    PlayFabDataManager::FlushData();
-    Wait();
-    EXPECT_EQ(std::pair(Prefs::GetCreditos(), BackendCoins()), std::pair(2200, 2200));
+// The embedded backend knows the change by its identifier; the live service's balance tells whether it was applied.
+TEST_F(BatchTest, AChangeThatWasAppliedButNeverAnsweredCountsOnce) {
+    for (const bool live : {false, true}) {
+        SCOPED_TRACE(live);
+        if (live) services.Emplace<BackendSettings>(BackendSettings{.titleId = "live"});
+        LogIn(live ? "live" : "phone");
+        faults().Add({.kind = FaultKind::LostAnswer, .times = 1});
+        Coins::Credit(100);
+        Wait(31);
+        faults().Add({FaultKind::Fail, "GetPlayerCombinedInfo", 0, 1});
+        PlayFabDataManager::FlushData();
+        Wait();
+        PlayFabDataManager::FlushData();
+        Wait();
+        EXPECT_EQ(std::pair(Prefs::GetCreditos(), BackendCoins()), std::pair(2100, 2100));
+        EXPECT_TRUE(PlayFabDataManager::IsCleared()) << store.GetString("StoreData");
+        EXPECT_EQ(Sent("GetPlayerCombinedInfo").size(), live ? 2u : 0u);
+        EXPECT_EQ(SentCoins().size(), live ? 1u : 2u);
+
+        // One that wasn't applied is sent again.
+        faults().Add({FaultKind::Silence, "AddUserVirtualCurrency", 0, 1});
+        Coins::Debit(30);
+        Wait(31);
+        PlayFabDataManager::FlushData();
+        Wait();
+        EXPECT_EQ(std::pair(Prefs::GetCreditos(), BackendCoins()), std::pair(2070, 2070));
+        PlayFabManager::LogOut();
+        faults().Clear();
+    }
 }
 
 TEST_F(BatchTest, OnlyWholeEntriesAreReadBack) {

@@ -1,5 +1,5 @@
-// Thousands of visits by three players on one device, under every fault that leaves no doubt about what the backend
-// did. The test keeps its own count of each player's coins.
+// Thousands of visits by three players on one device, under every fault, with crashes while changes travel. The test
+// keeps its own count of each player's coins.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -43,13 +43,13 @@ protected:
         services.Lend<Device>(device_);
         faults_ = &services.Emplace<BackendFaults>(std::make_unique<EmbeddedTransport>(backend_), device_);
         services.Emplace<BackendClient>(*faults_).SetTitleId("test");
-        slowAnswers_ = false;
     }
 
     void Step(int count = 1) {
         for (int step = 0; step < count; ++step) {
             device_.Advance(std::chrono::seconds(1));
             Service<BackendClient>().Poll();
+            store_.Commit();
         }
     }
 
@@ -77,14 +77,14 @@ protected:
     }
 
     void ChangeWeather() {
-        constexpr std::array kKinds = {FaultKind::Fail, FaultKind::Silence, FaultKind::Delay, FaultKind::SlowAnswer};
+        constexpr std::array kKinds = {FaultKind::Fail, FaultKind::Silence, FaultKind::Delay, FaultKind::SlowAnswer,
+                                       FaultKind::LostAnswer};
         faults_->Clear();
         faults_->SetOffline(OneIn(12));
         for (int count = random_.Range(0, 4); count > 0; --count) {
             const FaultKind kind = kKinds[random_.Range(0, kKinds.size())];
             const double seconds = random_.Range(1, kLongestDelay + 1);
             faults_->Add({.kind = kind, .seconds = seconds, .times = random_.Range(1, 4)});
-            slowAnswers_ |= kind == FaultKind::SlowAnswer;
             ++tally_["faults"];
         }
     }
@@ -118,11 +118,6 @@ protected:
     }
 
     void Restart() {
-        // A crash between a change and its answer is the one case that the protocol leaves in doubt.
-        if (slowAnswers_) {
-            faults_->Clear();
-            Step(kLongestDelay + 2);
-        }
         Launch();
         ++tally_["restarts"];
         LogIn();
@@ -154,7 +149,6 @@ protected:
     EmbeddedBackend backend_{sql::Database::kInMemory, {kStartingCoins}, 1, device_};
     std::optional<Services> run_;
     BackendFaults* faults_ = nullptr;
-    bool slowAnswers_ = false;
     std::array<Ledger, 3> ledgers_;
     int player_ = 0;
     std::map<std::string, int> tally_;

@@ -117,6 +117,10 @@ TEST(BackendSetup, AnUnusableFileIsNamedAndLeftAlone) {
         EXPECT_THAT([&] { Game game(settings); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(file)));
     }
     EXPECT_EQ(ReadFile(file), "neither a database nor JSON");
+
+    // Read whole, but not without end.
+    EXPECT_THAT([&] { Game game({.titleDataFile = "/dev/zero"}); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("/dev/zero is larger than")));
 }
 
 TEST(JsonView, HostileNestingReadsAsNothing) {

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/assets.h"
 #include "platform/backend/issuer.h"
 #include "platform/backend/requests.h"
 #include "platform/simulated_device.h"
@@ -120,6 +121,55 @@ TEST_F(EmbeddedBackendTest, PurchasesStackAndStopWhenTheCoinsRunOut) {
     EXPECT_EQ(ana.Data("SubtractUserVirtualCurrency", Amount(300))["Balance"], -100);
 }
 
+TEST_F(EmbeddedBackendTest, AChangeWithAnIdentifierIsAppliedOnceForItsPlayer) {
+    const auto change = [](const Json& amount, const std::string& id) {
+        Json request = Amount(amount);
+        request[kChangeIdField] = id;
+        return request;
+    };
+    EXPECT_EQ(ana.Error("AddUserVirtualCurrency", change(2'147'483'000, "a")), InvalidParams);
+    EXPECT_EQ(ana.Data("AddUserVirtualCurrency", change(100, "a"))["Balance"], 2100);
+    EXPECT_EQ(ana.Data("AddUserVirtualCurrency", change(100, "a"))["Balance"], 2100);
+    EXPECT_EQ(ana.Data("SubtractUserVirtualCurrency", change(30, "b"))["Balance"], 2070);
+    EXPECT_EQ(ana.Data("SubtractUserVirtualCurrency", change(30, "b"))["Balance"], 2070);
+    EXPECT_EQ(bob.Data("AddUserVirtualCurrency", change(100, "a"))["Balance"], 2100);
+    EXPECT_EQ(ana.Data("AddUserVirtualCurrency", Amount(1))["Balance"], 2071);
+    EXPECT_EQ(ana.Data("AddUserVirtualCurrency", Amount(1))["Balance"], 2072);
+
+    Json score = StatisticRequest(kScoreKey, 40);
+    score[kChangeIdField] = "c";
+    ana.Data("UpdatePlayerStatistics", score);
+    ana.Data("UpdatePlayerStatistics", score);
+    const Json around = {{"StatisticName", kScoreKey}, {"MaxResultsCount", 1}};
+    EXPECT_EQ(ana.Data("GetLeaderboardAroundPlayer", around)["Leaderboard"][0]["StatValue"], 40);
+
+    // Only the latest are remembered.
+    for (int i = 0; i < 100; ++i) ana.Data("AddUserVirtualCurrency", change(1, std::to_string(i)));
+    EXPECT_EQ(ana.Data("AddUserVirtualCurrency", change(1, "99"))["Balance"], 2172);
+    EXPECT_EQ(ana.Data("AddUserVirtualCurrency", change(1, "0"))["Balance"], 2173);
+}
+
+TEST_F(EmbeddedBackendTest, ItsClockNeverGoesBackBelowATimeThatItHasServed) {
+    const auto timeOf = [](const Player& player) { return player.Data("GetTime")["Time"].get<std::string>(); };
+    const std::string served = timeOf(ana);
+    device.now -= 25h;
+    EXPECT_EQ(timeOf(ana), served);
+
+    // The time is kept in the file.
+    const TempFolder folder;
+    std::string first;
+    {
+        EmbeddedBackend backend{folder.PathOf("backend.db"), title, 1, device};
+        first = timeOf(Guest(backend, "bea's phone"));
+    }
+    device.now -= 2h;
+    EmbeddedBackend reopened{folder.PathOf("backend.db"), title, 1, device};
+    const Player bea = Guest(reopened, "bea's phone");
+    EXPECT_EQ(timeOf(bea), first);
+    device.now += 30h;
+    EXPECT_GT(timeOf(bea), first);
+}
+
 TEST_F(EmbeddedBackendTest, NamesAreUniqueAndOfBoundedLength) {
     const auto rename = [](const Player& player, const std::string& name) {
         return player.Error("UpdateUserTitleDisplayName", {{"DisplayName", name}});
@@ -155,12 +205,36 @@ TEST_F(EmbeddedBackendTest, AnAccountHasOneDeviceSlot) {
     EXPECT_EQ(ana.Error("LinkAndroidDeviceID", {{"AndroidDeviceId", "bob's phone"}}), LinkedDeviceAlreadyClaimed);
 
     ana.Data("LinkAndroidDeviceID", {{"AndroidDeviceId", "bob's phone"}, {"ForceLink", true}});
-    EXPECT_EQ(ana.Account()["AndroidDeviceInfo"]["AndroidDeviceId"], "bob's phone");
+    EXPECT_EQ(ana.Account()["AndroidDeviceInfo"]["AndroidDeviceId"], Digest("bob's phone"));
     EXPECT_FALSE(bob.Account().contains("AndroidDeviceInfo"));
     EXPECT_NE(Guest(backend, "ana's phone").id, ana.id);
 
     ana.Data("UnlinkAndroidDeviceID");
     EXPECT_EQ(ana.Error("UnlinkAndroidDeviceID"), AccountNotLinked);
+}
+
+// A guest's identifier is the whole credential of the account, so the file keeps digests only, and mends older files.
+TEST_F(EmbeddedBackendTest, TheFileHoldsNoDeviceIdentifierInTheClear) {
+    const TempFolder folder;
+    const std::string file = folder.PathOf("backend.db");
+    std::string cleo;
+    {
+        EmbeddedBackend older{file, title, 1, device};
+        cleo = Guest(older, "cleo's phone").id;
+        Guest(older, "dan's phone");
+    }
+    {
+        sql::Database database(file);
+        database.Run("UPDATE identities SET id = 'cleo''s phone' WHERE player = ?", cleo);
+        database.Run("DELETE FROM settings WHERE name = 'deviceDigests'");
+    }
+    EmbeddedBackend mended{file, title, 1, device};
+    EXPECT_EQ(Guest(mended, "cleo's phone").id, cleo);
+    EXPECT_NE(Guest(mended, "dan's phone").id, cleo);
+    sql::Database database(file);
+    database.Execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    const std::string bytes = ReadFile(file).value_or("");
+    EXPECT_EQ(bytes.find("phone"), std::string::npos);
 }
 
 TEST_F(EmbeddedBackendTest, AForcedLinkMovesASocialIdentity) {

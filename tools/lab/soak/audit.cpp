@@ -69,6 +69,15 @@ void Audit::BeforeStep() {
         rewards_.OnLaunch();
     }
     rewards_.Prepare();
+    pursesBeforeStep_ = purses_;
+    rewardsBeforeStep_ = rewards_.Keep();
+}
+
+void Audit::ForgetLastStep() {
+    purses_ = pursesBeforeStep_;
+    if (rewardsBeforeStep_) rewards_.Restore(*rewardsBeforeStep_);
+    const auto purse = purses_.find(player_);
+    purse_ = purse == purses_.end() ? nullptr : &purse->second;
 }
 
 // The books follow the click itself, since a button may lock between the finger's coming down and its going up.
@@ -94,7 +103,9 @@ void Audit::FollowStep() {
     FollowSession();
     if (!purse_) return;
     rewards_.Follow(player_, *purse_, click_);
+    purse_->owed = rewards_.Owed(player_);
     if (machine_) machine_->Follow(*purse_, click_);
+    purse_->owed = 0;
     if (balanceLoaded_) rewards_.FollowLatePayments(player_, *purse_, machine_ ? machine_->PrizesDue() : nullptr);
     if (machine_) machine_->Check();
 }

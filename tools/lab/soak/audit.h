@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/geometry.h"
@@ -36,6 +37,9 @@ public:
     // After a login without faults: the backend has the balance, and nothing is unconfirmed or unpaid.
     void CheckSettled();
 
+    // The last step never reached the disk: a crash in its commit undid it, so the player never saw it.
+    void ForgetLastStep();
+
     const Tally& tally() const { return tally_; }
     std::int64_t games() { return tally_["games"]; }
 
@@ -58,6 +62,9 @@ private:
     Purse* purse_ = nullptr;
     bool hasSession_ = false;
     bool balanceLoaded_ = false;  // from a logout until well into the login, the device has no balance to check
+
+    std::map<std::string, Purse> pursesBeforeStep_;
+    std::optional<RewardAudit::Books> rewardsBeforeStep_;
 
     Handle<Node> scene_;
     std::unique_ptr<MachineAudit> machine_;

@@ -33,9 +33,12 @@ using Tally = std::map<std::string, std::int64_t>;
 struct Purse {
     int balance = 0;
     int pendingWin = 0;
+    // Earned and not yet entered: a payment may come through in the very step of a charge that it pays for, and it is
+    // entered after the machine's.
+    int owed = 0;
 
     void Charge(int coins) {
-        Require(coins <= balance, "{} coins were charged to a balance of {}", coins, balance);
+        Require(coins <= SaturatingAdd(balance, owed), "{} coins were charged to a balance of {}", coins, balance);
         balance -= coins;
     }
     void Credit(int coins) { balance = SaturatingAdd(balance, coins); }

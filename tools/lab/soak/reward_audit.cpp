@@ -101,6 +101,12 @@ void RewardAudit::FollowLatePayments(const std::string& player, Purse& purse, st
     }
 }
 
+int RewardAudit::Owed(const std::string& player) {
+    int owed = 0;
+    for (const Claim& claim : histories_[player].claims) owed = SaturatingAdd(owed, claim.coins);
+    return owed;
+}
+
 void RewardAudit::RequireAllPaid(const std::string& player) {
     for (const Claim& claim : histories_[player].claims) {
         Require(false, "{} coins of {} were never paid", claim.coins, claim.name);
@@ -139,7 +145,8 @@ void RewardAudit::FollowDailyBonus(History& history, Purse& purse, const Click& 
     }
     const bool wasOpen = std::exchange(launch_.bonusIsOpen, Diaria::IsOpen());
     if (wasOpen || !launch_.bonusIsOpen || !history.lastBonus) return;
-    const auto days = std::chrono::abs(TimeManager::GetTime() - *history.lastBonus) / std::chrono::days(1);
+    // A clock that was set back doesn't make a day.
+    const auto days = (TimeManager::GetTime() - *history.lastBonus) / std::chrono::days(1);
     Require(days > 0, "a second daily bonus was offered within a day");
     if (days > 1) history.nextBonusDay = 0;
 }
@@ -180,6 +187,14 @@ void RewardAudit::Order(History& history) {
     const std::vector<StoreItem>& packs = StoreInfo::Instance().items;
     Require(std::ranges::count(packs, coins, &StoreItem::rewardCoins) > 0, "no pack has {} coins", coins);
     history.claims.push_back({"purchases", coins});
+}
+
+RewardAudit::Books RewardAudit::Keep() const { return {histories_, launch_, level_}; }
+
+void RewardAudit::Restore(const Books& books) {
+    histories_ = books.histories;
+    launch_ = books.launch;
+    level_ = books.level;
 }
 
 }  // namespace vorandel::lab

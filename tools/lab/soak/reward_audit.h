@@ -27,6 +27,13 @@ public:
     void FollowLatePayments(const std::string& player, Purse& purse, std::deque<int>* prizes);
     // For after a login without faults.
     void RequireAllPaid(const std::string& player);
+    // What the player has earned and the balance doesn't show yet.
+    int Owed(const std::string& player);
+
+    // What the books hold before a step, for a step that a crash undid.
+    struct Books;
+    Books Keep() const;
+    void Restore(const Books& books);
 
 private:
     struct Claim {
@@ -53,6 +60,14 @@ private:
         std::optional<std::int64_t> videoEndStep;
     };
 
+public:
+    struct Books {
+        std::map<std::string, History> histories;
+        Launch launch;
+        int level;
+    };
+
+private:
     void Pay(Purse& purse, const std::string& name, int coins);
     void PayLevelUp(Purse& purse, const std::string& name, int times);
     void PayRanking(const std::string& player, Purse& purse);

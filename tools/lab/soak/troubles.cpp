@@ -39,14 +39,11 @@ constexpr std::string_view kOtherCalls[] = {"GetAccountInfo",
 struct FaultKind {
     std::string_view name;
     bool takesSeconds;
-    // The protocol can't tell a change of coins that was carried out but never answered from one that was lost, so
-    // the game sends it again and it counts twice. Calls that move coins are spared these faults.
-    bool isCarriedOutFirst;
 };
 
+// Calls that move coins get every kind: a change that was carried out but never answered counts once all the same.
 constexpr FaultKind kFaultKinds[] = {
-    {"fail", false, false},       {"silence", false, false},   {"delay", true, false},
-    {"lost-answer", false, true}, {"slow-answer", true, true},
+    {"fail", false}, {"silence", false}, {"delay", true}, {"lost-answer", false}, {"slow-answer", true},
 };
 
 constexpr std::string_view kSignInStages[] = {"start", "sign-in", "profile"};
@@ -85,7 +82,7 @@ void Troubles::Strike(bool coinsHaveMoved) {
 
 void Troubles::TroubleBackend() {
     const FaultKind& kind = session_.OneOf(kFaultKinds);
-    const bool sparesCoins = kind.isCarriedOutFirst || session_.Chance(0.3f);
+    const bool sparesCoins = session_.Chance(0.3f);
     const std::string_view call = sparesCoins ? session_.OneOf(kOtherCalls) : session_.OneOf(kCoinCalls);
     std::string line = fmt::format("fault {} {}", kind.name, call);
     if (kind.takesSeconds) line += fmt::format(" {:.1f}", session_.random.Range(0.0f, kLongestDelaySeconds));

@@ -65,7 +65,8 @@ std::string VerifiedUser(const Call& call, IdentityProvider provider, const char
     return userId;
 }
 
-Identity DeviceIdentity(const Call& call) { return {kDevice, call.RequiredText("AndroidDeviceId")}; }
+// A device's identifier is a guest's whole credential, so only its digest is kept, and shown.
+Identity DeviceIdentity(const Call& call) { return {kDevice, Digest(call.RequiredText("AndroidDeviceId"))}; }
 
 Identity FacebookIdentity(const Call& call) {
     const Refusal refusal{InvalidFacebookToken, "The access token is not valid"};
@@ -171,6 +172,13 @@ int CountCharacters(const std::string& utf8) {
 
 }  // namespace
 
+void DigestDeviceIdentities(sql::Database& database) {
+    for (const sql::Row& row : database.Run("SELECT id FROM identities WHERE platform = ?", kDevice.name)) {
+        database.Run("UPDATE identities SET id = ? WHERE platform = ? AND id = ?", Digest(row.Text(0)), kDevice.name,
+                     row.Text(0));
+    }
+}
+
 std::string CreateAccount(sql::Database& database, int coins, DateTime now) {
     const auto serial = static_cast<std::uint64_t>(database.Run("SELECT count(*) FROM accounts")[0].Int(0));
     const auto seed = static_cast<std::uint64_t>(Setting(database, "seed"));
@@ -205,7 +213,7 @@ Json UnlinkAndroidDeviceID(Call& call) {
     const std::string held = HeldId(call, kDevice);
     const std::string named = call.request["AndroidDeviceId"].Text();
     if (held.empty()) throw Refusal{AccountNotLinked, "The account has no device"};
-    if (!named.empty() && named != held) throw Refusal{DeviceNotLinked, "That device is not linked"};
+    if (!named.empty() && Digest(named) != held) throw Refusal{DeviceNotLinked, "That device is not linked"};
     call.database.Run("DELETE FROM identities WHERE player = ? AND platform = ?", call.player, kDevice.name);
     return Json::object();
 }

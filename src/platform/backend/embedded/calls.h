@@ -30,10 +30,16 @@ struct Call {
     bool IsSignedByTrustedIssuer(const std::string& message, const std::string& signature) const;
 };
 
-// A number of the file's own: "seed", "firstWeek" or "clockShift".
+// True when the request's change was applied before, by its identifier. Otherwise the identifier, if it has one, is
+// noted as applied, and a refusal undoes that with the rest.
+bool IsRepeat(const Call& call);
+
+// A number of the file's own: "seed", "firstWeek", "clockShift", "clockServed" or "deviceDigests".
 std::int64_t Setting(sql::Database& database, const char* name);
 
 // accounts.cpp
+// For a file that an earlier version wrote, which kept devices' identifiers as they are.
+void DigestDeviceIdentities(sql::Database& database);
 std::string CreateAccount(sql::Database& database, int coins, DateTime now);
 std::string PlayerOfTicket(sql::Database& database, const std::string& ticket);
 Json LoginWithAndroidDeviceID(Call& call);

@@ -29,7 +29,7 @@ Json ModifyCurrency(const Call& call, int sign) {
     RequireCoins(call);
     const int amount = call.RequiredInt("Amount");
     if (amount <= 0) throw Refusal{InvalidParams, "Amount must be positive"};
-    const int balance = ChangeBalance(call, sign * amount);
+    const int balance = IsRepeat(call) ? Balance(call.database, call.player) : ChangeBalance(call, sign * amount);
     return {{"PlayFabId", call.player},
             {"VirtualCurrency", kCoinsKey},
             {"BalanceChange", sign * amount},

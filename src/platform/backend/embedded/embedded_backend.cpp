@@ -13,6 +13,9 @@ namespace {
 
 using enum BackendErrorCode;
 
+// A device has one change of coins and one of score under way at a time, so a few suffice.
+constexpr int kChangesRemembered = 64;
+
 constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value INTEGER NOT NULL);
     CREATE TABLE IF NOT EXISTS issuers (public_key TEXT PRIMARY KEY);
@@ -29,6 +32,8 @@ constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS inventory (
         player TEXT, item TEXT, uses INTEGER NOT NULL, price INTEGER NOT NULL, PRIMARY KEY (player, item));
     CREATE TABLE IF NOT EXISTS receipts (token_digest TEXT PRIMARY KEY, player TEXT NOT NULL, product TEXT NOT NULL);
+    CREATE TABLE IF NOT EXISTS changes (serial INTEGER PRIMARY KEY, player TEXT NOT NULL, id TEXT NOT NULL,
+        UNIQUE (player, id));
     CREATE TABLE IF NOT EXISTS events (
         serial INTEGER PRIMARY KEY, player TEXT NOT NULL, name TEXT NOT NULL, body TEXT NOT NULL, time TEXT NOT NULL);
 )";
@@ -99,6 +104,21 @@ bool Call::IsSignedByTrustedIssuer(const std::string& message, const std::string
                                [&](const sql::Row& issuer) { return IsSignedBy(issuer.Text(0), message, signature); });
 }
 
+bool IsRepeat(const Call& call) {
+    const std::string id = call.request[kChangeIdField].Text();
+    if (id.empty()) return false;
+    const bool seen =
+        call.database.Run("INSERT OR IGNORE INTO changes (player, id) VALUES (?, ?) RETURNING 1", call.player, id)
+            .empty();
+    if (!seen) {
+        call.database.Run(
+            "DELETE FROM changes WHERE serial IN "
+            "(SELECT serial FROM changes WHERE player = ? ORDER BY serial DESC LIMIT -1 OFFSET ?)",
+            call.player, kChangesRemembered);
+    }
+    return seen;
+}
+
 std::int64_t Setting(sql::Database& database, const char* name) {
     const auto rows = database.Run("SELECT value FROM settings WHERE name = ?", name);
     return rows.empty() ? 0 : rows[0].Int(0);
@@ -115,8 +135,12 @@ EmbeddedBackend::EmbeddedBackend(const std::string& file, TitleSettings title, s
     sql::Transaction transaction(database_);
     database_.Execute(embedded::kSchema);
     if (database_.Run("SELECT 1 FROM settings").empty()) {
-        database_.Run("INSERT INTO settings VALUES ('seed', ?), ('clockShift', 0)", seed);
+        database_.Run("INSERT INTO settings VALUES ('seed', ?), ('clockShift', 0), ('deviceDigests', 1)", seed);
         embedded::StartRanking(database_, Now());
+    }
+    if (embedded::Setting(database_, "deviceDigests") == 0) {
+        embedded::DigestDeviceIdentities(database_);
+        database_.Run("INSERT INTO settings VALUES ('deviceDigests', 1)");
     }
     transaction.Commit();
 }
@@ -134,6 +158,8 @@ std::string EmbeddedBackend::Answer(const BackendRequest& request) {
 
         sql::Transaction transaction(database_);
         Call call{.database = database_, .title = title_, .now = Now(), .request = JsonView(body)};
+        // Whatever the device's clock does, this one never goes back below a time that it has served.
+        database_.Run("INSERT OR REPLACE INTO settings VALUES ('clockServed', ?)", call.now.time_since_epoch().count());
         if (!IsLoginCall(request.call)) call.player = PlayerOfTicket(database_, request.credential);
         const Json data = route.carryOut(call);
         transaction.Commit();
@@ -149,13 +175,20 @@ void EmbeddedBackend::TrustIssuer(const std::string& publicKey) {
     database_.Run("INSERT OR IGNORE INTO issuers VALUES (?)", publicKey);
 }
 
-DateTime EmbeddedBackend::Now() { return device_.UtcNow() + TimeSpan(embedded::Setting(database_, "clockShift")); }
+DateTime EmbeddedBackend::Now() {
+    const DateTime clock = device_.UtcNow() + TimeSpan(embedded::Setting(database_, "clockShift"));
+    return std::max(clock, DateTime(TimeSpan(embedded::Setting(database_, "clockServed"))));
+}
 
 void EmbeddedBackend::MoveClock(TimeSpan shift) {
     database_.Run("UPDATE settings SET value = value + ? WHERE name = 'clockShift'", shift.count());
 }
 
 int EmbeddedBackend::CoinsOf(const std::string& playerId) { return embedded::Balance(database_, playerId); }
+
+void EmbeddedBackend::SetCoins(const std::string& playerId, int coins) {
+    database_.Run("UPDATE accounts SET coins = ? WHERE id = ?", coins, playerId);
+}
 
 void EmbeddedTransport::Send(BackendRequest request, Reply reply) {
     waiting_.emplace_back(std::move(request), std::move(reply));

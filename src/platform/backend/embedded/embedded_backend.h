@@ -39,6 +39,8 @@ public:
     void SetTitleData(const std::string& key, std::string value) { title_.titleData[key] = std::move(value); }
     // For checks; 0 for an unknown player.
     int CoinsOf(const std::string& playerId);
+    // As an operator would.
+    void SetCoins(const std::string& playerId, int coins);
 
 private:
     sql::Database database_;

@@ -141,6 +141,7 @@ Json UpdatePlayerStatistics(Call& call) {
     const JsonView updates = call.request["Statistics"];
     if (!updates.IsList()) throw Refusal{InvalidParams, "Statistics is required"};
     const int version = CurrentVersion(call);
+    if (IsRepeat(call)) return Json::object();
     for (const JsonView update : updates.Items()) {
         RequireRanking(update);
         const std::optional<int> gain = update["Value"].Int();
