@@ -4,11 +4,11 @@
 #include <functional>
 #include <string>
 
+#include "bingo/rules/machine_row.h"
 #include "engine/draw/canvas.h"
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
 #include "engine/ui/layout.h"
-#include "bingo/rules/machine_row.h"
 #include "foundation/localization_manager.h"
 #include "foundation/strings.h"
 

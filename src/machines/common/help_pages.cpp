@@ -132,11 +132,12 @@ HelpBook::Tab PrizesTab(const CardTable& table, Color lit) {
     for (const PatternRule& rule : table.rules) {
         prizes.push_back({PatternName(rule.id), rule.cells, rule.pays, rule.id == PatternId::Full});
     }
-    return PrizesTab(std::move(prizes), lit, TopicPage(
-        "Somando os prêmios",
-        {"Cada figura paga a aposta da cartela vezes o seu valor.", "Os prêmios de todas as cartelas abertas se somam.",
-         "Uma figura maior pode tomar o lugar das menores, que deixam de pagar."},
-        [&table, lit](Node& picture) { AddVoidingExample(picture, table, lit); }));
+    return PrizesTab(std::move(prizes), lit,
+                     TopicPage("Somando os prêmios",
+                               {"Cada figura paga a aposta da cartela vezes o seu valor.",
+                                "Os prêmios de todas as cartelas abertas se somam.",
+                                "Uma figura maior pode tomar o lugar das menores, que deixam de pagar."},
+                               [&table, lit](Node& picture) { AddVoidingExample(picture, table, lit); }));
 }
 
 Builder TopicPage(std::string heading, std::vector<std::string> sentences, Builder picture) {
