@@ -29,8 +29,7 @@ Routine FlyingCaption::Fly() {
     // Off to the left, and toward the middle of the screen's height, until it is out of sight.
     while (node().IsOnScreen()) {
         co_await NextFrame();
-        const Vec2 ahead{node().position.x - 1, 0};
-        node().position = MoveTowards(node().position, ahead, speed * kUnit * Time::DeltaTime());
+        StepToward(node(), {node().position.x - 1, 0}, speed);
     }
     node().Destroy();
 }

@@ -5,10 +5,14 @@
 
 namespace vorandel {
 
+void StepToward(Node& mover, Vec2 target, float speed) {
+    mover.position = MoveTowards(mover.position, target, speed * kUnit * Time::DeltaTime());
+}
+
 Routine SlideTo(Node& node, Vec2 target, float speed) {
     while (node.position != target) {
         co_await NextFrame();
-        node.position = MoveTowards(node.position, target, speed * kUnit * Time::DeltaTime());
+        StepToward(node, target, speed);
     }
 }
 

@@ -10,10 +10,6 @@ constexpr float kBurstSeconds = 14 * kStepSeconds;
 
 }  // namespace
 
-void StepToward(Node& mover, Vec2 target, float speed) {
-    mover.position = MoveTowards(mover.position, target, speed * kUnit * Time::DeltaTime());
-}
-
 Routine PivotSlide(Node& mover, Vec2 pivot) {
     while (!HasArrived(mover.position, pivot)) {
         StepToward(mover, pivot, kSlideSpeed);

@@ -6,13 +6,12 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "machines/common/slide.h"
 
 namespace vorandel {
 
 class Collider;
 
-// One frame's step at that many units a second.
-void StepToward(Node& mover, Vec2 target, float speed);
 // The steady slide of a panel or a door; it lasts until the node is there.
 Routine PivotSlide(Node& mover, Vec2 pivot);
 // Slides a celebration's panel home, and then removes the celebration.
