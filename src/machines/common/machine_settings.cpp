@@ -18,7 +18,7 @@ cfgScreen& AddMachineSettings(Node& parent, const Sprite& panel, Vec2 gear) {
     Node& node = parent.Instantiate("machineSettings", [&](Node& root) {
         AddImage(root, panel, {}, kPanelSize);
         settings = &root.Add<cfgScreen>();
-        AddText(root, "AJUSTES", kit::Heading(34), {0, 124});
+        kit::Label(root, "Configurações", kit::Heading(34), {0, 124}, {380, 44});
         settings->tTurbo = &kit::Checkbox(root, "tTurbo", "Turbo", {0, 48}, 320);
         settings->tFX = &kit::Checkbox(root, "tFX", "Som", {0, -28}, 320);
         settings->tMusic = &kit::Checkbox(root, "tMusic", "Música", {0, -104}, 320);
@@ -27,7 +27,7 @@ cfgScreen& AddMachineSettings(Node& parent, const Sprite& panel, Vec2 gear) {
         kit::IconButton(node, "btFechaCfg", "kit/icon_cross", {.at = kPanelSize / 2 - Vec2{28, 28}, .size = 52});
     close.onClick.Connect(*settings, [settings] { settings->setActive(false); });
     node.SetActive(false);
-    Button& open = kit::IconButton(parent, "btCfg", "kit/icon_gear", {.at = gear, .size = 44});
+    Button& open = kit::IconButton(parent, "btCfg", "kit/icon_gear", {.at = gear, .size = 40});
     open.onClick.Connect(*settings, [settings] { settings->setActive(true); });
     return *settings;
 }

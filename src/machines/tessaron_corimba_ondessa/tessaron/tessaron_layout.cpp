@@ -296,7 +296,7 @@ void BuildTessaron(Node& scene) {
     AddDrawer(machine);
     Node& cards = root.AddChild("cards");
     for (const Vec2 place : kCardPlaces) AddCard(machine, cards, overlays, place, badges);
-    AddMachineSettings(root, "tessaron/settings", kPlaquePlace + Vec2{-186, 0});
+    AddMachineSettings(root, "tessaron/settings", kPlaquePlace + Vec2{-204, 0});
     machine.textoGratis = &root.AddChild("textoGratis");
     machine.textoGratisFrom = {-820, 0};
     machine.textoGratisTo = {};
