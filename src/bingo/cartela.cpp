@@ -34,6 +34,7 @@ void Cartela::CopyFromRules() {
 }
 
 void Cartela::Reset() {
+    if (Premio) Premio->Destroy();
     StopAllRoutines();
     CancelInvoke(kQueueCheck);
     filaPremios_.clear();
@@ -72,6 +73,11 @@ void Cartela::UnPause() {
 }
 
 bool Cartela::IsPlayingPremioAnimation() const { return Premio && !Premio->IsBeingDestroyed(); }
+
+void Cartela::ShowBanner(Node& banner) {
+    if (Premio && Premio.get() != &banner) Premio->Destroy();
+    Premio = banner;
+}
 
 void Cartela::StopPremioAnimation() {
     if (Premio) Premio->Destroy();

@@ -29,7 +29,8 @@ public:
     virtual void check(const CardReport& report) = 0;
     // Shows the second look that the rules took at the near misses, a step after a ball.
     virtual void ShowRefresh(const CardReport& report) = 0;
-    // Clears the card for a new game. An override calls this first: it ends whatever the last game left running.
+    // Clears the card for a new game. An override calls this first: it ends whatever the last game left running, its
+    // banner included.
     virtual void Reset();
     int GetPremio() const { return getPremio(); }
     // It has earned an extra ball that is uncovered slowly.
@@ -57,6 +58,8 @@ public:
     virtual void StopPremioAnimation();
     // The celebration on show, where the card shows it with objects of its own.
     const Node* celebration() const { return Premio.get(); }
+    // Takes `banner` as the celebration on show. One that was still on show is destroyed: two never run at once.
+    void ShowBanner(Node& banner);
 
 protected:
     // The card's prize so far, in coins.

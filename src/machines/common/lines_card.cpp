@@ -1,5 +1,6 @@
 #include "machines/common/lines_card.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "bingo/bingo.h"
@@ -115,6 +116,12 @@ void LinesCard::ShowPremio(int code) {
     if (code >= kFullRow) sndPremios[kFullRow]->Play();
     AddPause(sndPremios.at(code)->clip.length());
     celebrating_ = true;
+    // A double that comes after the full card keeps its pause and shows nothing.
+    if (code == kDoubleRow && Rules().IsMade(LinesPattern::Bingo)) return;
+    // The double's banner tells which rows made it; the full card's, by its mode, whether it won the jackpot.
+    const int banner = std::min(code, static_cast<int>(kFullRow));
+    const int modo = code == kDoubleRow ? Rules().ModoDupla() : code - kFullRow;
+    if (banners.Has(banner)) banners.Show(*this, {.prize = banner, .modo = modo, .amount = Rules().acumulado});
 }
 
 void LinesCard::ligaBloco(CellSet cells, int code) {
@@ -145,8 +152,6 @@ void LinesCard::StopPremioSounds() {
 }
 
 void LinesCard::Reset() {
-    // A banner of the last game goes with it.
-    if (Premio) Premio->Destroy();
     Cartela::Reset();
     for (PedraColor* pedra : pedras) {
         pedra->normaliza();

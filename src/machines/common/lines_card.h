@@ -8,6 +8,7 @@
 
 #include "bingo/cartela.h"
 #include "bingo/rules/lines_rules.h"
+#include "machines/common/prize_banners.h"
 
 namespace vorandel {
 
@@ -29,6 +30,9 @@ public:
     AudioSource* sndCandidato = nullptr;  // a cell becomes one short
     Text* capcn = nullptr;                // the bet
     Text* txtPremio = nullptr;
+    // The double's banner and the full card's, which also shows the jackpot. Until a machine gives them, the card's
+    // pause, lights and sound are the show.
+    PrizeBanners banners;
 
     void BindRules(CardRules& rules) override;
     const LinesRules& Rules() const { return static_cast<const LinesRules&>(Cartela::Rules()); }

@@ -25,10 +25,18 @@ namespace {
 
 enum Level { kDupla = 10, kMira, kAlmost, kPerimetro, kBingo, kJackpot };
 
+// A card with nothing of its own but the place and the banner of its prizes.
+struct BareCard final : Cartela {
+    void check(const CardReport&) override {}
+    void ShowRefresh(const CardReport&) override {}
+};
+
 // One card in a scene that has Lampora's prize sounds.
 struct Celebrations : testing::Test, BareScene {
     Celebrations() {
-        AppState<Catalog>().AddScene("Lampora", [](Node& scene) { scene.AddChild("card", {-436, 95}); });
+        AppState<Catalog>().AddScene("Lampora", [](Node& scene) {
+            scene.AddChild("card", {-436, 95}).Add<BareCard>();
+        });
         world.LoadScene("Lampora");
         world.Step();
         SoundPrizeManager::instance();
@@ -39,9 +47,11 @@ struct Celebrations : testing::Test, BareScene {
     // As the card does it.
     void Start(int level) {
         if (level >= kFullCardLevel) SoundPrizeManager::PlayPrizeSound(CelebrationSound(level));
-        root = ShowCelebration(level, *world.ActiveScene().Find("card"), 123'456);
+        root = ShowCelebration(level, Card(), 123'456);
         startedAt = Time::Now();
     }
+
+    BareCard& Card() const { return *world.ActiveScene().Find("card")->Get<BareCard>(); }
 
     template <class T>
     T& Part() const {
@@ -228,6 +238,26 @@ TEST_F(Celebrations, APrizeSoundPlaysOnceAtATimeAndOutlivesItsScene) {
     EXPECT_TRUE(SoundPrizeManager::IsPlaying("grid"));
     Pass(1.5);
     EXPECT_EQ(SoundPrizeManager::instance().node().ChildCount(), 0);
+}
+
+// A celebration still running when the next one starts, or when the card is cleared for a new game, goes: two never
+// play over each other, and none outlives its game.
+TEST_F(Celebrations, ABannerTakesThePlaceOfTheOneOnShowAndEndsWithTheGame) {
+    const auto before = Census();
+    Start(kDupla);
+    const Handle<Node> first = root;
+    Pass(0.5);
+    Start(kMira);
+    world.Step();
+    EXPECT_TRUE(first.IsDestroyed());
+    EXPECT_EQ(Card().celebration(), root.get());
+    EXPECT_TRUE(Card().IsPlayingPremioAnimation());
+
+    Card().Reset();
+    Pass(2 * kStepSeconds);
+    EXPECT_TRUE(root.IsDestroyed());
+    EXPECT_FALSE(Card().IsPlayingPremioAnimation());
+    EXPECT_EQ(Census(), before);
 }
 
 using CelebrationInTheMachine = BingoFixture;

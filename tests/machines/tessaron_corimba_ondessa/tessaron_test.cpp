@@ -85,6 +85,33 @@ TEST_F(TessaronTest, TheDoubleLinesPauseIsACelebrationThatPlayStops) {
     EXPECT_EQ(FirstCard().txtPremio->text, "400");
 }
 
+// Each banner stands until it is destroyed, and says what it was shown.
+TEST_F(TessaronTest, TheFullCardsBannerTakesTheDoublesPlaceAndGoesWithTheGame) {
+    std::vector<std::pair<Handle<Node>, BannerShow>> shown;
+    for (const int prize : {1, 2}) {
+        FirstCard().banners.Add(
+            prize, {"banner", true, [&shown](Node& root, const BannerShow& show) { shown.emplace_back(root, show); }});
+    }
+    SetBet(10);
+    BlankCards();
+    driver.Press("btJoga");
+    RigDraw(kFull);
+    driver.WaitFor([&] { return shown.size() == 2; }, "the full card's banner");
+    EXPECT_EQ(shown[0].second.prize, 1);
+    EXPECT_EQ(shown[0].second.modo, 0) << "the first two rows";
+    EXPECT_TRUE(shown[0].first.IsDestroyed());
+    EXPECT_EQ(shown[1].second.prize, 2);
+    EXPECT_EQ(shown[1].second.modo, 0) << "no jackpot at this bet";
+    EXPECT_EQ(FirstCard().celebration(), shown[1].first.get());
+    EXPECT_TRUE(FirstCard().IsPlayingPremioAnimation());
+
+    // The clearing for the next game takes it away.
+    FirstCard().Reset();
+    driver.Step();
+    EXPECT_TRUE(shown[1].first.IsDestroyed());
+    EXPECT_FALSE(FirstCard().IsPlayingPremioAnimation());
+}
+
 TEST_F(TessaronTest, TheOfferIsDecidedByTheThirtiethBall) {
     for (const auto& [lastBall, opens] : {std::pair{30, true}, {33, false}}) {
         SCOPED_TRACE(lastBall);

@@ -2,8 +2,7 @@
 
 #include <array>
 
-#include "engine/draw/canvas.h"
-#include "foundation/sound_manager.h"
+#include "machines/common/prize_banners.h"
 #include "machines/common/sound_prize_manager.h"
 #include "machines/lampora/celebrations/props.h"
 
@@ -28,19 +27,26 @@ constexpr std::array<Celebration, kJackpotLevel - kFirstCelebratedLevel + 1> kCe
 
 const Celebration& OfLevel(int level) { return kCelebrations.at(level - kFirstCelebratedLevel); }
 
+PrizeBanners MakeBanners() {
+    PrizeBanners banners;
+    for (int level = kFirstCelebratedLevel; level <= kJackpotLevel; ++level) {
+        const Celebration& celebration = OfLevel(level);
+        banners.Add(level,
+                    {celebration.name, level < kFullCardLevel, [&celebration](Node& root, const BannerShow& show) {
+                         celebration.build(
+                             root, {show.prize, SoundPrizeManager::LoadPrizeSound(celebration.sound), show.amount});
+                     }});
+    }
+    return banners;
+}
+
 }  // namespace
 
 std::string_view CelebrationSound(int level) { return OfLevel(level).sound; }
 
-Node& ShowCelebration(int level, Node& card, int jackpot) {
-    const Celebration& celebration = OfLevel(level);
-    return card.parent()->Instantiate(celebration.name, [&](Node& root) {
-        if (level < kFullCardLevel) root.position = card.position;
-        root.Add<CanvasGroup>().blocksRaycasts = false;
-        celebration.build(root, {level, SoundPrizeManager::LoadPrizeSound(celebration.sound), jackpot});
-        // Before anything plays, or a muted game would let the first instant through.
-        SoundManager::ConfigAudios(root);
-    });
+Node& ShowCelebration(int level, Cartela& card, int jackpot) {
+    static const PrizeBanners banners = MakeBanners();
+    return banners.Show(card, {.prize = level, .amount = jackpot});
 }
 
 }  // namespace vorandel

@@ -6,6 +6,7 @@
 
 namespace vorandel {
 
+class Cartela;
 class Node;
 
 // Levels 10 to 14 are the card's own: the double line, Mira, Almost, Perimetro and the full card.
@@ -18,7 +19,8 @@ inline constexpr int kJackpotLevel = 15;
 std::string_view CelebrationSound(int level);
 
 // Starts the celebration in front of the card and its siblings: over the card, or for a full card over the whole
-// cabinet. `jackpot` is the amount that the jackpot's sign shows.
-Node& ShowCelebration(int level, Node& card, int jackpot = 0);
+// cabinet. It becomes the card's celebration on show, in place of one still running. `jackpot` is the amount that the
+// jackpot's sign shows.
+Node& ShowCelebration(int level, Cartela& card, int jackpot = 0);
 
 }  // namespace vorandel

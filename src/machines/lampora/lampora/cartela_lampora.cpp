@@ -104,7 +104,7 @@ void CartelaLampora::ShowPremio(int prize) {
 
     AddPause(SoundPrizeManager::PrizeSoundLength(CelebrationSound(prize)));
     if (id == Full) DebugPrint(jackpot ? "saiu Acumulado" : "saiu Bingo");
-    Premio = ShowCelebration(prize, node(), Rules().acumulado);
+    ShowCelebration(prize, *this, Rules().acumulado);
 }
 
 }  // namespace vorandel
