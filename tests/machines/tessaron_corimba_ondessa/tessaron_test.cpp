@@ -46,9 +46,9 @@ TEST_F(TessaronTest, ItsSceneHasABallAndARestingPlaceForEveryNumberOfTheDrawAndA
     for (int ball = 0; ball < 27; ++ball) EXPECT_EQ(Tessaron::Entry(ball), 0);
     const int lastSix[] = {2, 1, 2, 0, 2, 1};
     for (int ball = 27; ball < 33; ++ball) EXPECT_EQ(Tessaron::Entry(ball), lastSix[ball - 27]);
-    EXPECT_EQ(Drawer().tampinhasFim.size(), 8U);
+    EXPECT_EQ(Drawer().rack.slots.size(), 8U);
     EXPECT_EQ(Drawer().tampinhas.size(), 8U);
-    EXPECT_EQ(Drawer().extras.size(), 8U);
+    EXPECT_EQ(Drawer().rack.balls.size(), 8U);
     EXPECT_EQ(Machine().MaxExtras(), 8);
 }
 
@@ -163,7 +163,7 @@ TEST_F(TessaronTest, ClosingShowsTheUnboughtBallsDimmedButWithSevenBoughtNotTheE
         const int shown = Drawer().bolinhaIndex();
         EXPECT_EQ(shown, bought == 7 ? 7 : 8);
         for (int slot = bought; slot < shown; ++slot) {
-            EXPECT_EQ(Drawer().extras[slot]->body->color, Rgb(0x303030)) << slot;
+            EXPECT_EQ(Drawer().rack.balls[slot]->body->color, Rgb(0x303030)) << slot;
         }
         AwaitPhase(GamePhase::Clear);
     }

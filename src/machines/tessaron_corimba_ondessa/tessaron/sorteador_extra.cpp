@@ -28,7 +28,6 @@ void SorteadorExtra::Open() {
 void SorteadorExtra::Close() {
     StopAllRoutines();
     preparado_ = ultima_ = false;
-    bolinhaIndex_ = 0;
     aberta_ = false;
     Porta->position = pivotFecha;
     ShowClosed(false);
@@ -38,7 +37,7 @@ void SorteadorExtra::Close() {
         cap->position = tampinhasInicio;
         cap->SetActive(false);
     }
-    for (PathBall* ball : extras) ball->node().SetActive(false);
+    rack.Clear();
     node().SetActive(false);
 }
 
@@ -49,7 +48,7 @@ Routine SorteadorExtra::Opening() {
     for (std::size_t slot = 0; slot < tampinhas.size(); ++slot) {
         tampinhas[slot]->SetActive(true);
         if (sndTampinha) sndTampinha->Play();
-        caps.push_back(StartRoutine(SlideTo(*tampinhas[slot], tampinhasFim.at(slot), speed)));
+        caps.push_back(StartRoutine(SlideTo(*tampinhas[slot], rack.slots.at(slot), speed)));
         co_await Seconds(kBetweenCaps);
     }
     for (RoutineHandle& cap : caps) {
@@ -102,17 +101,15 @@ void SorteadorExtra::fechaPorta2() {
 }
 
 Routine SorteadorExtra::drawExtra(int number) {
-    if (bolinhaIndex_ >= std::ssize(tampinhasFim)) co_return;
+    if (rack.Full()) co_return;
     sndCompra->Play();
     co_await Seconds(kBeforeTheDoor);
     Bolao->setNum(number);
     AbrePorta();
     co_await Seconds(kBallDrops);
-    PathBall& ball = *extras.at(bolinhaIndex_);
-    place(ball, tampinhasFim[bolinhaIndex_], number);
-    const bool last = bolinhaIndex_ + 1 == std::ssize(tampinhasFim);
+    rack.Put(number);
     while (Alterando()) co_await NextFrame();
-    if (last) {
+    if (rack.Full()) {
         fechaPorta2();
         ultima_ = true;
         sndFechaCompra->Play();
@@ -120,20 +117,16 @@ Routine SorteadorExtra::drawExtra(int number) {
     } else {
         fechaPorta();
     }
-    ++bolinhaIndex_;
 }
 
 void SorteadorExtra::mostraNaoCompradas(int number) {
-    if (bolinhaIndex_ > kLastShownSlot || bolinhaIndex_ >= std::ssize(extras)) return;
+    if (rack.Filled() > kLastShownSlot || rack.Full()) return;
     AbrePorta();
-    PathBall& ball = *extras[bolinhaIndex_];
-    place(ball, tampinhasFim[bolinhaIndex_], number);
-    ball.Dim();
-    if (bolinhaIndex_ + 1 > kLastShownSlot) {
+    rack.PutUnbought(number);
+    if (rack.Filled() > kLastShownSlot) {
         ultima_ = true;
         Bolao->node().SetActive(false);
     }
-    ++bolinhaIndex_;
 }
 
 }  // namespace vorandel

@@ -3,11 +3,11 @@
 // opened door, and drops into the next slot. At the close, the balls that weren't bought show dimmed.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/core/geometry.h"
 #include "engine/scene/component.h"
+#include "machines/common/extra_rack.h"
 
 namespace vorandel {
 
@@ -17,10 +17,10 @@ class Text;
 
 class SorteadorExtra final : public Component {
 public:
-    std::vector<Node*> tampinhas;    // the caps, by slot
-    std::vector<Vec2> tampinhasFim;  // the slots, where each cap and each extra ball comes to rest
-    Vec2 tampinhasInicio;            // where the caps come from, behind the door
-    float speed = 5;                 // of the caps, in units a second
+    std::vector<Node*> tampinhas;  // the caps, by slot
+    ExtraRack rack;                // the slots, where each cap and each extra ball comes to rest
+    Vec2 tampinhasInicio;          // where the caps come from, behind the door
+    float speed = 5;               // of the caps, in units a second
     float speedDoor = 4;
     Vec2 pivotAbre;
     Vec2 pivotFecha;
@@ -28,15 +28,12 @@ public:
     Node* Porta2 = nullptr;  // the closed door, at rest
     Node* neon = nullptr;
     PathBall* Bolao = nullptr;
-    std::vector<PathBall*> extras;  // by slot
     Text* txtExtraPrice = nullptr;
     Node* capExtra = nullptr;  // beside the price
     AudioSource* sndCompra = nullptr;
     AudioSource* sndFechaCompra = nullptr;
     AudioSource* sndPorta = nullptr;
     AudioSource* sndTampinha = nullptr;
-    // How the machine puts a ball at a place: shown, among its placed balls, with its number.
-    std::function<void(PathBall& ball, Vec2 position, int number)> place;
 
     // The drawer comes out for an offer, and is ready to sell once its caps are in.
     void Open();
@@ -44,7 +41,7 @@ public:
     void Close();
     bool preparado() const { return preparado_; }
     bool Ultima() const { return ultima_; }
-    int bolinhaIndex() const { return bolinhaIndex_; }
+    int bolinhaIndex() const { return rack.Filled(); }
 
     void setExtraPrice(int price);
     // One bought ball, into the next slot.
@@ -67,7 +64,6 @@ private:
     bool aberta_ = false;
     bool preparado_ = false;
     bool ultima_ = false;
-    int bolinhaIndex_ = 0;
 };
 
 }  // namespace vorandel

@@ -220,7 +220,7 @@ void AddDrawer(Tessaron& machine) {
     for (int slot = 0; slot < machine.Row().extras; ++slot) {
         const Vec2 at{kFirstSlotX + kSlotPitch * static_cast<float>(slot), 0};
         AddImage(rail, "tessaron/slot", at);
-        drawer.tampinhasFim.push_back(at);
+        drawer.rack.slots.push_back(at);
     }
     Node& caps = rail.AddChild("caps");
     drawer.tampinhasInicio = kDisplayPlace + Vec2{0, -kDrawerWindow / 2} - kRailPlace;
@@ -228,7 +228,8 @@ void AddDrawer(Tessaron& machine) {
         drawer.tampinhas.push_back(&AddImage(caps, "tessaron/cap", drawer.tampinhasInicio).node());
     }
     Node& balls = rail.AddChild("balls");
-    for (const Vec2 at : drawer.tampinhasFim) drawer.extras.push_back(&AddBall(balls, BallSize::Small, at, "tessaron"));
+    for (const Vec2 at : drawer.rack.slots)
+        drawer.rack.balls.push_back(&AddBall(balls, BallSize::Small, at, "tessaron"));
 
     Node& window = node.AddChild("window", kDisplayPlace, Uniform(kDrawerWindow));
     window.Add<Mask>(kDrawerWindow / 2);
@@ -244,7 +245,7 @@ void AddDrawer(Tessaron& machine) {
     AddImage(node, "tessaron/drawer_frame", kDisplayPlace);
     drawer.neon = &AddGlow(node, "tessaron/drawer_neon", kDisplayPlace).node();
 
-    drawer.place = [&machine](PathBall& ball, Vec2 at, int number) { machine.PlaceExtra(ball, at, number); };
+    drawer.rack.place = [&machine](PathBall& ball, Vec2 at, int number) { machine.PlaceExtra(ball, at, number); };
     drawer.sndCompra = &node.Add<AudioSource>("tessaron/extra_buy");
     drawer.sndFechaCompra = &node.Add<AudioSource>("tessaron/last_slot");
     drawer.sndPorta = &node.Add<AudioSource>("tessaron/door");
