@@ -14,6 +14,9 @@ namespace vorandel {
 namespace {
 
 constexpr float kAjar = 0.25f;
+// The steps of a peek.
+constexpr int kSuspense = 1;
+constexpr int kDoorAjar = 2;
 
 }  // namespace
 
@@ -30,7 +33,7 @@ void ControlePorta::setEnabled(bool shown) {
     if (shown) return;
     node().position = pivotAbre;
     aberta_ = true;
-    stepFilar_ = FilarStep::NotStarted;
+    peek_.Restart();
     suspense->SetActive(false);
     ShowPrice(false);
 }
@@ -55,25 +58,22 @@ Routine ControlePorta::Slide(bool open) {
 }
 
 void ControlePorta::filar() {
-    DebugPrint("filando: " + std::to_string(static_cast<int>(stepFilar_)));
-    switch (stepFilar_) {
-        case FilarStep::NotStarted:
-            stepFilar_ = FilarStep::Suspense;
+    DebugPrint("filando: " + std::to_string(peek_.Step()));
+    peek_.Advance();
+}
+
+void ControlePorta::ShowFilarStep(int step) {
+    switch (step) {
+        case kSuspense:
             sndPorta->Play();
             ShowPrice(false);
             suspense->SetActive(true);
-            break;
-        case FilarStep::Suspense:
-            stepFilar_ = FilarStep::Ajar;
+            return;
+        case kDoorAjar:
             sndPorta->Play();
             node().position = Lerp(node().position, pivotAbre, kAjar);
-            break;
-        case FilarStep::Ajar:
-            stepFilar_ = FilarStep::Uncovered;
-            suspense->SetActive(false);
-            abrePorta();
-            break;
-        case FilarStep::Uncovered: break;
+            return;
+        default: suspense->SetActive(false); abrePorta();
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/geometry.h"
 #include "engine/scene/component.h"
+#include "machines/common/step_peek.h"
 
 namespace vorandel {
 
@@ -38,20 +39,19 @@ public:
     bool aberta() const { return aberta_; }
     bool alterando() const { return slide_.IsRunning(); }
     // The last of those steps was taken.
-    bool filou() const { return stepFilar_ == FilarStep::Uncovered; }
+    bool filou() const { return peek_.Uncovered(); }
 
 private:
-    enum class FilarStep { NotStarted = 4, Suspense = 1, Ajar = 0, Uncovered = -1 };
-
     void OnStart() override;
     void OnUpdate() override;
     Routine Slide(bool open);
     void ShowPrice(bool shown);
     void syncNeon();
+    void ShowFilarStep(int step);
 
     bool aberta_ = true;
     bool neonL_ = false;
-    FilarStep stepFilar_ = FilarStep::NotStarted;
+    StepPeek peek_{3, [this](int step) { ShowFilarStep(step); }};
     RoutineHandle slide_;
 };
 

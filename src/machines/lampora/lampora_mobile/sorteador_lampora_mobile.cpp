@@ -19,6 +19,8 @@ constexpr float kLidSpeed = kUnit;
 
 }  // namespace
 
+SorteadorLamporaMobile::SorteadorLamporaMobile() : peek_(kNudges + 1, [this](int step) { ShowFilaStep(step); }) {}
+
 void SorteadorLamporaMobile::Blank() {
     CancelInvoke();
     StopAllRoutines();
@@ -79,15 +81,18 @@ void SorteadorLamporaMobile::preparaFilar(int number) {
     showBolao(number);
     mascaraFilar->position = mascaraStPos;
     mascaraFilar->SetActive(true);
-    passo_ = 0;
+    peek_.Restart();
 }
 
 bool SorteadorLamporaMobile::filando() const { return mascaraFilar->activeSelf(); }
 
 void SorteadorLamporaMobile::fila() {
-    if (!filando() || passo_ > kNudges) return;
+    if (filando()) peek_.Advance();
+}
+
+void SorteadorLamporaMobile::ShowFilaStep(int step) {
     sndFila->Play();
-    if (++passo_ > kNudges) {
+    if (step > kNudges) {
         StartRoutine(termina());
     } else {
         mascaraFilar->position = Lerp(mascaraFilar->position, mascaraEndPos, kNudge);

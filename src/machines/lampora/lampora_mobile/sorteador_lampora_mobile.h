@@ -7,6 +7,7 @@
 #include "engine/core/geometry.h"
 #include "engine/draw/sprite.h"
 #include "engine/scene/component.h"
+#include "machines/common/step_peek.h"
 
 namespace vorandel {
 
@@ -17,6 +18,8 @@ class Text;
 
 class SorteadorLamporaMobile final : public Component {
 public:
+    SorteadorLamporaMobile();
+
     Node* AnimaBolinhas = nullptr;  // the tumbling balls
     Image* fundoExtra = nullptr;    // behind the price
     std::array<Sprite, 2> fundosExtra;
@@ -46,7 +49,9 @@ private:
     Routine fadeFundoExtra();
     Routine termina();
 
-    int passo_ = 0;    // presses in this peek
+    void ShowFilaStep(int step);
+
+    StepPeek peek_;
     bool c1_ = false;  // the blink's phase
 };
 
