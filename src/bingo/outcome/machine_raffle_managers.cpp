@@ -1,5 +1,7 @@
 #include "bingo/outcome/machine_raffle_managers.h"
 
+#include <cmath>
+
 #include "bingo/rules/card_table.h"
 #include "foundation/cards/patterns.h"
 
@@ -12,6 +14,9 @@ constexpr int kLongDraw = 33;
 // The lines machines make a line in one game of twenty at most.
 constexpr int kLinesPeriod = 20;
 constexpr float kLinesShare = 0.05F;
+// Of the record's wait for a bingo.
+constexpr float kTessaronBingoWait = 0.7F;
+constexpr float kCorimbaBingoWait = 4.3F;
 
 constexpr char LINHA_TOPO[] = "Linha Topo";
 constexpr char LINHA_MEIO[] = "Linha Meio";
@@ -134,19 +139,21 @@ void LinesRaffleManager::Configure() {
     AddPrize(1, {LINHA_BAIXO, kLinha3, rewards_.line}, Offer::No);
 }
 
-bool LinesRaffleManager::BingoAvailable() {
-    const int perBid = StatsParameters::Instance().MinBalanceForBingoPerBid;
-    const std::int64_t scaled = std::int64_t{perBid} * rewards_.bingo / Pays(PatternId::Full);
-    return RaffleManager::BingoAvailable() &&
-           CoversPerBid(GlobalBalance(), static_cast<int>(std::max<std::int64_t>(perBid, scaled)));
+int LinesRaffleManager::BingoWaitPerBid() const {
+    return static_cast<int>(std::lround(rewards_.bingoWait * static_cast<float>(RaffleManager::BingoWaitPerBid())));
 }
 
-// Tessaron's engine counts a quarter of what its card pays.
+// Tessaron's engine counts a quarter of what its card pays. Its books take what the card paid once a game is over, so
+// the quarter lets the start draw place more than its cap allows and leaves little for the extra balls; its full card
+// waits less to make up for that.
 TessaronRaffleManager::TessaronRaffleManager(RaffleSources sources)
-    : LinesRaffleManager(std::move(sources), "TessaronRaffleManager", {.line = 4, .twoLines = 100, .bingo = 1000}) {}
+    : LinesRaffleManager(std::move(sources), "TessaronRaffleManager",
+                         {.line = 4, .twoLines = 100, .bingo = 1000, .bingoWait = kTessaronBingoWait}) {}
 
+// Corimba's full card pays as much as Tessaron's and comes more easily by its extra balls: it waits longer.
 CorimbaRaffleManager::CorimbaRaffleManager(RaffleSources sources)
-    : LinesRaffleManager(std::move(sources), "CorimbaRaffleManager", {.line = 16, .twoLines = 400, .bingo = 4000}) {}
+    : LinesRaffleManager(std::move(sources), "CorimbaRaffleManager",
+                         {.line = 16, .twoLines = 400, .bingo = 4000, .bingoWait = kCorimbaBingoWait}) {}
 
 SenquetRaffleManager::SenquetRaffleManager(RaffleSources sources)
     : RaffleManager(std::move(sources), "SenquetRaffleManager",

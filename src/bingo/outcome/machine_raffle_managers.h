@@ -58,16 +58,15 @@ protected:
         int line;
         int twoLines;
         int bingo;
+        // How long a full card waits, against the other machines' bingos: a share of the record's wait.
+        float bingoWait;
     };
 
     LinesRaffleManager(RaffleSources sources, std::string_view name, Rewards rewards);
 
-public:
-    // A full card waits until the player's losses cover it, whatever it pays beyond the others' bingos.
-    bool BingoAvailable() override;
-
 private:
     void Configure() final;
+    int BingoWaitPerBid() const final;
 
     Rewards rewards_;
 };

@@ -255,9 +255,11 @@ int RaffleManager::StatisticsGroupBalance() { return Saturate(std::int64_t{Total
 
 int RaffleManager::GlobalBalance() { return Saturate(std::int64_t{GlobalTotalSpent()} - GlobalInstantTotalGain()); }
 
+int RaffleManager::BingoWaitPerBid() const { return StatsParameters::Instance().MinBalanceForBingoPerBid; }
+
 bool RaffleManager::BingoAvailable() {
     return !accumulatedRaffled_ && maxPrizeController_.IsBingoOnTop() &&
-           CoversPerBid(GlobalBalance(), StatsParameters::Instance().MinBalanceForBingoPerBid);
+           CoversPerBid(GlobalBalance(), BingoWaitPerBid());
 }
 
 bool RaffleManager::AccumulatedAvailable() {

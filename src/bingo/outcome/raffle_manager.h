@@ -113,6 +113,9 @@ public:
     virtual bool AccumulatedAvailable();
 
 protected:
+    // How far the player must be down, in bets per bid, before a bingo may come.
+    virtual int BingoWaitPerBid() const;
+
     // What placing or removing a number does to the mark that the game's gain must be worked out again.
     enum class FlagChangeTo { NotChange, True, False };
     enum class Offer { No, Opens };  // whether a prize's near miss counts as opening the extra-ball offer
