@@ -30,6 +30,8 @@ cfgScreen& AddMachineSettings(Node& parent, const Sprite& panel, Vec2 gear, cons
     Button& open = button.face ? AddButton(parent, "btCfg", button.face, gear, Uniform(button.size))
                                : kit::IconButton(parent, "btCfg", "kit/icon_gear", {.at = gear, .size = button.size});
     if (button.face) open.pressedSprite = button.pressed;
+    // The open panel lies over its gear, wherever the cabinet puts it.
+    node.BringToFront();
     open.onClick.Connect(*settings, [settings] { settings->setActive(true); });
     return *settings;
 }

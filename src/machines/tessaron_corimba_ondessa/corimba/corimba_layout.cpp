@@ -186,11 +186,12 @@ void BuildCorimba(Node& scene) {
     auto& machine = root.Add<Corimba>();
     machine.writeHelp = WriteHelp;
     AddSounds(machine);
-    const LinesBadges badges = AddLinesPayRows(machine, kLook);
-    Node& overlays = root.AddChild("miniPremios");
     AddPlaque(machine);
     AddTrack(machine);
     AddUnit(machine);
+    // The shelf of the pay table stands in front of the unit's rollers, so that it hides no badge.
+    const LinesBadges badges = AddLinesPayRows(machine, kLook);
+    Node& overlays = root.AddChild("miniPremios");
     Node& cards = root.AddChild("cards");
     for (const Vec2 place : lines_cabinet::kCardPlaces) {
         FitLinesCard(machine, AddCardFace(cards, place), overlays, badges, kLook);
