@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/draw/canvas.h"
 #include "foundation/kit/kit.h"
+#include "machines/common/abre_fecha.h"
 #include "machines/common/count_badge.h"
 #include "machines/common/draw_machine.h"
 #include "machines/common/machine_parts.h"
@@ -86,6 +87,11 @@ void FitLinesCard(DrawMachine& machine, LinesCard& card, Node& overlays, const L
     card.sndCandidato = &sounds.Add<AudioSource>(look.art + "/one_short");
 
     Node& cover = AddCardSwitch(machine, card.node(), Rect::Around({}, kCardBody), 16);
+    if (look.coverSounds) {
+        AbreFecha& shutter = *machine.covers.back();
+        shutter.sndAbre = &shutter.node().Add<AudioSource>(look.art + "/cover_open");
+        shutter.sndFecha = &shutter.node().Add<AudioSource>(look.art + "/cover_close");
+    }
     AddImage(cover, look.art + "/cover");
     kit::Label(cover, "Toque para abrir", kit::Strong(24, look.coverText), {0, -70}, {300, 32});
     card.frame->node().BringToFront();

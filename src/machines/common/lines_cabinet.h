@@ -27,6 +27,7 @@ struct LinesCabinetLook {
     Color payBlink;  // a cell one short, on a pay row
     Color badgeText;
     Color coverText;
+    bool coverSounds = false;  // the covers slide with the folder's "cover_open" and "cover_close"
 };
 
 namespace lines_cabinet {

@@ -48,7 +48,8 @@ const LinesCabinetLook kLook{.art = "corimba",
                              .payLampBack = Rgb(0x0a1020),
                              .payBlink = kCrystal,
                              .badgeText = kit::kNight,
-                             .coverText = Rgb(0x3d1604)};
+                             .coverText = Rgb(0x3d1604),
+                             .coverSounds = true};
 
 void AddTrack(Corimba& machine) {
     const auto ball = [](Node& parent) -> PathBall& {
