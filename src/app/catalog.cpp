@@ -53,6 +53,7 @@
 // Bingo machines
 #include "machines/lampora/lampora/lampora.h"
 #include "machines/lampora/lampora_mobile/lampora_mobile.h"
+#include "machines/tessaron_corimba_ondessa/corimba/corimba.h"
 #include "machines/tessaron_corimba_ondessa/tessaron/tessaron.h"
 
 // Tuning tools
@@ -139,6 +140,7 @@ void FillCatalog(Catalog& catalog) {
     };
     addMachine("Lampora", BuildLampora);
     addMachine("Tessaron", BuildTessaron);
+    addMachine("Corimba", BuildCorimba);
     addMachine("LamporaMobile", BuildLamporaMobile);
 
     // Tuning tools

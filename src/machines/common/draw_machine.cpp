@@ -28,7 +28,6 @@ using enum gameMode;
 using FormatterUtils::ToStringNumber;
 
 constexpr double kBallInterval = 0.25;
-constexpr double kRestBeforeNextGame = 1;
 constexpr double kLastPausePoll = 0.05;
 constexpr double kEveryStep = 0;
 
@@ -151,7 +150,7 @@ void DrawMachine::ResetaJoga() {
     DebugPrint(Prefs::GetAuto() ? "Joga->ResetaJoga auto" : "Joga->ResetaJoga");
     reset();
     desativaBotoes(false);
-    InvokeInGame(kRestBeforeNextGame, [this] { podeJogar() ? Joga() : desativaBotoes(true); });
+    InvokeInGame(pace_.beforeNextGame, [this] { podeJogar() ? Joga() : desativaBotoes(true); });
 }
 
 void DrawMachine::StartGame() {
@@ -301,6 +300,11 @@ void DrawMachine::compraExtra() {
     if (!OfferAwaitsChoice()) return;
     // A celebration has kept a sold-out offer from closing by itself.
     if (!HasBallLeft()) return fechaCompra();
+    if (!ReadyToSell()) {
+        DebugPrint("sorteador preparado=false");
+        DebugPrint("pode comprar " + ToInvariant(OfferAwaitsChoice()));
+        return;
+    }
     if (!round().CanBuy()) {
         cancelaAuto();
         onSemCredito(true);
@@ -355,6 +359,7 @@ Routine DrawMachine::VerificaExtra() {
         co_await Seconds(rest);
         co_await WaitingPause();
     }
+    while (HasBallLeft() && !ReadyToSell()) co_await NextFrame();
     comprando = false;
     // A celebration takes this as the press that stops it, and the offer then stays open.
     if (soldOut) fechaCompra();

@@ -47,6 +47,7 @@ protected:
         double beforeSoldOut = 1;          // from there to the close, when no ball is left
         double beforeLapse = 0;            // or to the end of the game, when no card lacks a number any more
         double unboughtOnShow = 0;         // from the close to the payout
+        double beforeNextGame = 1;         // from the press that clears a game without a win to the next game
         bool offerWaitsForBall = false;    // it is prepared only when the ball that decided it has arrived and no
                                            // card is paused
         bool skipsAutomaticGames = false;  // the first press skips the draw of an automatic game too
@@ -81,6 +82,9 @@ protected:
     // and then goes on with this version, or with `ExtraVerifica`.
     virtual void Compra();
     virtual void AdvanceReveal() {}
+    // The cabinet can take a purchase now. Until it can, a press of buy is ignored before it charges, and the next
+    // ball's sale waits for it.
+    virtual bool ReadyToSell() const { return true; }
     // Brings extra ball `extraIndex` out; the cards check it when this ends.
     virtual Routine DeliverExtraBall() = 0;
     // The offer was closed: show the unbought balls, and put out its lights.

@@ -7,6 +7,7 @@
 #include "bingo/pedra_color.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/debug_log.h"
+#include "engine/draw/image.h"
 #include "engine/draw/text.h"
 #include "engine/scene/node.h"
 #include "foundation/formatter_utils.h"
@@ -36,7 +37,17 @@ void LinesCard::setNum(int index, int number) {
     pedras.at(index)->setNum(number);
 }
 
-void LinesCard::setAposta(int bet) { capcn->text = std::to_string(bet); }
+// Small bets take a colour each, and the bigger ones the last three.
+Color LinesCard::FrameColour(int bet) const {
+    if (bet >= 50) return frameColours.back();
+    if (bet > 10) return frameColours[bet >= 25 ? 8 : 7];
+    return frameColours[static_cast<std::size_t>(std::clamp(bet, 1, 10) - 1)];
+}
+
+void LinesCard::setAposta(int bet) {
+    capcn->text = std::to_string(bet);
+    if (frame) frame->color = FrameColour(bet);
+}
 
 void LinesCard::check(const CardReport& report) {
     match_e_ = false;

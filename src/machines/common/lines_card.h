@@ -8,12 +8,14 @@
 
 #include "bingo/cartela.h"
 #include "bingo/rules/lines_rules.h"
+#include "engine/core/color.h"
 #include "machines/common/prize_banners.h"
 
 namespace vorandel {
 
 class AudioSource;
 class CountBadge;
+class Image;
 class MiniPattern;
 class PedraColor;
 class Text;
@@ -30,6 +32,8 @@ public:
     AudioSource* sndCandidato = nullptr;  // a cell becomes one short
     Text* capcn = nullptr;                // the bet
     Text* txtPremio = nullptr;
+    Image* frame = nullptr;                // its colour tells the bet
+    std::array<Color, 10> frameColours{};  // of the machine, from the smallest bets to the biggest
     // The double's banner and the full card's, which also shows the jackpot. Until a machine gives them, the card's
     // pause, lights and sound are the show.
     PrizeBanners banners;
@@ -62,6 +66,7 @@ protected:
     virtual Routine animaBloco(CellSet cells);
 
 private:
+    Color FrameColour(int bet) const;
     void Show(const CardReport& report);
     void pisca(int cell, int tier, int value);
     void OnMade(LinesPattern pattern, CellSet cells);

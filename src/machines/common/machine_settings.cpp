@@ -13,7 +13,7 @@ constexpr Vec2 kPanelSize{420, 340};
 
 }  // namespace
 
-cfgScreen& AddMachineSettings(Node& parent, const Sprite& panel, Vec2 gear) {
+cfgScreen& AddMachineSettings(Node& parent, const Sprite& panel, Vec2 gear, const SettingsButtonLook& button) {
     cfgScreen* settings = nullptr;
     Node& node = parent.Instantiate("machineSettings", [&](Node& root) {
         AddImage(root, panel, {}, kPanelSize);
@@ -27,7 +27,11 @@ cfgScreen& AddMachineSettings(Node& parent, const Sprite& panel, Vec2 gear) {
         kit::IconButton(node, "btFechaCfg", "kit/icon_cross", {.at = kPanelSize / 2 - Vec2{28, 28}, .size = 52});
     close.onClick.Connect(*settings, [settings] { settings->setActive(false); });
     node.SetActive(false);
-    Button& open = kit::IconButton(parent, "btCfg", "kit/icon_gear", {.at = gear, .size = 40});
+    Button& open = button.face ? AddButton(parent, "btCfg", button.face, gear, Uniform(button.size))
+                               : kit::IconButton(parent, "btCfg", "kit/icon_gear", {.at = gear, .size = button.size});
+    if (button.face) open.pressedSprite = button.pressed;
+    // The open panel lies over its gear, wherever the cabinet puts it.
+    node.BringToFront();
     open.onClick.Connect(*settings, [settings] { settings->setActive(true); });
     return *settings;
 }

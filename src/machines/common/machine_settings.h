@@ -59,8 +59,15 @@ private:
 using CfgTessaron = cfgScreen;
 using CfgCorimbaMain = cfgScreen;
 
+// The machine's own button that opens the panel, at rest and pressed; without one, the kit's gear.
+struct SettingsButtonLook {
+    Sprite face;
+    Sprite pressed;
+    float size = 40;
+};
+
 // Builds the panel on the machine's picture, hidden in the middle of the screen, with a button that closes it, and a
 // gear at `gear` on `parent` that opens it.
-cfgScreen& AddMachineSettings(Node& parent, const Sprite& panel, Vec2 gear);
+cfgScreen& AddMachineSettings(Node& parent, const Sprite& panel, Vec2 gear, const SettingsButtonLook& button = {});
 
 }  // namespace vorandel

@@ -21,10 +21,19 @@ constexpr int kHighestNumber = 99;
 
 }  // namespace
 
+static PathBall& AddBallWithBody(Node& parent, bool big, Vec2 position, const std::string& art,
+                                 const std::string& bodyArt);
+
 void PathBall::setNum(int number) {
     number = std::clamp(number, kLowestNumber, kHighestNumber);
     txtNumero->text = std::to_string(number);
-    body->color = kColourOfTens[std::clamp((number - 1) / 10, 0, static_cast<int>(kColourOfTens.size()) - 1)];
+    if (bodiesByTens.empty()) {
+        body->color = kColourOfTens[std::clamp((number - 1) / 10, 0, static_cast<int>(kColourOfTens.size()) - 1)];
+    } else {
+        body->sprite =
+            bodiesByTens[std::min<std::size_t>(static_cast<std::size_t>(number / 10), bodiesByTens.size() - 1)];
+        body->color = kWhite;
+    }
     face->color = kWhite;
     Rest();
 }
@@ -53,7 +62,7 @@ void PathBall::OnUpdate() {
         const Vec2 target = myPath[curPath_];
         const float rolled = std::min(step, Distance(node().position, target));
         node().position = MoveTowards(node().position, target, step);
-        txtNumero->node().rotation += rolled * (curPath_ == 0 ? spinSpeed : -spinSpeed);
+        txtNumero->node().rotation += rolled * (curPath_ == 0 || !turnsBack ? spinSpeed : -spinSpeed);
         step -= rolled;
         if (node().position == target && ++curPath_ == myPath.size()) return Rest();
     }
@@ -61,7 +70,21 @@ void PathBall::OnUpdate() {
 
 PathBall& AddBall(Node& parent, BallSize size, Vec2 position, const std::string& art) {
     const bool big = size == BallSize::Big;
-    Image& body = AddImage(parent, art + (big ? "/ball_big" : "/ball"), position);
+    return AddBallWithBody(parent, big, position, art, art + (big ? "/ball_big" : "/ball"));
+}
+
+PathBall& AddBallByTens(Node& parent, BallSize size, Vec2 position, const std::string& art) {
+    constexpr int kTens = 9;
+    const bool big = size == BallSize::Big;
+    const std::string body = art + (big ? "/ball_big_" : "/ball_");
+    PathBall& ball = AddBallWithBody(parent, big, position, art, body + "1");
+    for (int tens = 1; tens <= kTens; ++tens) ball.bodiesByTens.emplace_back(body + std::to_string(tens));
+    return ball;
+}
+
+static PathBall& AddBallWithBody(Node& parent, bool big, Vec2 position, const std::string& art,
+                                 const std::string& bodyArt) {
+    Image& body = AddImage(parent, bodyArt, position);
     Node& node = body.node();
     auto& ball = node.Add<PathBall>();
     ball.body = &body;

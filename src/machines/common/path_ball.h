@@ -1,10 +1,12 @@
-// A numbered ball that rolls along a path into its resting place. Its colour tells the tens of its number.
+// A numbered ball that rolls along a path into its resting place. Its colour tells the tens of its number: a white body
+// is tinted, or a machine gives a picture for each ten.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "engine/core/geometry.h"
+#include "engine/draw/sprite.h"
 #include "engine/scene/component.h"
 
 namespace vorandel {
@@ -22,7 +24,10 @@ public:
     float speed = 3;           // units a second
     float unit = kUnit;        // the pixels in one of them
     float spinSpeed = 0;       // degrees for each pixel that it rolls: anticlockwise to the first waypoint, then back
+    bool turnsBack = true;     // false keeps it turning one way all along
     float restAngle = 0;
+    // For 0 to 9, 10 to 19 and so on, the last for all the rest. Empty, the body is tinted.
+    std::vector<Sprite> bodiesByTens;
 
     // Leaves the ball at rest where it is. A number that doesn't fit in two digits, or is below 1, shows as the nearest
     // that does.
@@ -45,5 +50,7 @@ enum class BallSize { Small, Big };  // a machine's small one, and 100 pixels
 
 // A hidden ball, in the look of that folder of art: "ball" and "ball_face", "ball_big" and "ball_big_face".
 PathBall& AddBall(Node& parent, BallSize size, Vec2 position = {}, const std::string& art = "machines");
+// The same with a body for each ten: "ball_1" to "ball_9", or "ball_big_1" to "ball_big_9".
+PathBall& AddBallByTens(Node& parent, BallSize size, Vec2 position, const std::string& art);
 
 }  // namespace vorandel

@@ -5,13 +5,9 @@
 
 namespace vorandel {
 
-class Image;
-
 class CartelaTessaron final : public LinesCard {
 public:
-    Image* frame = nullptr;  // its colour tells the bet
-
-    void setAposta(int bet) override;
+    CartelaTessaron();
 };
 
 }  // namespace vorandel

@@ -14,8 +14,6 @@ namespace tessaron {
 inline constexpr Color kFlame = Rgb(0xff5a1a);
 inline constexpr Color kEmber = Rgb(0xff3a4a);
 
-inline constexpr Vec2 kCardBody{376, 252};
-
 // The card alone: no cover, no pay rows and no sounds.
 CartelaTessaron& AddCardFace(Node& parent, Vec2 position);
 
