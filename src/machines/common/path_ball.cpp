@@ -19,10 +19,20 @@ constexpr Color kUnboughtFace = Rgb(0x8a8a96);
 constexpr int kLowestNumber = 1;
 constexpr int kHighestNumber = 99;
 
-}  // namespace
+PathBall& AddBallWithBody(Node& parent, bool big, Vec2 position, const std::string& art, const std::string& bodyArt) {
+    Image& body = AddImage(parent, bodyArt, position);
+    Node& node = body.node();
+    auto& ball = node.Add<PathBall>();
+    ball.body = &body;
+    ball.face = &AddImage(node, art + (big ? "/ball_big_face" : "/ball_face"));
+    // The number fills two thirds of the ball's height.
+    const float numberSize = big ? 60.0f : 23.0f * node.size.y / 36.0f;
+    ball.txtNumero = &AddText(node, "", {.font = Font::Counter, .size = numberSize, .color = Rgb(0x120a38)});
+    node.SetActive(false);
+    return ball;
+}
 
-static PathBall& AddBallWithBody(Node& parent, bool big, Vec2 position, const std::string& art,
-                                 const std::string& bodyArt);
+}  // namespace
 
 void PathBall::setNum(int number) {
     number = std::clamp(number, kLowestNumber, kHighestNumber);
@@ -79,20 +89,6 @@ PathBall& AddBallByTens(Node& parent, BallSize size, Vec2 position, const std::s
     const std::string body = art + (big ? "/ball_big_" : "/ball_");
     PathBall& ball = AddBallWithBody(parent, big, position, art, body + "1");
     for (int tens = 1; tens <= kTens; ++tens) ball.bodiesByTens.emplace_back(body + std::to_string(tens));
-    return ball;
-}
-
-static PathBall& AddBallWithBody(Node& parent, bool big, Vec2 position, const std::string& art,
-                                 const std::string& bodyArt) {
-    Image& body = AddImage(parent, bodyArt, position);
-    Node& node = body.node();
-    auto& ball = node.Add<PathBall>();
-    ball.body = &body;
-    ball.face = &AddImage(node, art + (big ? "/ball_big_face" : "/ball_face"));
-    // The number fills two thirds of the ball's height.
-    const float numberSize = big ? 60.0f : 23.0f * node.size.y / 36.0f;
-    ball.txtNumero = &AddText(node, "", {.font = Font::Counter, .size = numberSize, .color = Rgb(0x120a38)});
-    node.SetActive(false);
     return ball;
 }
 
