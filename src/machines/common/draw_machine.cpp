@@ -233,6 +233,11 @@ void DrawMachine::Place(PathBall& ball, Vec2 position) {
     ball.setNum(CurrentNumber());
 }
 
+void DrawMachine::PlaceExtra(PathBall& ball, Vec2 position, int number) {
+    InitBall(ball.node(), nullptr, ball.node().parent()->WorldTransform().Apply(position), 0, GetBallScale());
+    ball.setNum(number);
+}
+
 void DrawMachine::CheckDrawnBall() {
     CheckCartelas();
     StartInGame(RefreshNextStep());

@@ -35,6 +35,8 @@ public:
     void toggleCartelas(int card);
     int contaCartelas() const;
     bool IsOpen(int card) const { return Aberta.at(card); }
+    // For a rack of extra balls: shows `number` on a ball at rest at a place of its parent.
+    void PlaceExtra(PathBall& ball, Vec2 position, int number);
 
 protected:
     // Times are in seconds.

@@ -65,11 +65,6 @@ void Corimba::PlaceBall() {
     Place(ball, ball.myPath.back());
 }
 
-void Corimba::PlaceExtra(PathBall& ball, Vec2 position, int number) {
-    InitBall(ball.node(), nullptr, ball.node().parent()->WorldTransform().Apply(position), 0, GetBallScale());
-    ball.setNum(number);
-}
-
 // The offer
 
 Routine Corimba::preparaExtra() {

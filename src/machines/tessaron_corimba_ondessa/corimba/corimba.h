@@ -28,9 +28,6 @@ public:
     Vec2 textoGratisTo;
 
     std::vector<std::string> GetPrizes() const override;
-    // For the unit: shows that number on a ball at rest at a place of its parent.
-    void PlaceExtra(PathBall& ball, Vec2 position, int number);
-
     // From the unit's lid opening to the cards checking the ball.
     static constexpr double kReleaseToCheck = 0.8;
 

@@ -78,11 +78,6 @@ void Tessaron::PlaceBall() {
     Place(ball, ball.myPath.back());
 }
 
-void Tessaron::PlaceExtra(PathBall& ball, Vec2 position, int number) {
-    InitBall(ball.node(), nullptr, ball.node().parent()->WorldTransform().Apply(position), 0, GetBallScale());
-    ball.setNum(number);
-}
-
 void Tessaron::ShowOnBolao() {
     bolao->node().SetActive(true);
     bolao->setNum(CurrentNumber());

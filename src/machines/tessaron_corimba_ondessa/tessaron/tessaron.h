@@ -38,8 +38,6 @@ public:
 
     // The first twenty-seven balls enter at the arch's top, the last six by turns at the three entries.
     static int Entry(int ball);
-    // For the drawer: shows that number on a ball at rest at a place of its parent.
-    void PlaceExtra(PathBall& ball, Vec2 position, int number);
 
 private:
     int EntryOf(int ball) const override { return Entry(ball); }
