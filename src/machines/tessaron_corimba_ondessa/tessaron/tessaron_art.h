@@ -3,6 +3,7 @@
 
 #include "engine/core/color.h"
 #include "engine/scene/node.h"
+#include "machines/common/mini_pattern.h"
 
 namespace vorandel {
 
@@ -15,11 +16,16 @@ inline constexpr Color kFlame = Rgb(0xff5a1a);
 inline constexpr Color kEmber = Rgb(0xff3a4a);
 
 inline constexpr Vec2 kCardBody{376, 252};
+// The card's cells, around this point of the card.
+inline constexpr CellGrid kCardGrid{{72, 66}};
+inline constexpr Vec2 kGridCentre{-2, -19};
 
 // The card alone: no cover, no pay rows and no sounds.
 CartelaTessaron& AddCardFace(Node& parent, Vec2 position);
 
 void WriteHelp(HelpBook& book);
+// Gives the card its banners for the double line, the full card and the jackpot.
+void AddBanners(CartelaTessaron& card);
 
 }  // namespace tessaron
 }  // namespace vorandel

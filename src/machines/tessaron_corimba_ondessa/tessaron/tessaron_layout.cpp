@@ -44,8 +44,6 @@ constexpr float kTurn = 12;  // cuts the corner from a lane into a row
 constexpr float kTrackUnit = 2 * kUnit;
 constexpr float kDegreesPerPixel = 1.4f;
 
-constexpr CellGrid kCardGrid{{72, 66}};
-constexpr Vec2 kGridCentre{-2, -19};
 constexpr Vec2 kBetPlace{-119, 102};
 constexpr Vec2 kPrizePlace{86, 102};
 constexpr CellGrid kMiniGrid{{13, 11}};
@@ -176,6 +174,7 @@ void AddCard(Tessaron& machine, Node& cards, Node& overlays, Vec2 position,
         card.sndPremios[prize] = &sounds.Add<AudioSource>(prizes[prize]);
     }
     card.sndCandidato = &sounds.Add<AudioSource>("tessaron/one_short");
+    AddBanners(card);
 
     Node& cover = AddCardSwitch(machine, card.node(), Rect::Around({}, kCardBody), 16);
     AddImage(cover, "tessaron/cover");
