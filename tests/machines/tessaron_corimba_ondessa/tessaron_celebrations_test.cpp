@@ -168,6 +168,19 @@ TEST_P(EachBanner, ItsRowsLightTheirTilesInOrderAndTheRayRunsBeforeTheNeon) {
     EXPECT_FALSE(first.Raio->activeSelf());
 }
 
+// The full card's banner takes the place of a double's that is still on show, and keeps the sound that came with it.
+TEST_F(TessaronCelebrations, ABannerThatTakesAnothersPlaceLeavesTheNewPrizesSoundPlaying) {
+    Start(kPrizes[0]);
+    const Handle<Node> dupla = root;
+    Pass(0.5);
+    TheCard().sndPremios[2]->Play();
+    Start(kPrizes[3]);
+    driver.Step();
+    EXPECT_TRUE(dupla.IsDestroyed());
+    EXPECT_EQ(TheCard().celebration(), root.get());
+    EXPECT_TRUE(TheCard().sndPremios[2]->IsPlaying());
+}
+
 // Which rows each double plays on: the mode tells them, and the upper of the last two plays the first row's effect.
 TEST_F(TessaronCelebrations, EachDoubleLightsItsOwnTwoRows) {
     constexpr struct {

@@ -30,8 +30,11 @@ void FimBanner::OnEnable() {
     if (duracao > 0) Invoke("destruir", duracao, [this] { node().Destroy(); });
 }
 
+// A banner that another has taken the place of leaves the new prize's sounds alone.
 void FimBanner::OnDisable() {
-    if (card) card->StopPremioSounds();
+    if (!card) return;
+    const Node* onShow = card->celebration();
+    if (!onShow || onShow == &node()) card->StopPremioSounds();
 }
 
 void BingoTessaron::OnEnable() {

@@ -19,7 +19,7 @@ class Image;
 class LinesCard;
 
 // On a banner's root: it ends the banner after `duracao` seconds and, whenever the banner goes, silences the prize
-// sounds of the card that made it.
+// sounds of the card that made it, unless a newer banner of that card has taken its place.
 class FimBanner final : public Component {
 public:
     Handle<LinesCard> card;

@@ -93,7 +93,7 @@ std::array<Node*, 3> AddRows(Node& root, const Pace& pace, Node& burst) {
 }
 
 ExplodeRosa& AddBurst(Node& root, const Pace& pace) {
-    Node& burst = Hidden(root.AddChild("explode", {0, kGridCentre.y}, Uniform(110)));
+    Node& burst = Hidden(root.AddChild("explode", {0, kGridCentre.y}, Uniform(90)));
     AddGlow(burst, Art("burst"));
     auto& explode = burst.Add<ExplodeRosa>();
     explode.segundos = pace.burstSeconds;
@@ -155,10 +155,9 @@ Node& AddFlyingBanner(Node& root, bool jackpot, int coins, float seconds) {
     const float halfWidth = jackpot ? 290 : 260;
     const float inward = Inward(root, halfWidth);
     Node& finale = Hidden(root.AddChild(jackpot ? "BannerAcumulado" : "BannerBingo", {inward, 0}));
-    Dim(finale, 0.45f);
     Sound(finale, "explosion").playOnEnable = true;
 
-    Node& blaze = AddGlow(finale, Art("explosion"), {0, 4}, Uniform(jackpot ? 330 : 300)).node();
+    Node& blaze = AddGlow(finale, Art("explosion"), {0, 4}, Uniform(jackpot ? 300 : 270)).node();
     kit::Pulse(blaze, 1.08f, 0.4f);
     Node& ball = AddImage(blaze, Art("fireball"), {}, Uniform(150)).node();
     ball.Add<FireBall>().spinSpeed = 2;
@@ -168,6 +167,10 @@ Node& AddFlyingBanner(Node& root, bool jackpot, int coins, float seconds) {
         AddSpark(finale, {side * 120, 96}, 44, side * 2.5f);
     }
     Sparks(finale, jackpot ? kGoldSpark : kPink, jackpot ? 40 : 28, 700);
+    if (jackpot) {
+        ParticleSystem& coins = kit::CoinBurst(finale, {0, 20}, 18);
+        coins.style.playOnEnable = true;
+    }
     kit::Sparkles(finale, {}, {360, 240}, jackpot ? 14 : 8);
 
     Node& amount = Hidden(AddAmount(finale, coins, {0, -100}, jackpot ? 40 : 36));
@@ -189,10 +192,13 @@ Node& AddFlyingBanner(Node& root, bool jackpot, int coins, float seconds) {
     return finale;
 }
 
-Node& AddRaysBehind(Node& root, float size) {
-    Node& rays = AddFlickeringRays(root, size);
-    rays.SetSiblingIndex(0);
-    return rays;
+// Behind all of the banner, so that the rows and the banner stay bright; a full card also darkens the cabinet.
+Node& AddRaysBehind(Node& root, float size, bool dims) {
+    Node& behind = Hidden(root.AddChild("tampaRaios"));
+    behind.SetSiblingIndex(0);
+    if (dims) Dim(behind, 0.5f);
+    AddFlickeringRays(behind, size).SetActive(true);
+    return behind;
 }
 
 FimBanner& EndsWithCard(Node& root, CartelaTessaron& card, int code) {
@@ -208,7 +214,7 @@ void BuildLinhaDupla(Node& root, const BannerShow& show, CartelaTessaron& card) 
     auto& dupla = root.Add<LinhaDuplaTessaron>();
     dupla.Linhas = AddRows(root, kDoublePace, burst.node());
     dupla.modo = show.modo;
-    burst.tampaRaios = &AddRaysBehind(root, 300);
+    burst.tampaRaios = &AddRaysBehind(root, 260, false);
     burst.banner = burst.banner2 = &AddTwinBanner(root, card.GetPremio());
     burst.node().BringToFront();
 }
@@ -220,12 +226,15 @@ void BuildLinhaBingo(Node& root, const BannerShow& show, CartelaTessaron& card) 
     auto& bingo = root.Add<BingoTessaron>();
     bingo.Linhas = AddRows(root, kFullPace, burst.node());
     bingo.modo = show.modo;
-    burst.tampaRaios = &AddRaysBehind(root, 360);
+    burst.tampaRaios = &AddRaysBehind(root, 280, true);
     // What is left of the seconds once the rows have burst.
     const float rest = end.duracao - 1.9f;
     burst.banner = &AddFlyingBanner(root, false, card.GetPremio(), rest);
     burst.banner2 = &AddFlyingBanner(root, true, card.GetPremio(), rest);
+    // The first row's tiles stay lit behind the banner; its neon goes out with the others.
     burst.limpar = {bingo.Linhas[1], bingo.Linhas[2]};
+    const auto& firstNeon = bingo.Linhas[0]->Get<TillesCtlTessaron>()->Neontiles;
+    burst.limpar.insert(burst.limpar.end(), firstNeon.begin(), firstNeon.end());
     burst.node().BringToFront();
 }
 
