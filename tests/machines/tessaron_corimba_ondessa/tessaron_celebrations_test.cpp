@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "engine/audio/audio_source.h"
+#include "engine/draw/canvas.h"
 #include "engine/draw/text.h"
 #include "engine/scene/world.h"
 #include "foundation/cards/patterns.h"
@@ -224,6 +225,9 @@ TEST_F(TessaronCelebrations, TheFullCardAndTheJackpotBurstIntoTheirOwnBanners) {
         AgeWhen([&] { return !flying; });
         EXPECT_LT(Age(), Length(prize));
         EXPECT_TRUE(root);
+        // What is left fades out with the banner's last moments.
+        AgeWhen([&] { return Age() > Length(prize) - 2 * kStepSeconds; });
+        EXPECT_LT(shown.Get<CanvasGroup>()->alpha, 0.5);
         EXPECT_EQ(flight.outroObject->GetInChildren<Text>()->text,
                   FormatterUtils::ToStringNumber(TheCard().GetPremio()));
         AgeWhen([] { return false; });

@@ -30,6 +30,7 @@ constexpr float kScreenHalfWidth = 640;
 constexpr float kScreenMargin = 10;
 constexpr float kRayHead = 70;  // from the ray's centre, as drawn
 constexpr float kRayHalfLength = 100;
+constexpr float kFinaleFade = 0.15f;
 
 // How quickly a banner's rows light and burst, so that its banner shows well within the card's pause.
 struct Pace {
@@ -54,6 +55,13 @@ float Inward(const Node& root, float halfWidth) {
     const float x = root.WorldPosition().x;
     const float limit = kScreenHalfWidth - kScreenMargin - halfWidth;
     return std::clamp(x, -limit, limit) - x;
+}
+
+// How long after its start a banner's rows have burst: the tiles, the ray's run along the row, the neon and the burst.
+float BannerAt(const Pace& pace) {
+    const float run = kCardGrid.pitch.x * static_cast<float>(kCardGrid.columns - 1) + kRayHalfLength - kRayHead;
+    return static_cast<float>(kCardGrid.columns * pace.betweenTiles) + run / (pace.raySpeed * kUnit) +
+           pace.neonSeconds + pace.burstSeconds;
 }
 
 TillesCtlTessaron& AddRow(Node& root, int row, const Pace& pace) {
@@ -150,7 +158,7 @@ Node& AddTwinBanner(Node& root, int coins) {
 }
 
 // A blaze of fire with fireballs and sparks behind a banner that flies in, pulses with its words and flies on, leaving
-// what the card won.
+// what the card won. It fades in, and out again by the end of `seconds`.
 Node& AddFlyingBanner(Node& root, bool jackpot, int coins, float seconds) {
     const float halfWidth = jackpot ? 290 : 260;
     const float inward = Inward(root, halfWidth);
@@ -188,7 +196,7 @@ Node& AddFlyingBanner(Node& root, bool jackpot, int coins, float seconds) {
     AddImage(face, Art(jackpot ? "banner_jackpot" : "banner_full"));
     AddLocalizedText(face, jackpot ? "ACUMULADO" : "BINGO!", Words(jackpot ? 54 : 52), {0, jackpot ? -52.0f : -30.0f},
                      {jackpot ? 400.0f : 360.0f, 62});
-    FadeInAndOut(finale, seconds, 0.15f);
+    FadeInAndOut(finale, seconds, kFinaleFade);
     return finale;
 }
 
@@ -227,8 +235,7 @@ void BuildLinhaBingo(Node& root, const BannerShow& show, CartelaTessaron& card) 
     bingo.Linhas = AddRows(root, kFullPace, burst.node());
     bingo.modo = show.modo;
     burst.tampaRaios = &AddRaysBehind(root, 280, true);
-    // What is left of the seconds once the rows have burst.
-    const float rest = end.duracao - 1.9f;
+    const float rest = end.duracao - BannerAt(kFullPace);
     burst.banner = &AddFlyingBanner(root, false, card.GetPremio(), rest);
     burst.banner2 = &AddFlyingBanner(root, true, card.GetPremio(), rest);
     // The first row's tiles stay lit behind the banner; its neon goes out with the others.
