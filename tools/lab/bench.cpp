@@ -97,6 +97,12 @@ constexpr Scenario kScenarios[] = {
         await cancel
         press cancel
         await btApostaPlus
+        prize Bingo
+        press btJoga
+        celebration starts
+        celebration ends
+        celebration starts
+        celebration ends
     )"},
     {"LamporaMobile", "LamporaMobile", R"(
         prize MW

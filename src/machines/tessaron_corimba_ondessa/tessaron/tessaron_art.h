@@ -18,6 +18,8 @@ inline constexpr Color kEmber = Rgb(0xff3a4a);
 CartelaTessaron& AddCardFace(Node& parent, Vec2 position);
 
 void WriteHelp(HelpBook& book);
+// Gives the card its banners for the double line, the full card and the jackpot.
+void AddBanners(CartelaTessaron& card);
 
 }  // namespace tessaron
 }  // namespace vorandel

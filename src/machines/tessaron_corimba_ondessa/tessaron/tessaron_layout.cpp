@@ -159,7 +159,9 @@ void BuildTessaron(Node& scene) {
     AddDrawer(machine);
     Node& cards = root.AddChild("cards");
     for (const Vec2 place : lines_cabinet::kCardPlaces) {
-        FitLinesCard(machine, AddCardFace(cards, place), overlays, badges, kLook);
+        CartelaTessaron& card = AddCardFace(cards, place);
+        FitLinesCard(machine, card, overlays, badges, kLook);
+        AddBanners(card);
     }
     AddMachineSettings(root, "tessaron/settings", kPlaquePlace + Vec2{-204, 0});
     machine.textoGratis = &root.AddChild("textoGratis");

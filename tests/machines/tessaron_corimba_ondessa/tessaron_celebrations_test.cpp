@@ -1,0 +1,275 @@
+#include "machines/tessaron_corimba_ondessa/tessaron/celebrations/banners.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <tuple>
+
+#include "engine/audio/audio_source.h"
+#include "engine/draw/canvas.h"
+#include "engine/draw/text.h"
+#include "engine/scene/world.h"
+#include "foundation/cards/patterns.h"
+#include "foundation/formatter_utils.h"
+#include "foundation/prefs.h"
+#include "machines/tessaron_corimba_ondessa/tessaron/cartela_tessaron.h"
+#include "support/bingo_fixture.h"
+
+namespace vorandel {
+namespace {
+
+using namespace rect3x5;
+
+// A banner of a card, as the card shows it: the prize's code, and the banner's mode.
+struct Prize {
+    const char* name;
+    int code;  // 1 the double, 2 the full card, 3 the jackpot
+    int modo;
+};
+constexpr Prize kPrizes[] = {
+    {"DoubleOfTheFirstTwoRows", 1, 0},
+    {"DoubleOfTheOuterRows", 1, 1},
+    {"DoubleOfTheLastTwoRows", 1, 2},
+    {"FullCard", 2, 0},
+    {"Jackpot", 3, 1},
+};
+
+class TessaronCelebrations : public BingoFixture {
+protected:
+    TessaronCelebrations() : BingoFixture("Tessaron") {}
+
+    static CartelaTessaron& TheCard(int index = 0) { return static_cast<CartelaTessaron&>(Card(index)); }
+
+    void Start(const Prize& prize, int card = 0) {
+        CartelaTessaron& shown = TheCard(card);
+        root = shown.banners.Show(shown, {.prize = std::min(prize.code, 2), .modo = prize.modo});
+        startedAt = Time::Now();
+    }
+    static float Length(const Prize& prize) { return TheCard().sndPremios.at(prize.code)->clip.length(); }
+
+    template <class T>
+    T& Part() const {
+        return *root->GetInChildren<T>(/*includeInactive=*/true);
+    }
+    template <class T>
+    std::vector<T*> Parts() const {
+        return root->GetAllInChildren<T>(/*includeInactive=*/true);
+    }
+
+    // The banner's age when the condition first holds, or when it is over.
+    double AgeWhen(const std::function<bool()>& condition) {
+        while (root && !condition() && Age() < 30) driver.Step();
+        return Age();
+    }
+    double Age() const { return Time::Now() - startedAt; }
+    void Pass(double seconds) {
+        const double until = Time::Now() + seconds;
+        while (Time::Now() < until - kStepSeconds / 2) driver.Step();
+    }
+
+    static int NodesBelow(const Node& node) {
+        int count = node.ChildCount();
+        for (const Node* child : node.Children()) count += NodesBelow(*child);
+        return count;
+    }
+    static auto Census() {
+        World& world = World::Current();
+        return std::tuple(NodesBelow(world.Root()), world.ComponentCount(), world.RoutineCount());
+    }
+
+    Handle<Node> root;
+    double startedAt = 0;
+};
+
+class EachBanner : public TessaronCelebrations, public testing::WithParamInterface<Prize> {};
+
+INSTANTIATE_TEST_SUITE_P(Prizes, EachBanner, testing::ValuesIn(kPrizes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(EachBanner, EndsWithThePauseThatItsSoundSetsAndLeavesNothing) {
+    const auto before = Census();
+    Start(GetParam());
+    EXPECT_NEAR(AgeWhen([] { return false; }), Length(GetParam()), 2 * kStepSeconds);
+    driver.Step();
+    EXPECT_EQ(Census(), before);
+    EXPECT_FALSE(TheCard().IsPlayingPremioAnimation());
+}
+
+TEST_P(EachBanner, CanBeStoppedAtAnyMoment) {
+    const auto before = Census();
+    const float length = Length(GetParam());
+    for (int eleventh = 0; eleventh < 11; ++eleventh) {
+        const double moment = length * eleventh / 11;
+        Start(GetParam());
+        Pass(moment);
+        ASSERT_TRUE(root) << moment;
+        TheCard().StopPremioAnimation();
+        driver.Step();
+        ASSERT_EQ(Census(), before) << "stopped at " << moment;
+    }
+}
+
+// Every sound that it starts, from the first instant to the last, plays unheard.
+TEST_P(EachBanner, IsSilentFromItsFirstInstantWithSoundOff) {
+    Prefs::SetSoundOn(false);
+    Start(GetParam());
+    int heard = 0, played = 0;
+    AgeWhen([&] {
+        for (const AudioSource* source : Parts<AudioSource>()) {
+            played += source->IsPlaying();
+            heard += source->IsPlaying() && source->volume > 0;
+        }
+        return false;
+    });
+    EXPECT_GT(played, 0);
+    EXPECT_EQ(heard, 0);
+}
+
+// Ended or stopped, the banner silences the prize sounds of the card that made it, and of no other.
+TEST_P(EachBanner, SilencesThePrizeSoundsOfItsCard) {
+    for (const bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped ? "stopped" : "ended");
+        AudioSource& longest = *TheCard().sndPremios[3];
+        AudioSource& other = *TheCard(1).sndPremios[3];
+        Start(GetParam());
+        // Later than the banner, so that they outlast it.
+        Pass(0.5);
+        longest.Play();
+        other.Play();
+        if (stopped) root->Destroy();
+        AgeWhen([] { return false; });
+        driver.Step();
+        EXPECT_FALSE(longest.IsPlaying());
+        EXPECT_TRUE(other.IsPlaying());
+        other.Stop();
+    }
+}
+
+TEST_P(EachBanner, ItsRowsLightTheirTilesInOrderAndTheRayRunsBeforeTheNeon) {
+    Start(GetParam());
+    const auto rows = Parts<TillesCtlTessaron>();
+    ASSERT_EQ(rows.size(), 3U);
+    const TillesCtlTessaron& first = *rows[0];
+    for (std::size_t tile = 0; tile < first.tiles.size(); ++tile) {
+        AgeWhen([&] { return first.tiles[tile]->activeSelf(); });
+        EXPECT_EQ(std::ranges::count_if(first.tiles, &Node::activeSelf), static_cast<long>(tile) + 1);
+        EXPECT_FALSE(first.Raio->activeSelf());
+    }
+    const double rayAt = AgeWhen([&] { return first.Raio->activeSelf(); });
+    const double neonAt = AgeWhen([&] { return first.Neontiles[0]->activeSelf(); });
+    EXPECT_GT(neonAt, rayAt);
+    EXPECT_TRUE(std::ranges::all_of(first.Neontiles, &Node::activeSelf));
+    EXPECT_EQ(first.Raio->position, first.fimRaio);
+    // The banner shows in good time to be seen.
+    const ExplodeRosa& burst = Part<ExplodeRosa>();
+    const Node& banner = GetParam().modo == 1 && GetParam().code != 1 ? *burst.banner2 : *burst.banner;
+    const double bannerAt = AgeWhen([&] { return banner.activeSelf(); });
+    EXPECT_LT(bannerAt, Length(GetParam()) * 0.6);
+    EXPECT_FALSE(first.Raio->activeSelf());
+}
+
+// The full card's banner takes the place of a double's that is still on show, and keeps the sound that came with it.
+TEST_F(TessaronCelebrations, ABannerThatTakesAnothersPlaceLeavesTheNewPrizesSoundPlaying) {
+    Start(kPrizes[0]);
+    const Handle<Node> dupla = root;
+    Pass(0.5);
+    TheCard().sndPremios[2]->Play();
+    Start(kPrizes[3]);
+    driver.Step();
+    EXPECT_TRUE(dupla.IsDestroyed());
+    EXPECT_EQ(TheCard().celebration(), root.get());
+    EXPECT_TRUE(TheCard().sndPremios[2]->IsPlaying());
+}
+
+// Which rows each double plays on: the mode tells them, and the upper of the last two plays the first row's effect.
+TEST_F(TessaronCelebrations, EachDoubleLightsItsOwnTwoRows) {
+    constexpr struct {
+        int modo;
+        std::array<bool, 3> shown;
+        bool firstMoves;
+    } kDoubles[] = {{0, {true, true, false}, false}, {1, {true, false, true}, false}, {2, {true, false, true}, true}};
+    for (const auto& [modo, shown, firstMoves] : kDoubles) {
+        SCOPED_TRACE(modo);
+        Start({"", 1, modo});
+        const auto& dupla = Part<LinhaDuplaTessaron>();
+        const Vec2 secondRow = dupla.Linhas[1]->position;
+        for (int row = 0; row < 3; ++row) EXPECT_EQ(dupla.Linhas[row]->activeSelf(), shown[row]) << row;
+        EXPECT_EQ(dupla.Linhas[0]->position == secondRow, firstMoves);
+        root->Destroy();
+        driver.Step();
+    }
+}
+
+// The full card and the jackpot light every row, but only the first bursts, into the banner of its prize.
+TEST_F(TessaronCelebrations, TheFullCardAndTheJackpotBurstIntoTheirOwnBanners) {
+    for (const Prize& prize : {kPrizes[3], kPrizes[4]}) {
+        SCOPED_TRACE(prize.name);
+        Start(prize);
+        const ExplodeRosa& burst = Part<ExplodeRosa>();
+        Node& full = *burst.banner;
+        Node& jackpot = *burst.banner2;
+        const auto rows = Parts<TillesCtlTessaron>();
+        EXPECT_TRUE(std::ranges::all_of(rows, [](auto* row) { return row->node().activeSelf(); }));
+        EXPECT_EQ(std::ranges::count_if(rows, [&](auto* row) { return !row->isSegundario; }), 1);
+        const Node& shown = prize.modo == 1 ? jackpot : full;
+        AgeWhen([&] { return full.activeSelf() || jackpot.activeSelf(); });
+        EXPECT_TRUE(shown.activeSelf());
+        EXPECT_FALSE((prize.modo == 1 ? full : jackpot).activeSelf());
+        // The banner flies in, pulses with its sound, and flies out of sight.
+        const BannerBingo2& flight = *shown.GetInChildren<BannerBingo2>(true);
+        AgeWhen([&] { return flight.noCentro(); });
+        EXPECT_TRUE(flight.sndPlay->IsPlaying());
+        EXPECT_TRUE(flight.outroObject->activeSelf());
+        const Handle<Node> flying = flight.node();
+        AgeWhen([&] { return !flying; });
+        EXPECT_LT(Age(), Length(prize));
+        EXPECT_TRUE(root);
+        // What is left fades out with the banner's last moments.
+        AgeWhen([&] { return Age() > Length(prize) - 2 * kStepSeconds; });
+        EXPECT_LT(shown.Get<CanvasGroup>()->alpha, 0.5);
+        EXPECT_EQ(flight.outroObject->GetInChildren<Text>()->text,
+                  FormatterUtils::ToStringNumber(TheCard().GetPremio()));
+        AgeWhen([] { return false; });
+    }
+}
+
+// In a game: the card's banner, and the play button and the close of the offer, which stop it before anything else.
+TEST_F(TessaronCelebrations, PlayStopsTheFullCardsBannerAndItsSoundBeforeItSkips) {
+    SetBet(10);
+    // Well before the offer, whose buttons cover the play button.
+    BlankCards();
+    driver.Press("btJoga");
+    RigDraw(kFull, 20);
+    driver.WaitFor([] { return TheCard().celebration() && TheCard().celebration()->name == "linhaBingo"; },
+                   "the full card's banner");
+    const Handle<Node> banner = const_cast<Node*>(TheCard().celebration());
+    EXPECT_TRUE(TheCard().sndPremios[2]->IsPlaying());
+    EXPECT_TRUE(driver.Sees(FormatterUtils::ToStringNumber(TheCard().GetPremio())));
+    driver.Press("btJoga");
+    driver.Step();
+    EXPECT_FALSE(banner);
+    EXPECT_FALSE(TheCard().sndPremios[2]->IsPlaying());
+    EXPECT_FALSE(TheCard().IsPlayingPremioAnimation());
+    EXPECT_NE(Machine().GetModo(), gameMode::modo_pulando) << "the press only stopped the banner";
+}
+
+TEST_F(TessaronCelebrations, TheOffersCloseStopsTheDoublesBannerAndLeavesTheOfferOpen) {
+    StartGame(kLinha1 | kLinha2);
+    driver.WaitFor([] { return TheCard().celebration() != nullptr; }, "the double's banner");
+    const Handle<Node> banner = const_cast<Node*>(TheCard().celebration());
+    EXPECT_EQ(banner->name, "linhaDupla");
+    driver.WaitFor([this] { return driver.Sees(Localized("LINHA DUPLA")); }, "the double's words");
+    driver.UntilPressable("cancel");
+    ASSERT_TRUE(banner) << "the offer came after the banner had gone";
+    driver.Press("cancel");
+    driver.Step();
+    EXPECT_FALSE(banner);
+    EXPECT_FALSE(TheCard().sndPremios[1]->IsPlaying());
+    // The offer is still there to be taken or closed.
+    driver.UntilPressable("buy");
+    EXPECT_EQ(Machine().Phase(), GamePhase::Offer);
+}
+
+}  // namespace
+}  // namespace vorandel
