@@ -22,25 +22,7 @@ Routine SlideOutAndDestroy(Node& panel, Vec2 home, Node& root) {
     root.Destroy();
 }
 
-Routine Resize(Node& node, std::span<const Size> sizes) {
-    for (std::size_t i = 0; i < sizes.size(); ++i) {
-        co_await Grow(node, sizes[i].scale, sizes[std::min(i + 1, sizes.size() - 1)].scale, sizes[i].seconds);
-    }
-}
-
-Routine Grow(Node& node, float from, float to, float seconds) {
-    for (float elapsed = 0; elapsed < seconds - kStepSeconds / 2; elapsed += Time::DeltaTime()) {
-        node.scale = Uniform(Lerp(from, to, elapsed / seconds));
-        co_await NextFrame();
-    }
-    node.scale = Uniform(to);
-}
-
 Routine OpenBurst(Node& node) { return Grow(node, 0.1f, 1.4f, kBurstSeconds); }
-
-void SetAllActive(std::span<Node* const> nodes, bool active) {
-    for (Node* node : nodes) node->SetActive(active);
-}
 
 void MarkerRun::OnUpdate() {
     if (terminou) return;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "machines/common/celebration_kit.h"
 #include "machines/common/slide.h"
 
 namespace vorandel {
@@ -17,17 +18,8 @@ Routine PivotSlide(Node& mover, Vec2 pivot);
 // Slides a celebration's panel home, and then removes the celebration.
 Routine SlideOutAndDestroy(Node& panel, Vec2 home, Node& root);
 
-struct Size {
-    float scale;
-    float seconds;  // until the next size, toward which it glides
-};
-Routine Resize(Node& node, std::span<const Size> sizes);
-// Evenly from one scale to the other.
-Routine Grow(Node& node, float from, float to, float seconds);
 // How a burst opens: from a speck to 1.4 times its size, a tenth each frame.
 Routine OpenBurst(Node& node);
-
-void SetAllActive(std::span<Node* const> nodes, bool active);
 
 // Carries its node from marker ("marca") to marker. The markers are its siblings.
 class MarkerRun : public Component {

@@ -41,11 +41,6 @@ AudioSource& Sound(Node& owner, std::string_view name) {
     return owner.Add<AudioSource>(AudioClip(std::string(kFolder).append(name)));
 }
 
-Node& Hidden(Node& node) {
-    node.SetActive(false);
-    return node;
-}
-
 std::string Multiplier(int level) { return FormatterUtils::ToStringNumber(kLamporaCard.RuleOfLevel(level).pays) + "x"; }
 
 Node& Stage(Node& root, const CelebrationPrize& prize, Color halo) {
@@ -60,43 +55,11 @@ Node& Stage(Node& root, const CelebrationPrize& prize, Color halo) {
     return stage;
 }
 
-void Dim(Node& parent, float alpha) { parent.AddChild("dim").Add<Veil>(Rgb(0x0a0628, alpha)); }
-
-void FadeInAndOut(Node& node, float seconds, float fade) {
-    auto& group = node.GetOrAdd<CanvasGroup>();
-    group.alpha = 0;
-    const auto pose = [&group, fades = seconds / fade](float t) {
-        group.alpha = Eased(Ease::InQuad, std::min(t, 1 - t) * fades);
-    };
-    tween::Run(node, pose, {.time = seconds});
-}
-
-void SpringUp(Node& node) {
-    const auto pose = [&node, size = node.scale](float t) { node.scale = size * Eased(Ease::OutBack, t); };
-    node.Add<Animator>().AddState("spring", {.length = kSpringSeconds, .pose = pose});
-}
-
 Node& Blast(Node& parent, Color color, float size, Vec2 at) {
     Node& blast = parent.AddChild("blast", at);
     AddImage(blast, Art("blast"), {}, Uniform(size), color);
     AddGlow(blast, "kit/glow", {}, Uniform(size));
     return Hidden(blast);
-}
-
-ParticleSystem& Sparks(Node& parent, Color color, int count, float speed) {
-    return parent.AddChild("sparks").Add<ParticleSystem>(ParticleStyle{
-        .sprites = {"kit/sparkle"},
-        .colors = {kWhite, color, color},
-        .additive = true,
-        .burst = count,
-        .life = {0.4f, 0.9f},
-        .size = {speed / 20, speed / 9},
-        .speed = {speed / 2, speed},
-        .spin = {-200, 200},
-        .drag = 1.6f,
-        .endScale = 0.3f,
-        .playOnEnable = true,
-    });
 }
 
 ParticleSystem& Trail(Node& node, Color color, float size) {

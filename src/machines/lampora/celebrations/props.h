@@ -8,6 +8,7 @@
 #include "engine/motion/animator.h"
 #include "engine/motion/particle_system.h"
 #include "engine/ui/layout.h"
+#include "machines/common/celebration_kit.h"
 
 namespace vorandel {
 
@@ -40,23 +41,14 @@ constexpr Vec2 CellPlace(int cell, Vec2 pitch = {73, 72}) {
 // One of the celebrations' own pictures or sounds.
 Sprite Art(std::string_view name);
 AudioSource& Sound(Node& owner, std::string_view name);
-Node& Hidden(Node& node);
 // "750x"
 std::string Multiplier(int level);
 
 // A window onto the card, behind which panels slide, in a spotlight that lasts as long as the prize sound.
 Node& Stage(Node& root, const CelebrationPrize& prize, Color halo);
-// Darkens what is behind the celebration.
-void Dim(Node& parent, float alpha);
-// Over `seconds` in all, of which each fade takes `fade`.
-void FadeInAndOut(Node& node, float seconds, float fade);
-// Each time the node is shown it springs up from nothing.
-void SpringUp(Node& node);
 
 // A hidden flash and shock wave, as wide as `size` at scale 1.
 Node& Blast(Node& parent, Color color, float size, Vec2 at = {});
-// Sparks that fly each time their node is shown.
-ParticleSystem& Sparks(Node& parent, Color color, int count, float speed);
 // Sparks left behind by the node.
 ParticleSystem& Trail(Node& node, Color color, float size);
 // A fountain of coins, which waits for `Play`.
