@@ -17,8 +17,6 @@ namespace {
 constexpr float kPayRowsY = -42;
 constexpr float kPayRowPitch = 126;
 
-constexpr CellGrid kCardGrid{{72, 66}};
-constexpr Vec2 kGridCentre{-2, -19};
 constexpr Vec2 kBetPlace{-119, 102};
 constexpr Vec2 kPrizePlace{86, 102};
 constexpr CellGrid kMiniGrid{{13, 11}};

@@ -8,6 +8,7 @@
 #include "engine/core/color.h"
 #include "engine/ui/layout.h"
 #include "machines/common/lines_card.h"
+#include "machines/common/mini_pattern.h"
 
 namespace vorandel {
 
@@ -34,6 +35,9 @@ namespace lines_cabinet {
 
 inline constexpr Vec2 kCardPlaces[] = {{-436, 152}, {436, 152}, {-436, -114}, {436, -114}};
 inline constexpr Vec2 kCardBody{376, 252};
+// The card's cells, around this point of the card.
+inline constexpr CellGrid kCardGrid{{72, 66}};
+inline constexpr Vec2 kGridCentre{-2, -19};
 
 // A pay row's centre: the line, the double, the full card.
 Vec2 PayRowPlace(int row);
