@@ -104,6 +104,20 @@ constexpr Scenario kScenarios[] = {
         celebration starts
         celebration ends
     )"},
+    // A double line with extra balls bought, then a full card, whose cabinet-wide mine is the busiest moment.
+    {"Corimba", "Corimba", R"(
+        prize Linha Dupla 1
+        press btApostaMax
+        await buy
+        press buy
+        await cancel
+        press cancel
+        await btApostaPlus
+        prize Bingo
+        press btJoga
+        until BINGO!
+        celebration ends
+    )"},
     {"LamporaMobile", "LamporaMobile", R"(
         prize MW
         press btApostaMax

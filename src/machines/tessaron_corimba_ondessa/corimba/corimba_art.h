@@ -18,6 +18,8 @@ inline constexpr Color kCrystal = Rgb(0x35d8ff);
 CartelaCorimba& AddCardFace(Node& parent, Vec2 position);
 
 void WriteHelp(HelpBook& book);
+// Gives the card its banners for the double line, the full card and the jackpot.
+void AddBanners(CartelaCorimba& card);
 
 }  // namespace corimba
 }  // namespace vorandel

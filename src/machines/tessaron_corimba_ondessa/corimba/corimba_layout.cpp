@@ -195,10 +195,14 @@ void BuildCorimba(Node& scene) {
     Node& overlays = root.AddChild("miniPremios");
     Node& cards = root.AddChild("cards");
     for (const Vec2 place : lines_cabinet::kCardPlaces) {
-        FitLinesCard(machine, AddCardFace(cards, place), overlays, badges, kLook);
+        CartelaCorimba& card = AddCardFace(cards, place);
+        FitLinesCard(machine, card, overlays, badges, kLook);
+        AddBanners(card);
     }
     AddMachineSettings(root, "corimba/settings", kSettingsPlace,
                        {"corimba/settings_button", "corimba/settings_button_pressed", 48});
+    // Its gear stands beside the cards, under the mine that a full card opens over the whole cabinet.
+    root.Find("btCfg")->SetSiblingIndex(cards.SiblingIndex());
     machine.textoGratis = &root.AddChild("textoGratis");
     machine.textoGratisFrom = {-820, 0};
     machine.textoGratisTo = {};
