@@ -11,6 +11,8 @@ namespace vorandel {
 namespace {
 
 constexpr float kSpringSeconds = 0.3f;
+constexpr float kScreenHalfWidth = 640;
+constexpr float kScreenMargin = 10;
 
 }  // namespace
 
@@ -69,6 +71,12 @@ ParticleSystem& Sparks(Node& parent, Color color, int count, float speed) {
         .endScale = 0.3f,
         .playOnEnable = true,
     });
+}
+
+float Inward(const Node& root, float halfWidth) {
+    const float x = root.WorldPosition().x;
+    const float limit = kScreenHalfWidth - kScreenMargin - halfWidth;
+    return std::clamp(x, -limit, limit) - x;
 }
 
 }  // namespace props

@@ -32,6 +32,8 @@ void FadeInAndOut(Node& node, float seconds, float fade);
 void SpringUp(Node& node);
 // Sparks that fly each time their node is shown.
 ParticleSystem& Sparks(Node& parent, Color color, int count, float speed);
+// A sideways shift that keeps something this wide, at the middle of `root`, inside the picture.
+float Inward(const Node& root, float halfWidth);
 
 }  // namespace props
 }  // namespace vorandel

@@ -38,6 +38,8 @@ inline constexpr Vec2 kCardBody{376, 252};
 // The card's cells, around this point of the card.
 inline constexpr CellGrid kCardGrid{{72, 66}};
 inline constexpr Vec2 kGridCentre{-2, -19};
+// The centre of a cell, on the card, by its column and its row.
+constexpr Vec2 CellPlace(int column, int row) { return kGridCentre + kCardGrid.Centre(column * kCardGrid.rows + row); }
 
 // A pay row's centre: the line, the double, the full card.
 Vec2 PayRowPlace(int row);

@@ -98,13 +98,13 @@ protected:
     double startedAt = 0;
 };
 
-class EachBanner : public CorimbaCelebrations, public testing::WithParamInterface<Prize> {};
+class EachCorimbaBanner : public CorimbaCelebrations, public testing::WithParamInterface<Prize> {};
 
-INSTANTIATE_TEST_SUITE_P(Prizes, EachBanner, testing::ValuesIn(kPrizes),
+INSTANTIATE_TEST_SUITE_P(Prizes, EachCorimbaBanner, testing::ValuesIn(kPrizes),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The whole show fits in the prize's pause: the double reaches its end by itself, the full card its last burst.
-TEST_P(EachBanner, EndsWithinThePauseThatItsSoundSetsAndLeavesNothing) {
+TEST_P(EachCorimbaBanner, EndsWithinThePauseThatItsSoundSetsAndLeavesNothing) {
     const auto before = Census();
     Start(GetParam());
     const double finaleAt = GetParam().code == 1 ? AgeWhen([&] { return Part<LinhaDuplaCorimba>().fim(); })
@@ -118,7 +118,7 @@ TEST_P(EachBanner, EndsWithinThePauseThatItsSoundSetsAndLeavesNothing) {
     EXPECT_FALSE(TheCard().IsPlayingPremioAnimation());
 }
 
-TEST_P(EachBanner, CanBeStoppedAtAnyMoment) {
+TEST_P(EachCorimbaBanner, CanBeStoppedAtAnyMoment) {
     const auto before = Census();
     const float length = Length(GetParam());
     for (int eleventh = 0; eleventh < 11; ++eleventh) {
@@ -133,7 +133,7 @@ TEST_P(EachBanner, CanBeStoppedAtAnyMoment) {
 }
 
 // Every sound that it starts, from the first instant to the last, plays unheard.
-TEST_P(EachBanner, IsSilentFromItsFirstInstantWithSoundOff) {
+TEST_P(EachCorimbaBanner, IsSilentFromItsFirstInstantWithSoundOff) {
     Prefs::SetSoundOn(false);
     Start(GetParam());
     int heard = 0, played = 0;
@@ -150,7 +150,7 @@ TEST_P(EachBanner, IsSilentFromItsFirstInstantWithSoundOff) {
 
 // Ended or stopped, the banner silences the prize sounds of the card that made it, and of no other; the card that
 // made it need not be the first under the banner's parent.
-TEST_P(EachBanner, SilencesThePrizeSoundsOfTheCardThatMadeIt) {
+TEST_P(EachCorimbaBanner, SilencesThePrizeSoundsOfTheCardThatMadeIt) {
     for (const bool stopped : {false, true}) {
         SCOPED_TRACE(stopped ? "stopped" : "ended");
         AudioSource& own = *TheCard(1).sndPremios[3];

@@ -82,12 +82,12 @@ protected:
     double startedAt = 0;
 };
 
-class EachBanner : public TessaronCelebrations, public testing::WithParamInterface<Prize> {};
+class EachTessaronBanner : public TessaronCelebrations, public testing::WithParamInterface<Prize> {};
 
-INSTANTIATE_TEST_SUITE_P(Prizes, EachBanner, testing::ValuesIn(kPrizes),
+INSTANTIATE_TEST_SUITE_P(Prizes, EachTessaronBanner, testing::ValuesIn(kPrizes),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_P(EachBanner, EndsWithThePauseThatItsSoundSetsAndLeavesNothing) {
+TEST_P(EachTessaronBanner, EndsWithThePauseThatItsSoundSetsAndLeavesNothing) {
     const auto before = Census();
     Start(GetParam());
     EXPECT_NEAR(AgeWhen([] { return false; }), Length(GetParam()), 2 * kStepSeconds);
@@ -96,7 +96,7 @@ TEST_P(EachBanner, EndsWithThePauseThatItsSoundSetsAndLeavesNothing) {
     EXPECT_FALSE(TheCard().IsPlayingPremioAnimation());
 }
 
-TEST_P(EachBanner, CanBeStoppedAtAnyMoment) {
+TEST_P(EachTessaronBanner, CanBeStoppedAtAnyMoment) {
     const auto before = Census();
     const float length = Length(GetParam());
     for (int eleventh = 0; eleventh < 11; ++eleventh) {
@@ -111,7 +111,7 @@ TEST_P(EachBanner, CanBeStoppedAtAnyMoment) {
 }
 
 // Every sound that it starts, from the first instant to the last, plays unheard.
-TEST_P(EachBanner, IsSilentFromItsFirstInstantWithSoundOff) {
+TEST_P(EachTessaronBanner, IsSilentFromItsFirstInstantWithSoundOff) {
     Prefs::SetSoundOn(false);
     Start(GetParam());
     int heard = 0, played = 0;
@@ -127,7 +127,7 @@ TEST_P(EachBanner, IsSilentFromItsFirstInstantWithSoundOff) {
 }
 
 // Ended or stopped, the banner silences the prize sounds of the card that made it, and of no other.
-TEST_P(EachBanner, SilencesThePrizeSoundsOfItsCard) {
+TEST_P(EachTessaronBanner, SilencesThePrizeSoundsOfItsCard) {
     for (const bool stopped : {false, true}) {
         SCOPED_TRACE(stopped ? "stopped" : "ended");
         AudioSource& longest = *TheCard().sndPremios[3];
@@ -146,7 +146,7 @@ TEST_P(EachBanner, SilencesThePrizeSoundsOfItsCard) {
     }
 }
 
-TEST_P(EachBanner, ItsRowsLightTheirTilesInOrderAndTheRayRunsBeforeTheNeon) {
+TEST_P(EachTessaronBanner, ItsRowsLightTheirTilesInOrderAndTheRayRunsBeforeTheNeon) {
     Start(GetParam());
     const auto rows = Parts<TillesCtlTessaron>();
     ASSERT_EQ(rows.size(), 3U);

@@ -44,14 +44,6 @@ Routine FadeIn(std::vector<Image*> images, double step) {
 
 }  // namespace
 
-void FimCorimba::OnEnable() {
-    if (duracao > 0) Invoke("destruir", duracao, [this] { node().Destroy(); });
-}
-
-void FimCorimba::OnDisable() {
-    if (card) card->StopPremioSounds();
-}
-
 // The double line
 
 void EsteiraL1::OnEnable() {

@@ -12,6 +12,7 @@
 #include "engine/core/geometry.h"
 #include "engine/core/handle.h"
 #include "engine/scene/component.h"
+#include "machines/common/banner_end.h"
 
 namespace vorandel {
 
@@ -21,18 +22,6 @@ class LinesCard;
 class ParticleSystem;
 
 namespace corimba {
-
-// On a banner's root: it ends the banner after `duracao` seconds and, whenever the banner goes, silences the prize
-// sounds of the card that made it.
-class FimCorimba final : public Component {
-public:
-    Handle<LinesCard> card;
-    float duracao = 0;  // above 0, the banner removes itself after that long
-
-private:
-    void OnEnable() override;
-    void OnDisable() override;
-};
 
 class CarrinhoL1;
 

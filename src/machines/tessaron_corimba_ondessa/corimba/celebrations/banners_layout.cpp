@@ -19,6 +19,7 @@ namespace vorandel::corimba {
 namespace {
 
 using namespace props;
+using lines_cabinet::CellPlace;
 using lines_cabinet::kCardGrid;
 using lines_cabinet::kGridCentre;
 
@@ -28,24 +29,12 @@ constexpr int kJackpotCode = 3;
 // However long its sound, the full card's scene is over by then.
 constexpr float kLongestFullCard = 20;
 
-constexpr float kScreenHalfWidth = 640;
-constexpr float kScreenMargin = 10;
 constexpr Color kGoldSpark = Rgb(0xffd24a);
 constexpr Color kTimberDark = Rgb(0x2a1406);
 
 Sprite Art(std::string_view name) { return Sprite("corimba/celebrations/" + std::string(name)); }
 AudioSource& Sound(Node& owner, std::string_view name) {
     return owner.Add<AudioSource>(AudioClip("corimba/celebrations/" + std::string(name)));
-}
-
-int CellOf(int column, int row) { return column * kCardGrid.rows + row; }
-Vec2 CellPlace(int column, int row) { return kGridCentre + kCardGrid.Centre(CellOf(column, row)); }
-
-// A sideways shift that keeps something this wide, at the middle of the root, inside the picture.
-float Inward(const Node& root, float halfWidth) {
-    const float x = root.WorldPosition().x;
-    const float limit = kScreenHalfWidth - kScreenMargin - halfWidth;
-    return std::clamp(x, -limit, limit) - x;
 }
 
 TextStyle Words(float size) {
@@ -186,7 +175,7 @@ BannerDuplaCorimba& AddTwinSign(Node& finale, int coins) {
 }
 
 void BuildLinhaDupla(Node& root, const BannerShow& show, CartelaCorimba& card) {
-    auto& end = root.Add<FimCorimba>();
+    auto& end = root.Add<FimBanner>();
     end.card = card;
     end.duracao = card.sndPremios.at(kDoubleCode)->clip.length();
 
@@ -294,7 +283,7 @@ BingoCorimba& AddFinalScene(Node& root, bool jackpot, int coins) {
 
 void BuildLinhaBingo(Node& root, const BannerShow& show, CartelaCorimba& card) {
     const bool jackpot = show.modo == 1;
-    auto& end = root.Add<FimCorimba>();
+    auto& end = root.Add<FimBanner>();
     end.card = card;
     end.duracao = std::min(kLongestFullCard, card.sndPremios.at(jackpot ? kJackpotCode : kFullCode)->clip.length());
 

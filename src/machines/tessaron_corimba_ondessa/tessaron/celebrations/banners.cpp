@@ -26,17 +26,6 @@ constexpr float kDegreesPerSpin = 1.5f;
 
 }  // namespace
 
-void FimBanner::OnEnable() {
-    if (duracao > 0) Invoke("destruir", duracao, [this] { node().Destroy(); });
-}
-
-// A banner that another has taken the place of leaves the new prize's sounds alone.
-void FimBanner::OnDisable() {
-    if (!card) return;
-    const Node* onShow = card->celebration();
-    if (!onShow || onShow == &node()) card->StopPremioSounds();
-}
-
 void BingoTessaron::OnEnable() {
     Linhas[0]->Get<TillesCtlTessaron>()->modo = modo;
     SetAllActive(Linhas, true);

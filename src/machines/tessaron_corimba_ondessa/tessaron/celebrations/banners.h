@@ -11,24 +11,13 @@
 #include "engine/core/geometry.h"
 #include "engine/core/handle.h"
 #include "engine/scene/component.h"
+#include "machines/common/banner_end.h"
 
 namespace vorandel {
 
 class AudioSource;
 class Image;
 class LinesCard;
-
-// On a banner's root: it ends the banner after `duracao` seconds and, whenever the banner goes, silences the prize
-// sounds of the card that made it, unless a newer banner of that card has taken its place.
-class FimBanner final : public Component {
-public:
-    Handle<LinesCard> card;
-    float duracao = 0;  // above 0, the banner removes itself after that long
-
-private:
-    void OnEnable() override;
-    void OnDisable() override;
-};
 
 // The full card (`modo` 0) or the jackpot (`modo` 1): every row lights, and the first one bursts into the banner.
 class BingoTessaron final : public Component {

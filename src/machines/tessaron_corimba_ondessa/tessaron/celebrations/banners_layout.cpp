@@ -20,6 +20,7 @@ namespace vorandel::tessaron {
 namespace {
 
 using namespace props;
+using lines_cabinet::CellPlace;
 using lines_cabinet::kCardGrid;
 using lines_cabinet::kGridCentre;
 
@@ -30,7 +31,6 @@ constexpr int kJackpotCode = 3;
 constexpr Color kPink = Rgb(0xff4f8b);
 constexpr Color kGoldSpark = Rgb(0xffd24a);
 constexpr float kScreenHalfWidth = 640;
-constexpr float kScreenMargin = 10;
 constexpr float kRayHead = 70;  // from the ray's centre, as drawn
 constexpr float kRayHalfLength = 100;
 constexpr float kFinaleFade = 0.15f;
@@ -48,16 +48,6 @@ constexpr Pace kFullPace{0.2, 12, 0.45f, 0.6f};
 Sprite Art(std::string_view name) { return Sprite("tessaron/celebrations/" + std::string(name)); }
 AudioSource& Sound(Node& owner, std::string_view name) {
     return owner.Add<AudioSource>(AudioClip("tessaron/celebrations/" + std::string(name)));
-}
-
-int CellOf(int column, int row) { return column * kCardGrid.rows + row; }
-Vec2 CellPlace(int column, int row) { return kGridCentre + kCardGrid.Centre(CellOf(column, row)); }
-
-// A sideways shift that keeps something this wide, at the middle of the root, inside the picture.
-float Inward(const Node& root, float halfWidth) {
-    const float x = root.WorldPosition().x;
-    const float limit = kScreenHalfWidth - kScreenMargin - halfWidth;
-    return std::clamp(x, -limit, limit) - x;
 }
 
 // How long after its start a banner's rows have burst: the tiles, the ray's run along the row, the neon and the burst.
