@@ -248,16 +248,16 @@ TEST_F(Drawing, ATextureIsMadeOnlyAsTheFirstLoadOfAFrame) {
                                              "", "", "", ""));
 }
 
-// Making a page takes a few milliseconds: a spare one is made once loading has been quiet a while, and what opens next
-// finds it ready.
+// Making a page takes a few milliseconds: a spare one is made within the budget once loading has been quiet a while,
+// and what opens next finds it ready.
 TEST_F(Drawing, APageIsMadeBeforeItIsNeeded) {
     NotingTarget noting;
     TextureCache cache(noting);
     std::vector<Sprite> pictures;  // three to a shelf and three shelves to a page
     for (std::uint32_t i = 0; i < 10; ++i)
         pictures.emplace_back(std::make_shared<const Bitmap>(300, 300, 0xff000000u | i));
-    const auto frame = [&](std::size_t count) {
-        cache.BeginFrame(kPlentyOfTime);
+    const auto frame = [&](std::size_t count, std::size_t budget = SIZE_MAX) {
+        cache.BeginFrame(kPlentyOfTime, budget);
         int shown = 0;
         for (std::size_t i = 0; i < count; ++i) shown += cache.Picture(pictures[i], 1).texture >= 0;
         return shown;
@@ -268,6 +268,8 @@ TEST_F(Drawing, APageIsMadeBeforeItIsNeeded) {
 
     for (int i = 0; i < TextureCache::kQuietFramesBeforeSparePage; ++i) frame(6);
     EXPECT_EQ(noting.Calls(), "") << "not while it may still be busy";
+    frame(6, cache.bytes() + 1024 * 1024);
+    EXPECT_EQ(noting.Calls(), "") << "nor beyond the budget";
     frame(6);
     EXPECT_EQ(noting.Calls(), "T") << "a spare for the half-filled page";
 

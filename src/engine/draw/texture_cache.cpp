@@ -11,6 +11,7 @@ namespace vorandel {
 namespace {
 
 constexpr int kPageSide = 1024;
+constexpr std::size_t kPageBytes = sizeof(std::uint32_t) * kPageSide * kPageSide;
 constexpr int kLargestOnPage = 400;
 constexpr int kMostHalvings = 4;
 // A large picture goes to its texture this many rows at a time, as loading time allows.
@@ -165,11 +166,13 @@ void TextureCache::BeginFrame(std::optional<std::chrono::microseconds> loadingLi
     timeLeft_ = loadingLimit;
     loadedThisFrame_ = busyThisFrame_ = false;
     if (bytes_ > budget) LetGoOfIdle(budget);
-    if (frame_ - quietSince_ >= kQuietFramesBeforeSparePage) MakeSparePage();
+    if (frame_ - quietSince_ >= kQuietFramesBeforeSparePage) MakeSparePage(budget);
 }
 
-// For a kind whose newest page is half full, which is when the next is likely to be needed soon. One a frame.
-void TextureCache::MakeSparePage() {
+// For a kind whose newest page is half full, which is when the next is likely to be needed soon, and only within the
+// budget. One a frame.
+void TextureCache::MakeSparePage(std::size_t budget) {
+    if (bytes_ + kPageBytes > budget) return;
     for (Pages* pages : {&picturePages_, &glyphPages_}) {
         if (pages->spare || pages->shelves.empty()) continue;
         const int newest = std::ranges::max(pages->shelves, {}, &Shelf::page).page;

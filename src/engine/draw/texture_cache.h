@@ -32,8 +32,8 @@ public:
         Rect box;  // from the pen on the baseline, as fractions of the type size
     };
 
-    // Making a page takes a few milliseconds, so a spare one is made once loading has been quiet this long: out of
-    // the way of whatever opens, which then finds it ready.
+    // Making a page takes a few milliseconds, so a spare one is made, within the budget, once loading has been quiet
+    // this long: out of the way of whatever opens, which then finds it ready.
     static constexpr std::int64_t kQuietFramesBeforeSparePage = 40;
 
     explicit TextureCache(RenderTarget& target) : target_(target) {}
@@ -108,7 +108,7 @@ private:
     std::optional<TextureRegion> Store(const Bitmap& pixels, Pages& pages, const Coverage& coverage = {});
     void LetGoOfIdle(std::size_t budget);
     Shelf* ShelfFor(int width, int height, Pages& pages);
-    void MakeSparePage();
+    void MakeSparePage(std::size_t budget);
     int AddTexture(int width, int height);
 
     RenderTarget& target_;
