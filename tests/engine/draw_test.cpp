@@ -1,4 +1,6 @@
+#include <string>
 #include <thread>
+#include <utility>
 
 #include "engine/display/offscreen.h"
 #include "engine/draw/canvas.h"
@@ -172,6 +174,158 @@ TEST_F(Drawing, ALargePictureArrivesWholeOverSeveralFrames) {
         for (const int x : {0, 300, 639})
             ASSERT_EQ(target.picture().At(x, y) & 0xffffff, std::uint32_t(y << 8 | x / 4));
     }
+}
+
+// Notes what the cache does to the target, "T" for a texture made and "w" for pixels written, a frame to each word.
+class NotingTarget final : public RenderTarget {
+public:
+    float Scale() const override { return inner.Scale(); }
+    int AddTexture(int width, int height) override {
+        calls += 'T';
+        return inner.AddTexture(width, height);
+    }
+    void WriteTexture(int texture, int x, int y, const Bitmap& pixels) override {
+        calls += 'w';
+        inner.WriteTexture(texture, x, y, pixels);
+    }
+    void DropTextures() override { inner.DropTextures(); }
+    void DropTexture(int texture) override { inner.DropTexture(texture); }
+    void Draw(const DrawList& list) override { inner.Draw(list); }
+
+    // Of a frame, since the last call.
+    std::string Calls() { return std::exchange(calls, ""); }
+
+    Offscreen inner;
+    std::string calls;
+};
+
+constexpr std::chrono::seconds kPlentyOfTime{1};
+
+// Until the cache's other threads have nothing left to do.
+void WaitForLoading(TextureCache& cache) {
+    for (int i = 0; i < 5000 && cache.Loading(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_FALSE(cache.Loading());
+}
+
+// With a loading limit, nothing is decoded on the game's thread, however small, and whatever is asked for is decoded
+// together; a frame without a limit, such as a new scene's first, still shows everything at once.
+TEST_F(Drawing, WithALimitPicturesAreDecodedElsewhereAndArriveTogether) {
+    TextureCache cache(target);
+    std::vector<Sprite> small;
+    for (std::uint32_t i = 0; i < 12; ++i) small.emplace_back(std::make_shared<const Bitmap>(8, 8, 0xff000000u | i));
+    const auto shown = [&](std::optional<std::chrono::microseconds> limit) {
+        cache.BeginFrame(limit);
+        return std::ranges::count_if(small,
+                                     [&](const Sprite& sprite) { return cache.Picture(sprite, 1).texture >= 0; });
+    };
+    EXPECT_EQ(shown(kPlentyOfTime), 0) << "however much time is left";
+    WaitForLoading(cache);
+    EXPECT_EQ(shown(kPlentyOfTime), 12);
+
+    const Sprite later(std::make_shared<const Bitmap>(600, 600, 0xff00ff00u));
+    small = {later, Sprite(std::make_shared<const Bitmap>(8, 8, 0xff0000ffu))};
+    EXPECT_EQ(shown(kPlentyOfTime), 0);
+    EXPECT_EQ(shown(std::nullopt), 2) << "without a limit nothing waits";
+}
+
+// A large picture's texture, like any, is made whole at once: at most one a frame, and only as its first load.
+TEST_F(Drawing, ATextureIsMadeOnlyAsTheFirstLoadOfAFrame) {
+    NotingTarget noting;
+    TextureCache cache(noting);
+    std::vector<Sprite> pictures;
+    for (std::uint32_t i = 0; i < 4; ++i) pictures.emplace_back(std::make_shared<const Bitmap>(8, 8, 0xff000000u | i));
+    for (std::uint32_t i = 0; i < 2; ++i)
+        pictures.emplace_back(std::make_shared<const Bitmap>(600, 600, 0xff000000u | i << 8));
+    std::vector<std::string> frames;
+    for (int frame = 0; frame < 10; ++frame) {
+        cache.BeginFrame(kPlentyOfTime);
+        for (const Sprite& picture : pictures) cache.Picture(picture, 1);
+        frames.push_back(noting.Calls());
+        WaitForLoading(cache);
+    }
+    // The first small picture makes the page, and each large one waits for a frame of its own.
+    EXPECT_THAT(frames, testing::ElementsAre("", "Twwww", testing::StartsWith("Tw"), testing::StartsWith("Tw"), "", "",
+                                             "", "", "", ""));
+}
+
+// Making a page takes a few milliseconds: a spare one is made within the budget once loading has been quiet a while,
+// and what opens next finds it ready.
+TEST_F(Drawing, APageIsMadeBeforeItIsNeeded) {
+    NotingTarget noting;
+    TextureCache cache(noting);
+    std::vector<Sprite> pictures;  // three to a shelf and three shelves to a page
+    for (std::uint32_t i = 0; i < 10; ++i)
+        pictures.emplace_back(std::make_shared<const Bitmap>(300, 300, 0xff000000u | i));
+    const auto frame = [&](std::size_t count, std::size_t budget = SIZE_MAX) {
+        cache.BeginFrame(kPlentyOfTime, budget);
+        int shown = 0;
+        for (std::size_t i = 0; i < count; ++i) shown += cache.Picture(pictures[i], 1).texture >= 0;
+        return shown;
+    };
+    cache.BeginFrame(std::nullopt);
+    for (std::size_t i = 0; i < 6; ++i) cache.Picture(pictures[i], 1);
+    EXPECT_EQ(noting.Calls(), "Twwwwww");
+
+    for (int i = 0; i < TextureCache::kQuietFramesBeforeSparePage; ++i) frame(6);
+    EXPECT_EQ(noting.Calls(), "") << "not while it may still be busy";
+    frame(6, cache.bytes() + 1024 * 1024);
+    EXPECT_EQ(noting.Calls(), "") << "nor beyond the budget";
+    frame(6);
+    EXPECT_EQ(noting.Calls(), "T") << "a spare for the half-filled page";
+
+    EXPECT_EQ(frame(10), 6);
+    WaitForLoading(cache);
+    EXPECT_EQ(frame(10), 10);
+    EXPECT_EQ(noting.Calls(), "wwww") << "the tenth is on the spare";
+    EXPECT_EQ(cache.Picture(pictures[9], 1).texture, 1);
+}
+
+// A text shows whole or not at all: all its glyphs at the size asked for, or all at another size while those are
+// rendered elsewhere, or none.
+TEST_F(Drawing, ATextNeverShowsLetterByLetter) {
+    TextureCache cache(target);
+    std::vector<TextureCache::Glyph> glyphs;
+    const auto letters = [&](std::u32string_view codes, float size, std::optional<std::chrono::microseconds> limit,
+                             float outline = 0) {
+        cache.BeginFrame(limit);
+        return cache.Letters(Font::Body, codes, size, outline, glyphs);
+    };
+    const auto widths = [&] {
+        std::vector<float> texels;
+        for (const auto& glyph : glyphs) texels.push_back(glyph.region.uv.Size().x * 1024);
+        return texels;
+    };
+    ASSERT_TRUE(letters(U"AB", 20, std::nullopt));
+    const std::vector<float> small = widths();
+    ASSERT_THAT(small, testing::Each(testing::Gt(0)));
+
+    EXPECT_FALSE(letters(U"ABC", 20, kPlentyOfTime)) << "C is on its way";
+    EXPECT_THAT(glyphs, testing::IsEmpty());
+    EXPECT_TRUE(letters(U"AB", 120, kPlentyOfTime)) << "at the size at which both are ready";
+    EXPECT_EQ(widths(), small);
+    WaitForLoading(cache);
+    EXPECT_TRUE(letters(U"ABC", 20, kPlentyOfTime));
+    EXPECT_TRUE(letters(U"AB", 120, kPlentyOfTime));
+    EXPECT_GT(widths()[0], small[0] * 3);
+    EXPECT_FALSE(letters(U"AB", 20, kPlentyOfTime, 0.1f)) << "an outline is another glyph";
+}
+
+// Nothing of a text is drawn until all of it can be: letters, outline and shadow.
+TEST_F(Drawing, ATextWithAnOutlineAppearsWhole) {
+    Offscreen window;
+    Renderer moving(world, window, Renderer::Pace::Moving);
+    AddText(scene, "ok", {.size = 30});
+    moving.DrawFrame();
+    const std::size_t alone = moving.drawList().indices.size();
+    ASSERT_GT(alone, 0u) << "a new scene shows whole on its first frame";
+    AddText(scene, "Xyz", {.size = 50, .outline = 3, .shadow = {2, -2}}, {0, 100});
+    moving.DrawFrame();
+    EXPECT_EQ(moving.drawList().indices.size(), alone);
+    for (int i = 0; i < 5000 && moving.drawList().indices.size() == alone; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        moving.DrawFrame();
+    }
+    EXPECT_EQ(moving.drawList().indices.size(), alone + 3 * 3 * 6) << "three passes of three letters";
 }
 
 TEST_F(Drawing, MasksNestAndFillsCut) {

@@ -55,6 +55,8 @@ public:
           drawing_(OpenFont(name, bytes_)) {}
 
     bool Has(char32_t code) const { return TTF_GlyphIsProvided32(measuring_.get(), code); }
+    // The same, from the font that only rendering uses.
+    bool Draws(char32_t code) const { return TTF_GlyphIsProvided32(drawing_.get(), code); }
 
     float CapHeight() const {
         int top = 0;
@@ -126,6 +128,7 @@ Fonts::~Fonts() {
 }
 
 Fonts::Face& Fonts::Open(std::size_t index) {
+    const std::lock_guard lock(opening_);
     if (!faces_[index]) faces_[index] = std::make_unique<Face>(kFiles[index]);
     return *faces_[index];
 }
@@ -139,8 +142,13 @@ float Fonts::Advance(Font font, char32_t code, char32_t next) { return FaceFor(f
 
 float Fonts::CapHeight(Font font) { return FaceFor(font, 'H').CapHeight(); }
 
+void Fonts::Prepare(Font font, char32_t code) { FaceFor(font, code); }
+
+// The measuring fonts are the game thread's alone, so the face is chosen by the drawing ones.
 Fonts::Glyph Fonts::Render(Font font, char32_t code, int pixelSize, int outline) {
-    return FaceFor(font, code).Render(code, pixelSize, outline);
+    const std::lock_guard lock(rendering_);
+    Face& own = Open(static_cast<std::size_t>(font));
+    return (own.Draws(code) ? own : Open(kFallback)).Render(code, pixelSize, outline);
 }
 
 }  // namespace vorandel

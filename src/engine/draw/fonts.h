@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <mutex>
 
 #include "engine/core/geometry.h"
 #include "engine/draw/bitmap.h"
@@ -26,7 +27,9 @@ public:
     float Advance(Font font, char32_t code, char32_t next);
     float CapHeight(Font font);
 
-    // With an outline, only the stroke around the glyph.
+    // Opens the face that draws the character. Call it on the game's thread before rendering it on another.
+    void Prepare(Font font, char32_t code);
+    // With an outline, only the stroke around the glyph. Any thread may render, one at a time, once it is prepared.
     Glyph Render(Font font, char32_t code, int pixelSize, int outline);
 
 private:
@@ -37,6 +40,7 @@ private:
     Face& FaceFor(Font font, char32_t code);
 
     std::array<std::unique_ptr<Face>, 5> faces_;
+    std::mutex opening_, rendering_;
 };
 
 }  // namespace vorandel

@@ -156,21 +156,30 @@ void Text::Paint(Painter& painter) {
     const Layout& layout = LaidOut();
     if (!painter.MayShow(Rect::Around(layout.bounds.Centre(), layout.bounds.Size() + Uniform(layout.size)))) return;
 
-    const auto pass = [&](Vec2 offset, float outline, Color top, Color bottom) {
-        for (const Letter& letter : layout.letters) {
-            const auto& glyph =
-                painter.textures().Letter(style.font, letter.code, layout.size * painter.zoom(), outline);
+    // A text shows whole or not at all: its outline, its shadow and its letters all wait for the last glyph.
+    const float outline = style.outline / style.size;
+    const bool stroked = outline > 0 || style.shadow != Vec2{};
+    codes_.clear();
+    for (const Letter& letter : layout.letters) codes_.push_back(letter.code);
+    TextureCache& textures = painter.textures();
+    const float pixelSize = layout.size * painter.zoom();
+    const bool strokesReady = !stroked || textures.Letters(style.font, codes_, pixelSize, outline, strokes_);
+    if (!textures.Letters(style.font, codes_, pixelSize, 0, letters_) || !strokesReady) return;
+
+    const auto pass = [&](const std::vector<TextureCache::Glyph>& glyphs, Vec2 offset, Color top, Color bottom) {
+        for (std::size_t i = 0; i < glyphs.size(); ++i) {
+            const TextureCache::Glyph& glyph = glyphs[i];
+            const Vec2 pen = layout.letters[i].pen + offset;
             const Rect box{glyph.box.min * layout.size, glyph.box.max * layout.size};
             const auto shade = [&](float y) { return Lerp(bottom, top, Clamp01(y / layout.capHeight)); };
-            painter.Fill(glyph.region, {box.min + letter.pen + offset, box.max + letter.pen + offset}, kWholeRegion,
-                         shade(box.max.y), shade(box.min.y));
+            painter.Fill(glyph.region, {box.min + pen, box.max + pen}, kWholeRegion, shade(box.max.y),
+                         shade(box.min.y));
         }
     };
     const Color fade = kWhite.WithAlpha(style.color.a);
-    const float outline = style.outline / style.size;
-    if (style.shadow != Vec2{}) pass(style.shadow, outline, style.shadowColor * fade, style.shadowColor * fade);
-    if (outline > 0) pass({}, outline, style.outlineColor * fade, style.outlineColor * fade);
-    pass({}, 0, style.color, style.bottomColor.value_or(style.color).WithAlpha(style.color.a));
+    if (style.shadow != Vec2{}) pass(strokes_, style.shadow, style.shadowColor * fade, style.shadowColor * fade);
+    if (outline > 0) pass(strokes_, {}, style.outlineColor * fade, style.outlineColor * fade);
+    pass(letters_, {}, style.color, style.bottomColor.value_or(style.color).WithAlpha(style.color.a));
 }
 
 }  // namespace vorandel

@@ -8,6 +8,7 @@
 
 #include "engine/core/color.h"
 #include "engine/draw/fonts.h"
+#include "engine/draw/texture_cache.h"
 #include "engine/scene/visual.h"
 
 namespace vorandel {
@@ -76,6 +77,9 @@ private:
     const Layout& LaidOut();
 
     std::optional<Layout> layout_;
+    // Of the last frame, kept for their memory.
+    std::u32string codes_;
+    std::vector<TextureCache::Glyph> letters_, strokes_;
 };
 
 }  // namespace vorandel

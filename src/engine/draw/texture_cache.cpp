@@ -3,6 +3,7 @@
 #include <ranges>
 #include <stdexcept>
 #include <tuple>
+#include <utility>
 
 #include "engine/core/services.h"
 
@@ -10,15 +11,11 @@ namespace vorandel {
 namespace {
 
 constexpr int kPageSide = 1024;
+constexpr std::size_t kPageBytes = sizeof(std::uint32_t) * kPageSide * kPageSide;
 constexpr int kLargestOnPage = 400;
 constexpr int kMostHalvings = 4;
-// Pixels of the file, which is baked at twice the picture's size. Decoding more than this would take a good part of a
-// frame's loading time at once.
-constexpr float kLargestDecodedInFrame = 128 * 128;
 // A large picture goes to its texture this many rows at a time, as loading time allows.
 constexpr int kRowsUploadedAtOnce = 32;
-// More at once would hold more pictures in memory, and each thread keeps memory of its own, for little gain in time.
-constexpr int kMostDecodingAtOnce = 2;
 // Sizes go up in steps, so that a text that swells or shrinks doesn't render every size on the way.
 constexpr std::array kGlyphSizes = {16, 22, 32, 45, 64, 90, 128, 180, 256};
 
@@ -120,6 +117,32 @@ int StrokeFor(float outline, int pixelSize) {
     return outline > 0 ? std::clamp(static_cast<int>(std::lround(outline * pixelSize)), 1, 255) : 0;
 }
 
+std::uint64_t GlyphKey(Font font, char32_t code, int pixelSize, int stroke) {
+    return std::uint64_t{code} << 32 | pixelSize << 16 | stroke << 8 | static_cast<int>(font);
+}
+
+// Ready for a page, with its box from the pen as fractions of the type size. Any thread may run it.
+std::pair<Bitmap, Rect> ForPage(const Fonts::Glyph& glyph, int pixelSize) {
+    if (glyph.pixels.width == 0) return {};
+    const Vec2 bottomLeft = glyph.topLeft - Vec2{1, glyph.pixels.height + 1.0f};
+    const Vec2 topRight = glyph.topLeft + Vec2{glyph.pixels.width + 1.0f, 1};
+    return {WithMargin(Premultiplied(glyph.pixels)),
+            {bottomLeft / static_cast<float>(pixelSize), topRight / static_cast<float>(pixelSize)}};
+}
+
+template <class T>
+bool IsReady(const std::future<T>& future) {
+    return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+// What was made but found no room goes back to wait as it was.
+template <class T>
+std::future<T> Waiting(T value) {
+    std::promise<T> made;
+    made.set_value(std::move(value));
+    return made.get_future();
+}
+
 }  // namespace
 
 // Charges the time of its scope to the frame's limit.
@@ -138,9 +161,30 @@ private:
 };
 
 void TextureCache::BeginFrame(std::optional<std::chrono::microseconds> loadingLimit, std::size_t budget) {
-    timeLeft_ = loadingLimit;
+    if (busyThisFrame_) quietSince_ = frame_ + 1;
     ++frame_;
+    timeLeft_ = loadingLimit;
+    loadedThisFrame_ = busyThisFrame_ = false;
     if (bytes_ > budget) LetGoOfIdle(budget);
+    if (frame_ - quietSince_ >= kQuietFramesBeforeSparePage) MakeSparePage(budget);
+}
+
+// For a kind whose newest page is half full, which is when the next is likely to be needed soon, and only within the
+// budget. One a frame.
+void TextureCache::MakeSparePage(std::size_t budget) {
+    if (bytes_ + kPageBytes > budget) return;
+    for (Pages* pages : {&picturePages_, &glyphPages_}) {
+        if (pages->spare || pages->shelves.empty()) continue;
+        const int newest = std::ranges::max(pages->shelves, {}, &Shelf::page).page;
+        int filled = 0;
+        for (const Shelf& shelf : pages->shelves) {
+            if (shelf.page == newest) filled = std::max(filled, shelf.top + shelf.height);
+        }
+        if (filled < kPageSide / 2) continue;
+        const Timed timed(*this);
+        pages->spare = AddTexture(kPageSide, kPageSide);
+        return;
+    }
 }
 
 // Those undrawn longest go first. Pages are kept: they are shared, and a scene of its own starts them afresh.
@@ -173,20 +217,18 @@ TextureRegion TextureCache::Picture(const Sprite& sprite, float zoom) {
         return found->second.region;
     }
     cached.sprite = sprite;
+    busyThisFrame_ = true;
     const Timed timed(*this);
     if (const auto done = Upload(cached, halvings)) return *done;
     if (auto loaded = cached.uploads.contains(halvings) ? std::nullopt : TryLoad(cached, halvings)) {
         if (IsLarge(sprite)) {
-            const std::size_t before = bytes_;
-            const int texture = AddTexture(loaded->pixels.width, loaded->pixels.height);
-            const bool opaque = loaded->coverage.solid.Area() == 1;
-            cached.uploads[halvings] = {
-                std::move(*loaded), {texture, {{0, 0}, {1, 1}}, opaque, {}}, bytes_ - before, 0};
+            cached.uploads[halvings] = {std::move(*loaded), {-1, {{0, 0}, {1, 1}}, false, {}}, 0, 0};
             if (const auto done = Upload(cached, halvings)) return *done;
+        } else if (const auto region = Store(loaded->pixels, picturePages_, loaded->coverage)) {
+            cached.byHalvings[halvings] = {*region, frame_, 0};
+            return *region;
         } else {
-            const TextureRegion region = Store(loaded->pixels, Kind::Picture, loaded->coverage);
-            cached.byHalvings[halvings] = {region, frame_, 0};
-            return region;
+            cached.decoding[halvings] = Waiting(std::move(*loaded));
         }
     }
     if (cached.byHalvings.empty()) return {};
@@ -202,8 +244,19 @@ std::optional<TextureRegion> TextureCache::Upload(CachedPicture& picture, int ha
     Uploading& upload = found->second;
     const Bitmap& pixels = upload.loaded.pixels;
     const auto start = std::chrono::steady_clock::now();
-    const auto hasTime = [&] { return !timeLeft_ || std::chrono::steady_clock::now() - start < *timeLeft_; };
+    if (upload.region.texture < 0) {
+        if (!MayMakeTexture()) return std::nullopt;
+        const std::size_t before = bytes_;
+        upload.region.texture = AddTexture(pixels.width, pixels.height);
+        upload.region.opaque = upload.loaded.coverage.solid.Area() == 1;
+        upload.bytes = bytes_ - before;
+    }
+    // The first load of a frame goes ahead whatever the time, so that each frame gets somewhere.
+    const auto hasTime = [&] {
+        return !timeLeft_ || !loadedThisFrame_ || std::chrono::steady_clock::now() - start < *timeLeft_;
+    };
     while (upload.rowsDone < pixels.height && hasTime()) {
+        loadedThisFrame_ = true;
         const int rows = std::min(kRowsUploadedAtOnce, pixels.height - upload.rowsDone);
         Bitmap band(pixels.width, rows);
         std::copy_n(&pixels.pixels[static_cast<std::size_t>(upload.rowsDone) * pixels.width],
@@ -225,94 +278,137 @@ std::optional<TextureCache::Loaded> TextureCache::TryLoad(CachedPicture& picture
         const Coverage coverage = Coverage::Of(pixels);
         return Loaded{std::move(pixels), coverage};
     };
-    const Vec2 size = picture.sprite.size() * (picture.sprite.bitmap() ? 1.0f : 2.0f);
-    if (!timeLeft_ || size.x * size.y <= kLargestDecodedInFrame) {
-        return HasTime() ? std::optional(load()) : std::nullopt;
+    const auto job = picture.decoding.find(halvings);
+    const bool ready = job != picture.decoding.end() && IsReady(job->second);
+    if (!timeLeft_) {
+        // A frame without a limit shows everything, so what is still on its way is decoded here too.
+        Loaded loaded = ready ? job->second.get() : load();
+        if (job != picture.decoding.end()) picture.decoding.erase(job);
+        return loaded;
     }
-    std::future<Loaded>& job = picture.decoding[halvings];
-    if (!job.valid()) {
-        if (*decodingNow_ >= kMostDecodingAtOnce) return std::nullopt;
-        ++*decodingNow_;
-        job = std::async(std::launch::async, [load, counter = decodingNow_] {
-            struct Leaving {
-                std::atomic<int>& count;
-                ~Leaving() { --count; }
-            } leaving{*counter};
-            return load();
-        });
+    if (job == picture.decoding.end()) {
+        picture.decoding.emplace(halvings, loader_.Run(load));
+        return std::nullopt;
     }
-    if (!HasTime() || job.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return std::nullopt;
-    Loaded loaded = job.get();
-    picture.decoding.erase(halvings);
+    if (!ready || !HasTime()) return std::nullopt;
+    Loaded loaded = job->second.get();
+    picture.decoding.erase(job);
     return loaded;
 }
 
-TextureCache::Glyph TextureCache::Letter(Font font, char32_t code, float size, float outline) {
-    const auto keyAt = [&](int pixelSize) {
-        return std::uint64_t{code} << 32 | pixelSize << 16 | StrokeFor(outline, pixelSize) << 8 |
-               static_cast<int>(font);
-    };
+bool TextureCache::Letters(Font font, std::u32string_view codes, float size, float outline,
+                           std::vector<Glyph>& glyphs) {
+    glyphs.clear();
     const int pixelSize = GlyphPixelSize(size);
-    if (const auto found = glyphs_.find(keyAt(pixelSize)); found != glyphs_.end()) return found->second;
-    if (!HasTime()) {
-        for (const int other : std::views::reverse(kGlyphSizes)) {
-            if (const auto found = glyphs_.find(keyAt(other)); found != glyphs_.end()) return found->second;
-        }
-        return {};
+    bool whole = true;
+    // All are asked for, so that they come together.
+    for (const char32_t code : codes) {
+        const Glyph* glyph = FindOrLoad(font, code, pixelSize, StrokeFor(outline, pixelSize));
+        if (glyph) glyphs.push_back(*glyph);
+        whole &= glyph != nullptr;
     }
+    if (whole) return true;
+    for (const int other : std::views::reverse(kGlyphSizes)) {
+        if (other == pixelSize) continue;
+        glyphs.clear();
+        for (const char32_t code : codes) {
+            const auto found = glyphs_.find(GlyphKey(font, code, other, StrokeFor(outline, other)));
+            if (found == glyphs_.end()) break;
+            glyphs.push_back(found->second);
+        }
+        if (glyphs.size() == codes.size()) return true;
+    }
+    glyphs.clear();
+    return false;
+}
 
+const TextureCache::Glyph* TextureCache::FindOrLoad(Font font, char32_t code, int pixelSize, int stroke) {
+    const std::uint64_t key = GlyphKey(font, code, pixelSize, stroke);
+    if (const auto found = glyphs_.find(key); found != glyphs_.end()) return &found->second;
+    busyThisFrame_ = true;
     const Timed timed(*this);
-    Glyph& stored = glyphs_[keyAt(pixelSize)];
-    const Fonts::Glyph glyph = AppState<Fonts>().Render(font, code, pixelSize, StrokeFor(outline, pixelSize));
-    if (glyph.pixels.width == 0) return stored;
-    const Vec2 bottomLeft = glyph.topLeft - Vec2{1, glyph.pixels.height + 1.0f};
-    const Vec2 topRight = glyph.topLeft + Vec2{glyph.pixels.width + 1.0f, 1};
-    return stored = {Store(WithMargin(Premultiplied(glyph.pixels)), Kind::Glyph),
-                     {bottomLeft / static_cast<float>(pixelSize), topRight / static_cast<float>(pixelSize)}};
+    Fonts& fonts = AppState<Fonts>();
+    const auto render = [&fonts, font, code, pixelSize, stroke] {
+        return ForPage(fonts.Render(font, code, pixelSize, stroke), pixelSize);
+    };
+    const auto job = rendering_.find(key);
+    const bool ready = job != rendering_.end() && IsReady(job->second);
+    std::pair<Bitmap, Rect> rendered;
+    if (!timeLeft_) {
+        rendered = ready ? job->second.get() : render();
+        if (job != rendering_.end()) rendering_.erase(job);
+    } else if (job == rendering_.end()) {
+        fonts.Prepare(font, code);
+        rendering_.emplace(key, loader_.Run(render));
+        return nullptr;
+    } else if (!ready || !HasTime()) {
+        return nullptr;
+    } else {
+        rendered = job->second.get();
+        rendering_.erase(job);
+    }
+    auto& [pixels, box] = rendered;
+    if (pixels.width == 0) return &(glyphs_[key] = Glyph{{}, box});
+    const auto region = Store(pixels, glyphPages_);
+    if (!region) {
+        rendering_.emplace(key, Waiting(std::move(rendered)));
+        return nullptr;
+    }
+    return &(glyphs_[key] = Glyph{*region, box});
 }
 
 void TextureCache::Clear() {
+    loader_.DropWaiting();
     pictures_.clear();
     glyphs_.clear();
-    pictureShelves_.clear();
-    glyphShelves_.clear();
+    rendering_.clear();
+    picturePages_ = {};
+    glyphPages_ = {};
     bytes_ = 0;
+    quietSince_ = frame_;
     target_.DropTextures();
 }
 
 int TextureCache::AddTexture(int width, int height) {
     bytes_ += sizeof(std::uint32_t) * width * height;
+    loadedThisFrame_ = true;
     return target_.AddTexture(width, height);
 }
 
-TextureRegion TextureCache::Store(const Bitmap& pixels, Kind kind, const Coverage& coverage) {
+std::optional<TextureRegion> TextureCache::Store(const Bitmap& pixels, Pages& pages, const Coverage& coverage) {
     if (std::max(pixels.width, pixels.height) > kLargestOnPage) {
+        if (!MayMakeTexture()) return std::nullopt;
         const int texture = AddTexture(pixels.width, pixels.height);
         target_.WriteTexture(texture, 0, 0, pixels);
-        return {texture, {{0, 0}, {1, 1}}, coverage.solid.Area() == 1, coverage};
+        return TextureRegion{texture, {{0, 0}, {1, 1}}, coverage.solid.Area() == 1, coverage};
     }
     const Bitmap padded = Padded(pixels);
-    Shelf& shelf = ShelfFor(padded.width, padded.height, kind == Kind::Glyph ? glyphShelves_ : pictureShelves_);
-    target_.WriteTexture(shelf.page, shelf.used, shelf.top, padded);
-    const Vec2 corner{shelf.used + 1.0f, shelf.top + 1.0f};
-    shelf.used += padded.width;
+    Shelf* shelf = ShelfFor(padded.width, padded.height, pages);
+    if (!shelf) return std::nullopt;
+    target_.WriteTexture(shelf->page, shelf->used, shelf->top, padded);
+    loadedThisFrame_ = true;
+    const Vec2 corner{shelf->used + 1.0f, shelf->top + 1.0f};
+    shelf->used += padded.width;
     const Vec2 size{static_cast<float>(pixels.width), static_cast<float>(pixels.height)};
-    return {shelf.page, {corner / kPageSide, (corner + size) / kPageSide}, false, coverage};
+    return TextureRegion{shelf->page, {corner / kPageSide, (corner + size) / kPageSide}, false, coverage};
 }
 
-TextureCache::Shelf& TextureCache::ShelfFor(int width, int height, std::vector<Shelf>& shelves) {
+TextureCache::Shelf* TextureCache::ShelfFor(int width, int height, Pages& pages) {
     constexpr int kHeightStep = 16;
     height = (height + kHeightStep - 1) / kHeightStep * kHeightStep;
+    std::vector<Shelf>& shelves = pages.shelves;
     for (Shelf& shelf : shelves) {
         const bool suits = shelf.height >= height && shelf.height <= height * 3 / 2;
-        if (suits && shelf.used + width <= kPageSide) return shelf;
+        if (suits && shelf.used + width <= kPageSide) return &shelf;
     }
     std::map<int, int> filledByPage;
     for (const Shelf& shelf : shelves) filledByPage[shelf.page] = shelf.top + shelf.height;
     for (const auto& [page, filled] : filledByPage) {
-        if (filled + height <= kPageSide) return shelves.emplace_back(Shelf{page, filled, height, 0});
+        if (filled + height <= kPageSide) return &shelves.emplace_back(Shelf{page, filled, height, 0});
     }
-    return shelves.emplace_back(Shelf{AddTexture(kPageSide, kPageSide), 0, height, 0});
+    if (!pages.spare && !MayMakeTexture()) return nullptr;
+    const int page = pages.spare ? *std::exchange(pages.spare, std::nullopt) : AddTexture(kPageSide, kPageSide);
+    return &shelves.emplace_back(Shelf{page, 0, height, 0});
 }
 
 }  // namespace vorandel

@@ -1,0 +1,53 @@
+#include "engine/draw/loader.h"
+
+namespace vorandel {
+
+Loader::~Loader() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+        waiting_.clear();
+    }
+    wake_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
+}
+
+void Loader::Add(std::function<void()> job) {
+    {
+        const std::lock_guard lock(mutex_);
+        waiting_.push_back(std::move(job));
+        if (threads_.empty()) {
+            for (int i = 0; i < threadCount_; ++i) threads_.emplace_back([this] { Work(); });
+        }
+    }
+    wake_.notify_one();
+}
+
+void Loader::DropWaiting() {
+    std::deque<std::function<void()>> dropped;
+    const std::lock_guard lock(mutex_);
+    dropped.swap(waiting_);
+}
+
+bool Loader::Busy() {
+    const std::lock_guard lock(mutex_);
+    return running_ > 0 || !waiting_.empty();
+}
+
+void Loader::Work() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+        if (stopping_) return;
+        std::function<void()> job = std::move(waiting_.front());
+        waiting_.pop_front();
+        ++running_;
+        lock.unlock();
+        job();
+        job = nullptr;
+        lock.lock();
+        --running_;
+    }
+}
+
+}  // namespace vorandel
