@@ -220,7 +220,9 @@ TEST_F(TessaronCelebrations, TheFullCardAndTheJackpotBurstIntoTheirOwnBanners) {
         const BannerBingo2& flight = *shown.GetInChildren<BannerBingo2>(true);
         AgeWhen([&] { return flight.noCentro(); });
         EXPECT_TRUE(flight.sndPlay->IsPlaying());
-        EXPECT_TRUE(flight.outroObject->activeSelf());
+        // What stays once the banner has flown out.
+        const Node& outro = *flight.outroObject;
+        EXPECT_TRUE(outro.activeSelf());
         const Handle<Node> flying = flight.node();
         AgeWhen([&] { return !flying; });
         EXPECT_LT(Age(), Length(prize));
@@ -228,8 +230,7 @@ TEST_F(TessaronCelebrations, TheFullCardAndTheJackpotBurstIntoTheirOwnBanners) {
         // What is left fades out with the banner's last moments.
         AgeWhen([&] { return Age() > Length(prize) - 2 * kStepSeconds; });
         EXPECT_LT(shown.Get<CanvasGroup>()->alpha, 0.5);
-        EXPECT_EQ(flight.outroObject->GetInChildren<Text>()->text,
-                  FormatterUtils::ToStringNumber(TheCard().GetPremio()));
+        EXPECT_EQ(outro.GetInChildren<Text>()->text, FormatterUtils::ToStringNumber(TheCard().GetPremio()));
         AgeWhen([] { return false; });
     }
 }
