@@ -3,7 +3,9 @@
 #include "foundation/bingo_config.h"
 #include "foundation/date_time_extensions.h"
 #include "foundation/time_manager.h"
+#include "lobby/loading/loading_panel.h"
 #include "lobby/lobby_fixture.h"
+#include "online/login/login_manager.h"
 
 namespace vorandel {
 namespace {
@@ -38,6 +40,28 @@ TEST_F(DiariaTest, IsDueAfterOneWholeDayAndStartsAgainAfterTwo) {
 TEST_F(DiariaTest, AnUnreadableDateStartsTheSeriesAgainADayLater) {
     Play("set diaria yesterday\nset dia 3\nrefocus\nlacks Bônus diário\nexpect dia 0");
     Play("clock both 25\nrestart\nenter Menu\nexpect creditos 1350");
+}
+
+// Another device takes the account while the lobby comes back after a machine, at each step of the way: the bonus was
+// collected an hour ago, and nobody is left to be offered it again.
+TEST_F(DiariaTest, IsOfferedToNobodyLoggedOutOnTheWayBackToTheLobby) {
+    for (int steps = 0; steps < 36; ++steps) {
+        SCOPED_TRACE(steps);
+        Play("enter Menu");
+        Collected(1h, 2);
+        Prefs::SetGanhoCache(300);
+        World::Current().LoadScene(LoadingPanel::kMenuScene);
+        Play("await collect\nwait 1\npress collect");
+        for (int step = 0; step < steps; ++step) driver.Step();
+        bool offered = false;
+        Object watch;
+        driver.onStep.Connect(watch, [&offered] { offered = offered || Diaria::IsOpen(); });
+        LoginManager::LogOut();
+        driver.WaitFor([] { return !LoadingPanel::IsOpen() && Scene() == "Menu"; }, "the title");
+        driver.Wait(2);
+        EXPECT_FALSE(offered);
+        EXPECT_FALSE(Diaria::IsOpen());
+    }
 }
 
 TEST_F(DiariaTest, PaysWhatTheLitDayShowsWhateverDayIsStored) {
