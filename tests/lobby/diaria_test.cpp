@@ -64,6 +64,18 @@ TEST_F(DiariaTest, IsOfferedToNobodyLoggedOutOnTheWayBackToTheLobby) {
     }
 }
 
+// The device's clock is 28 hours behind the backend's, whose time comes 10 seconds into the launch. On the device's
+// clock the last collection was 25 hours ago, on the backend's 53: the bonus comes once, on the backend's time, from
+// day 1.
+TEST_F(DiariaTest, WaitsForTheBackendsTime) {
+    Play("clock both 53\nclock device -28\nrestart\nfault slow-answer GetTime 10 1");
+    exchanges.clear();
+    Play("enter Menu\nwait 12\nrefocus\nenter Menu\nrefocus\nenter Menu");
+    EXPECT_EQ(Sent("on_diaria_collect"), 1);
+    EXPECT_EQ(Prefs::GetTotalDiaria(), 350 + 350);
+    EXPECT_EQ(Prefs::GetDia(), 1);
+}
+
 TEST_F(DiariaTest, PaysWhatTheLitDayShowsWhateverDayIsStored) {
     BingoConfig::Instance().DiariaPrizes = {11, 22, 33, 44, 1055};
     const struct {
