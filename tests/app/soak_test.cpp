@@ -114,6 +114,30 @@ TEST(Soak, FollowsAPressOnAPopUpThatOpenedInTheSameStep) {
     RunScript(driver, "wait 2\nprove leave\nprove settled");
 }
 
+// Also from seed 20000288: the reload came in the middle of the cauldrons' count, and the rest of the prize still
+// counts.
+TEST(Soak, ABonusGameLeftInTheMiddleOfItsCountKeepsItsBooks) {
+    Driver driver;
+    RunScript(driver, R"(
+        audit
+        enter Menu
+        coins 200000
+        enter Grimsel
+        press btApostaMax
+        wait 3
+        reels 01230/99912/23501
+        press btJoga
+        until BONUS
+        seed 3
+        await caldeira1
+        press caldeira1
+    )");
+    driver.WaitFor([] { return Prefs::GetGanhoCache() > 0; }, "the count");
+    World::Current().LoadScene("Menu");
+    RunScript(driver, "wait 3\nprove leave\nprove settled");
+    EXPECT_EQ(Prefs::GetCreditos(), 199500 + 1500);
+}
+
 struct Planted {
     std::string defect;
     std::string complaint;

@@ -136,11 +136,13 @@ void Audit::FollowSession() {
 
 void Audit::AfterStep() {
     FollowPress();
+    World& world = World::Current();
+    const bool sceneChanged = scene_.get() != &world.ActiveScene();
+    if (sceneChanged && machine_ && purse_) machine_->Leave(*purse_);
     if (purse_) Compare();
     if (!click_.control.empty()) click_ = {};
 
-    World& world = World::Current();
-    if (scene_.get() == &world.ActiveScene()) return;
+    if (!sceneChanged) return;
     scene_ = world.ActiveScene();
     machine_ = Bingo::IsBingo()           ? AuditBingo(world.ActiveSceneName(), tally_)
                : GrimselGame::IsGrimsel() ? AuditSlot(tally_)
