@@ -1,5 +1,7 @@
 #include "foundation/time_manager.h"
 
+#include <utility>
+
 #include "engine/core/services.h"
 #include "foundation/date_time_extensions.h"
 #include "foundation/logg.h"
@@ -18,14 +20,19 @@ void TimeManager::Init() { AppState<TimeManager>(); }
 
 void TimeManager::OnLoggedIn(const std::function<void(TimeReceiver)>& fetchTime) {
     TimeManager& clock = AppState<TimeManager>();
-    if (clock.runningSince_) return;
-    Logg::LogInfo(kTag, " start");
-    clock.RunFrom(clock.serverTime_);
+    if (clock.hasBackendTime_) return;
+    if (!clock.runningSince_) {
+        Logg::LogInfo(kTag, " start");
+        clock.RunFrom(clock.serverTime_);
+    }
     fetchTime(clock.Guard([&clock](DateTime time) {
+        if (std::exchange(clock.hasBackendTime_, true)) return;
         clock.RunFrom(time);
         Logg::LogInfo(kTag, " succeed fetch remote serverTime=" + DateTimeExtensions::ToStringParsed(time));
     }));
 }
+
+bool TimeManager::HasBackendTime() { return AppState<TimeManager>().hasBackendTime_; }
 
 DateTime TimeManager::GetTime() {
     const TimeManager& clock = AppState<TimeManager>();

@@ -1,5 +1,6 @@
 // The server clock, which bonuses and countdowns follow because the player can set the device's own. It holds the
 // device's time at launch until the first login; from then on it runs, and takes the backend's time when that arrives.
+// Until it has, each login asks again.
 #pragma once
 
 #include <functional>
@@ -19,9 +20,12 @@ public:
     // Makes sure that the clock exists.
     static void Init();
 
-    // The online services call this at every login. Only the first call of a launch does anything: it starts the clock
-    // and has `fetchTime` ask the backend. If no answer comes, the clock runs on from the device's time.
+    // The online services call this at every login. The first call of a launch starts the clock; each has `fetchTime`
+    // ask the backend until an answer has come, and only the first answer counts. Without one, the clock runs on from
+    // the device's time.
     static void OnLoggedIn(const std::function<void(TimeReceiver)>& fetchTime);
+    // Whether the clock has the backend's time, rather than the device's.
+    static bool HasBackendTime();
 
     static DateTime GetTime();
     // Negative when `since` lies ahead.
@@ -39,6 +43,7 @@ private:
     DateTime serverTime_;
     // The device's uptime at the moment `serverTime_`; none while the clock stands still.
     std::optional<TimeSpan> runningSince_;
+    bool hasBackendTime_ = false;
 };
 
 }  // namespace vorandel

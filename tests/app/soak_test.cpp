@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/catalog.h"
+#include "engine/scene/world.h"
 #include "foundation/machine_list.h"
+#include "foundation/prefs.h"
 #include "lab/script.h"
 
 namespace vorandel::lab {
@@ -81,6 +83,59 @@ TEST(Soak, FindsAJackpotAndALatePurchaseInTheSameStep) {
         prove leave
         prove settled
     )");
+}
+
+// Found by seed 20000288: the lost connection's message reloaded the lobby, whose first frame put up the stored win,
+// and a press in that very step collected it before it was ever drawn.
+TEST(Soak, FollowsAPressOnAPopUpThatOpenedInTheSameStep) {
+    Driver driver;
+    RunScript(driver, "audit\nenter Menu\ncoins 2000\nenter Grimsel");
+    const auto winThenLoseTheConnection = [&driver] {
+        RunScript(driver, R"(
+            reels 11111/11111/11111
+            press btJoga
+            wait 6
+            fault offline
+            wait 2
+            press continueButton
+            fault clear
+        )");
+        driver.WaitFor([] { return World::Current().ActiveSceneName() == "Menu"; }, "the lobby");
+    };
+    // The first time, the stored win's pop-up is loaded on the way.
+    winThenLoseTheConnection();
+    RunScript(driver, "await collect\npress collect\nwait 1\nenter Grimsel");
+    winThenLoseTheConnection();
+    const int win = Prefs::GetGanhoCache(), balance = Prefs::GetCreditos();
+    ASSERT_GT(win, 0);
+    // Where the button lies as the pop-up grows in.
+    driver.Tap({0, -150});
+    EXPECT_EQ(Prefs::GetCreditos(), balance + win);
+    RunScript(driver, "wait 2\nprove leave\nprove settled");
+}
+
+// Also from seed 20000288: the reload came in the middle of the cauldrons' count, and the rest of the prize still
+// counts.
+TEST(Soak, ABonusGameLeftInTheMiddleOfItsCountKeepsItsBooks) {
+    Driver driver;
+    RunScript(driver, R"(
+        audit
+        enter Menu
+        coins 200000
+        enter Grimsel
+        press btApostaMax
+        wait 3
+        reels 01230/99912/23501
+        press btJoga
+        until BONUS
+        seed 3
+        await caldeira1
+        press caldeira1
+    )");
+    driver.WaitFor([] { return Prefs::GetGanhoCache() > 0; }, "the count");
+    World::Current().LoadScene("Menu");
+    RunScript(driver, "wait 3\nprove leave\nprove settled");
+    EXPECT_EQ(Prefs::GetCreditos(), 199500 + 1500);
 }
 
 struct Planted {

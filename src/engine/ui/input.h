@@ -40,6 +40,10 @@ public:
     static bool PointerHeld() { return AppState<Input>().held_; }
     static Vec2 PointerPosition() { return AppState<Input>().pointer_.position; }
 
+    // The node that the pointer went down on, while it is held. It may differ from what lay under the point before the
+    // step, since a new scene's first frames run before the input.
+    static Node* Pressed() { return AppState<Input>().pressed_.get(); }
+
     // The node that a press at that point would reach.
     static Node* NodeAt(Vec2 point);
     static Node* NodeAt(Vec2 point, const std::vector<Placement>& placed);

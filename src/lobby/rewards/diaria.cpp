@@ -10,6 +10,7 @@
 #include "foundation/time_manager.h"
 #include "lobby/top_bar/top_hud.h"
 #include "online/services/analytics_manager.h"
+#include "online/services/playfab_manager.h"
 #include "online/services/unsent_user_data.h"
 
 namespace vorandel {
@@ -37,6 +38,12 @@ void Ink(Text& caption, Color color, bool outlined) {
 }  // namespace
 
 bool Diaria::HasReward() {
+    // The bonus is an account's. Another device may take the account while the lobby comes back, and a logout clears
+    // the stored date, which would read as a first bonus for nobody.
+    if (!PlayFabManager::IsLoggedIn()) return false;
+    // Its days count on the backend's clock. On the device's, which may be days off, it could be paid early, or stamped
+    // so far behind that it came due again as soon as the backend's time arrived.
+    if (!TimeManager::HasBackendTime()) return false;
     if (Prefs::GetDiaria().empty()) {
         Prefs::SetDia(0);
         return true;

@@ -1,11 +1,15 @@
 #include "slot/bonus/bonus_game.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/draw/canvas.h"
 #include "engine/motion/tween.h"
 #include "engine/ui/input.h"
 #include "foundation/counting_step.h"
 #include "foundation/formatter_utils.h"
 #include "foundation/kit/kit.h"
+#include "foundation/numbers.h"
 #include "foundation/prefs.h"
 #include "foundation/sound_manager.h"
 #include "slot/grimsel_game.h"
@@ -54,6 +58,8 @@ void BonusGame::OnCreate() {
 
 void BonusGame::OnDestroy() {
     if (GrimselGame* slot = GrimselGame::Game()) CoverSlot(*slot, false);
+    // The slot may be gone already, and the stored win is the slot's pending win.
+    if (owed_ > 0) Prefs::SetGanhoCache(SaturatingAdd(Prefs::GetGanhoCache(), std::exchange(owed_, 0)));
 }
 
 std::optional<int> BonusGame::PendingWin() {
@@ -63,6 +69,13 @@ std::optional<int> BonusGame::PendingWin() {
 
 void BonusGame::AddToPendingWin(int amount) {
     if (GrimselGame* slot = GrimselGame::Game()) slot->prizeChecker->AddPremio(amount);
+}
+
+void BonusGame::Owe(int amount) { owed_ = SaturatingAdd(owed_, amount); }
+
+void BonusGame::PayOwed(int amount) {
+    owed_ = std::max(owed_ - amount, 0);
+    AddToPendingWin(amount);
 }
 
 std::optional<int> BonusGame::PickedByKey() {

@@ -52,6 +52,10 @@ protected:
     // None without a running slot.
     static std::optional<int> PendingWin();
     static void AddToPendingWin(int amount);
+    // A prize on show that a count is to move into the pending win, and a part of it that the count has moved. What is
+    // left when the game goes first, as the lost connection's reload of the lobby takes it, is added at once.
+    void Owe(int amount);
+    void PayOwed(int amount);
 
     // The keys Y, J, H, M and N stand for the five things to pick from.
     static std::optional<int> PickedByKey();
@@ -83,6 +87,7 @@ private:
     void FlyCoin(Vec2 from, int number);
 
     bool left_ = false;
+    int owed_ = 0;
 };
 
 }  // namespace vorandel

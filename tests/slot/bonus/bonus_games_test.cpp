@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/motion/animator.h"
+#include "lobby/loading/loading_panel.h"
 #include "slot/bonus/cauldron/caldeira_manager.h"
 #include "slot/bonus/dice/dados_manager.h"
 #include "slot/bonus/double/dobra_manager.h"
@@ -93,6 +94,35 @@ TEST_F(BonusScenes, OnlyTheFirstCauldronPaysAndTheOthersShowWhatWasMissed) {
     Finish();
     EXPECT_EQ(pendingWin(), 7 + 1500);
     EXPECT_EQ(Prefs::GetCreditos(), kStartingCoins);
+}
+
+// The lost connection's message reloads the lobby, whatever is on: a game left in the middle of its count still pays
+// all that it has shown.
+TEST_F(BonusScenes, AGameLeftInTheMiddleOfItsCountPaysTheRestAtOnce) {
+    const auto leaveWhenPaying = [this](int from, int to) {
+        driver.WaitFor([from, to] { return pendingWin() > from && pendingWin() < to; }, "the count");
+        World::Current().LoadScene(LoadingPanel::kMenuScene);
+        driver.WaitFor([] { return World::Current().ActiveSceneName() == LoadingPanel::kMenuScene; }, "the lobby");
+        EXPECT_EQ(World::Current().Find<BonusGame>(), nullptr);
+    };
+    game().chargedBet = 5;
+    Open<CaldeiraManager>(SlotBonus::Cauldron, 7, 2);
+    Arrange([](Random& random) { return cauldron_game::Draw(cauldron_game::kCauldronValues, random) == 150; });
+    driver.Wait(1);
+    driver.Press("caldeira3");
+    leaveWhenPaying(7, 7 + 1500);
+    EXPECT_EQ(pendingWin(), 7 + 1500);
+
+    driver.Enter("Grimsel");
+    Prefs::SetGanhoCache(0);
+    game().chargedBet = 2;
+    auto& bed = Open<MorangoManager>(SlotBonus::Strawberry, 0);
+    driver.Wait(1);
+    bed.moraPrizes = {500, 10, 10, strawberry_game::kEndMark, 10};
+    Pick("morango0", 0.6);
+    driver.Press("morango3");
+    leaveWhenPaying(0, 1000);
+    EXPECT_EQ(pendingWin(), 1000);
 }
 
 TEST_F(BonusScenes, StrawberriesPayOnceEachByTheCountOfTheMomentAndHandBackAfterTheirUnload) {

@@ -80,9 +80,17 @@ void Audit::ForgetLastStep() {
     purse_ = purse == purses_.end() ? nullptr : &purse->second;
 }
 
-// The books follow the click itself, since a button may lock between the finger's coming down and its going up.
-void Audit::OnTouch(Vec2 point) {
-    const Node* node = Input::NodeAt(point);
+void Audit::OnTouch(Vec2) {
+    touched_ = true;
+    clickListener_.reset();
+}
+
+// The books follow the click itself, since a button may lock between the finger's coming down and its going up. The
+// button is the one that the press reached: a scene's first frames, which run before the input, may have opened a
+// pop-up over the point in that very step.
+void Audit::FollowPress() {
+    if (!std::exchange(touched_, false)) return;
+    const Node* node = Input::Pressed();
     Button* button = node ? node->Get<Button>() : nullptr;
     clickListener_ = std::make_unique<Object>();
     if (!button) return;
@@ -127,11 +135,14 @@ void Audit::FollowSession() {
 }
 
 void Audit::AfterStep() {
+    FollowPress();
+    World& world = World::Current();
+    const bool sceneChanged = scene_.get() != &world.ActiveScene();
+    if (sceneChanged && machine_ && purse_) machine_->Leave(*purse_);
     if (purse_) Compare();
     if (!click_.control.empty()) click_ = {};
 
-    World& world = World::Current();
-    if (scene_.get() == &world.ActiveScene()) return;
+    if (!sceneChanged) return;
     scene_ = world.ActiveScene();
     machine_ = Bingo::IsBingo()           ? AuditBingo(world.ActiveSceneName(), tally_)
                : GrimselGame::IsGrimsel() ? AuditSlot(tally_)

@@ -46,6 +46,7 @@ public:
 private:
     void BeforeStep();
     void OnTouch(Vec2 point);
+    void FollowPress();
     Routine Watching();
     void FollowStep();
     void AfterStep();
@@ -69,6 +70,7 @@ private:
     Handle<Node> scene_;
     std::unique_ptr<MachineAudit> machine_;
     Click click_;
+    bool touched_ = false;  // the next step presses
     std::unique_ptr<Object> clickListener_;
 };
 

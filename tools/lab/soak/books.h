@@ -65,6 +65,8 @@ public:
     virtual std::deque<int>* PrizesDue() { return nullptr; }
     // Once all that this step has paid is entered.
     virtual void Check() const {}
+    // The machine's scene went at the end of this step, which may have settled what it owed.
+    virtual void Leave(Purse&) {}
 };
 
 }  // namespace vorandel::lab

@@ -37,6 +37,9 @@ public:
 
     std::deque<int>* PrizesDue() override { return &jackpotsDue_; }
 
+    // A bonus game that goes in the middle of its count adds the rest of what it showed to the pending win.
+    void Leave(Purse& purse) override { FollowPendingWin(purse); }
+
     void Check() const override {
         if (!slot_.jogando && !slot_.bonusController->temBonus && Params::ReelsInFront()) RequireNothingDue();
     }

@@ -125,11 +125,13 @@ Routine CaldeiraManager::pagaSai(Node& number) {
 
     SetHint("Que sorte!");
     Celebrate(number);
-    const auto take = [&params](int step, int rest) {
+    const auto take = [this, &params](int step, int rest) {
         params.caldBonus = rest;
-        AddToPendingWin(step);
+        PayOwed(step);
     };
-    co_await CountOut(cauldron_game::Prize(valorAberto_, params.caldBonus), CountingPace(), &number, take);
+    const int prize = cauldron_game::Prize(valorAberto_, params.caldBonus);
+    Owe(prize);
+    co_await CountOut(prize, CountingPace(), &number, take);
     co_await Sai();
 }
 

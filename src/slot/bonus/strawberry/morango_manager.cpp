@@ -69,10 +69,11 @@ void MorangoManager::ShowCaterpillar(Berry& berry) {
 
 Routine MorangoManager::paga() {
     const auto take = [this](int step, int rest) {
-        AddToPendingWin(step);
+        PayOwed(step);
         ShowAmount(*txtBonus, rest);
     };
     const CountingPace silent{.chimes = false};
+    Owe(moraPremio_);
     co_await CountOut(moraPremio_, silent, &txtBonus->node(), take);
     co_await Sai();
 }

@@ -84,8 +84,9 @@ Routine RoletaManager::Pagando(int premio, int rBonus) {
         ShowAmount(*txtPremio, premio);
     };
     const CountingPace pace{.largestStep = 1000, .secondsEach = 0.1};
+    Owe(rBonus);
     co_await CountOut(rBonus, pace, &txtMultiplier->node(), take);
-    AddToPendingWin(rBonus);
+    PayOwed(rBonus);
 }
 
 void RoletaManager::OnClickExit() {
