@@ -14,7 +14,7 @@
 #include "foundation/formatter_utils.h"
 #include "foundation/prefs.h"
 #include "machines/tessaron_corimba_ondessa/corimba/cartela_corimba.h"
-#include "support/bingo_fixture.h"
+#include "support/lines_banner_fixture.h"
 
 namespace vorandel {
 namespace {
@@ -22,62 +22,9 @@ namespace {
 using namespace corimba;
 using namespace rect3x5;
 
-// A banner of a card, as the card shows it: the prize's code, and the banner's mode.
-struct Prize {
-    const char* name;
-    int code;  // 1 the double, 2 the full card, 3 the jackpot
-    int modo;
-};
-constexpr Prize kPrizes[] = {
-    {"DoubleOfTheFirstTwoRows", 1, 0},
-    {"DoubleOfTheOuterRows", 1, 1},
-    {"DoubleOfTheLastTwoRows", 1, 2},
-    {"FullCard", 2, 0},
-    {"Jackpot", 3, 1},
-};
-
-class CorimbaCelebrations : public BingoFixture {
+class CorimbaCelebrations : public LinesBannerFixture<CartelaCorimba> {
 protected:
-    CorimbaCelebrations() : BingoFixture("Corimba") {}
-
-    static CartelaCorimba& TheCard(int index = 0) { return static_cast<CartelaCorimba&>(Card(index)); }
-
-    void Start(const Prize& prize, int card = 0) {
-        CartelaCorimba& shown = TheCard(card);
-        root = shown.banners.Show(shown, {.prize = std::min(prize.code, 2), .modo = prize.modo});
-        startedAt = Time::Now();
-    }
-    static float Length(const Prize& prize) { return TheCard().sndPremios.at(prize.code)->clip.length(); }
-
-    template <class T>
-    T& Part() const {
-        return *root->GetInChildren<T>(/*includeInactive=*/true);
-    }
-    template <class T>
-    std::vector<T*> Parts() const {
-        return root->GetAllInChildren<T>(/*includeInactive=*/true);
-    }
-
-    // The banner's age when the condition first holds, or when it is over.
-    double AgeWhen(const std::function<bool()>& condition) {
-        while (root && !condition() && Age() < 30) driver.Step();
-        return Age();
-    }
-    double Age() const { return Time::Now() - startedAt; }
-    void Pass(double seconds) {
-        const double until = Time::Now() + seconds;
-        while (Time::Now() < until - kStepSeconds / 2) driver.Step();
-    }
-
-    static int NodesBelow(const Node& node) {
-        int count = node.ChildCount();
-        for (const Node* child : node.Children()) count += NodesBelow(*child);
-        return count;
-    }
-    static auto Census() {
-        World& world = World::Current();
-        return std::tuple(NodesBelow(world.Root()), world.ComponentCount(), world.RoutineCount());
-    }
+    CorimbaCelebrations() : LinesBannerFixture("Corimba") {}
 
     // Every sound that the banner starts, in the order in which they start, by their clips' names.
     std::vector<std::string> SoundsUntilTheEnd() {
@@ -93,14 +40,11 @@ protected:
         });
         return started;
     }
-
-    Handle<Node> root;
-    double startedAt = 0;
 };
 
-class EachCorimbaBanner : public CorimbaCelebrations, public testing::WithParamInterface<Prize> {};
+class EachCorimbaBanner : public CorimbaCelebrations, public testing::WithParamInterface<LinesPrize> {};
 
-INSTANTIATE_TEST_SUITE_P(Prizes, EachCorimbaBanner, testing::ValuesIn(kPrizes),
+INSTANTIATE_TEST_SUITE_P(Prizes, EachCorimbaBanner, testing::ValuesIn(kLinesPrizes),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The whole show fits in the prize's pause: the double reaches its end by itself, the full card its last burst.
@@ -232,11 +176,11 @@ TEST_F(CorimbaCelebrations, TheDoublesPartsComeInTheirOrder) {
 // A full card's carts ring in turn and its last burst rings out; every cart of the jackpot rings the jackpot's.
 TEST_F(CorimbaCelebrations, TheFullCardAndTheJackpotRingTheirOwnSounds) {
     const struct {
-        Prize prize;
+        LinesPrize prize;
         std::vector<std::string> rings;
     } kCases[] = {
-        {kPrizes[3], {"cart", "cart2", "cart", "finale"}},
-        {kPrizes[4], {"jackpot_cart", "jackpot_cart", "jackpot_cart", "jackpot_finale"}},
+        {kLinesPrizes[3], {"cart", "cart2", "cart", "finale"}},
+        {kLinesPrizes[4], {"jackpot_cart", "jackpot_cart", "jackpot_cart", "jackpot_finale"}},
     };
     for (const auto& [prize, rings] : kCases) {
         SCOPED_TRACE(prize.name);
@@ -251,7 +195,7 @@ TEST_F(CorimbaCelebrations, TheFullCardAndTheJackpotRingTheirOwnSounds) {
 
 // Each of the three carts leaves only once the one before it has arrived; the last two wait for their neons.
 TEST_F(CorimbaCelebrations, TheFullCardsCartsComeOneAfterAnother) {
-    Start(kPrizes[3]);
+    Start(kLinesPrizes[3]);
     const auto& bingo = Part<LinhaBingoCorimba>();
     AgeWhen([&] { return bingo.carros[0]->node().activeSelf(); });
     EXPECT_TRUE(bingo.esteiras.front()->terminou());

@@ -14,77 +14,21 @@
 #include "foundation/formatter_utils.h"
 #include "foundation/prefs.h"
 #include "machines/tessaron_corimba_ondessa/tessaron/cartela_tessaron.h"
-#include "support/bingo_fixture.h"
+#include "support/lines_banner_fixture.h"
 
 namespace vorandel {
 namespace {
 
 using namespace rect3x5;
 
-// A banner of a card, as the card shows it: the prize's code, and the banner's mode.
-struct Prize {
-    const char* name;
-    int code;  // 1 the double, 2 the full card, 3 the jackpot
-    int modo;
-};
-constexpr Prize kPrizes[] = {
-    {"DoubleOfTheFirstTwoRows", 1, 0},
-    {"DoubleOfTheOuterRows", 1, 1},
-    {"DoubleOfTheLastTwoRows", 1, 2},
-    {"FullCard", 2, 0},
-    {"Jackpot", 3, 1},
-};
-
-class TessaronCelebrations : public BingoFixture {
+class TessaronCelebrations : public LinesBannerFixture<CartelaTessaron> {
 protected:
-    TessaronCelebrations() : BingoFixture("Tessaron") {}
-
-    static CartelaTessaron& TheCard(int index = 0) { return static_cast<CartelaTessaron&>(Card(index)); }
-
-    void Start(const Prize& prize, int card = 0) {
-        CartelaTessaron& shown = TheCard(card);
-        root = shown.banners.Show(shown, {.prize = std::min(prize.code, 2), .modo = prize.modo});
-        startedAt = Time::Now();
-    }
-    static float Length(const Prize& prize) { return TheCard().sndPremios.at(prize.code)->clip.length(); }
-
-    template <class T>
-    T& Part() const {
-        return *root->GetInChildren<T>(/*includeInactive=*/true);
-    }
-    template <class T>
-    std::vector<T*> Parts() const {
-        return root->GetAllInChildren<T>(/*includeInactive=*/true);
-    }
-
-    // The banner's age when the condition first holds, or when it is over.
-    double AgeWhen(const std::function<bool()>& condition) {
-        while (root && !condition() && Age() < 30) driver.Step();
-        return Age();
-    }
-    double Age() const { return Time::Now() - startedAt; }
-    void Pass(double seconds) {
-        const double until = Time::Now() + seconds;
-        while (Time::Now() < until - kStepSeconds / 2) driver.Step();
-    }
-
-    static int NodesBelow(const Node& node) {
-        int count = node.ChildCount();
-        for (const Node* child : node.Children()) count += NodesBelow(*child);
-        return count;
-    }
-    static auto Census() {
-        World& world = World::Current();
-        return std::tuple(NodesBelow(world.Root()), world.ComponentCount(), world.RoutineCount());
-    }
-
-    Handle<Node> root;
-    double startedAt = 0;
+    TessaronCelebrations() : LinesBannerFixture("Tessaron") {}
 };
 
-class EachTessaronBanner : public TessaronCelebrations, public testing::WithParamInterface<Prize> {};
+class EachTessaronBanner : public TessaronCelebrations, public testing::WithParamInterface<LinesPrize> {};
 
-INSTANTIATE_TEST_SUITE_P(Prizes, EachTessaronBanner, testing::ValuesIn(kPrizes),
+INSTANTIATE_TEST_SUITE_P(Prizes, EachTessaronBanner, testing::ValuesIn(kLinesPrizes),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(EachTessaronBanner, EndsWithThePauseThatItsSoundSetsAndLeavesNothing) {
@@ -171,11 +115,11 @@ TEST_P(EachTessaronBanner, ItsRowsLightTheirTilesInOrderAndTheRayRunsBeforeTheNe
 
 // The full card's banner takes the place of a double's that is still on show, and keeps the sound that came with it.
 TEST_F(TessaronCelebrations, ABannerThatTakesAnothersPlaceLeavesTheNewPrizesSoundPlaying) {
-    Start(kPrizes[0]);
+    Start(kLinesPrizes[0]);
     const Handle<Node> dupla = root;
     Pass(0.5);
     TheCard().sndPremios[2]->Play();
-    Start(kPrizes[3]);
+    Start(kLinesPrizes[3]);
     driver.Step();
     EXPECT_TRUE(dupla.IsDestroyed());
     EXPECT_EQ(TheCard().celebration(), root.get());
@@ -203,7 +147,7 @@ TEST_F(TessaronCelebrations, EachDoubleLightsItsOwnTwoRows) {
 
 // The full card and the jackpot light every row, but only the first bursts, into the banner of its prize.
 TEST_F(TessaronCelebrations, TheFullCardAndTheJackpotBurstIntoTheirOwnBanners) {
-    for (const Prize& prize : {kPrizes[3], kPrizes[4]}) {
+    for (const LinesPrize& prize : {kLinesPrizes[3], kLinesPrizes[4]}) {
         SCOPED_TRACE(prize.name);
         Start(prize);
         const ExplodeRosa& burst = Part<ExplodeRosa>();
