@@ -233,6 +233,13 @@ void DrawMachine::Place(PathBall& ball, Vec2 position) {
     ball.setNum(CurrentNumber());
 }
 
+void DrawMachine::LaunchFromEntry(PathBall& ball, float speed) {
+    Place(ball, LaunchPoint(curBall));
+    ball.speed = speed;
+    clone = &ball.node();
+    ball.Launch();
+}
+
 void DrawMachine::PlaceExtra(PathBall& ball, Vec2 position, int number) {
     InitBall(ball.node(), nullptr, ball.node().parent()->WorldTransform().Apply(position), 0, GetBallScale());
     ball.setNum(number);

@@ -99,6 +99,8 @@ protected:
     int CurrentNumber() const { return curBall < std::ssize(bolas) ? bolas[curBall] : 0; }
     // Shows that number on a ball, at rest at a place of the world.
     void Place(PathBall& ball, Vec2 position);
+    // Sends ball `curBall` from its entry along its path at `speed`, and has the draw wait for it.
+    void LaunchFromEntry(PathBall& ball, float speed);
     // Puts the balls that weren't bought at the ends of their paths, greyed out. The one after them is then at hand.
     void ShowUnbought(const std::vector<PathBall*>& extras);
     // Puts the price worked out last on show, which is then what the next ball costs.

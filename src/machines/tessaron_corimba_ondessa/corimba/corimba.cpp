@@ -50,12 +50,8 @@ void Corimba::doClone() {
     const bool turbo = Prefs::GetTurbo();
     sndTrigger->Stop();
     sndTrigger->pitch = turbo ? kTurboPitch : 1;
-    auto& ball = *bola[curBall]->Get<BolasCorimba>();
-    Place(ball, LaunchPoint(curBall));
-    ball.speed = turbo ? kTurboBallSpeed : kBallSpeed;
     sorteador->MostraBolao(CurrentNumber());
-    clone = &ball.node();
-    ball.Launch();
+    LaunchFromEntry(*bola[curBall]->Get<BolasCorimba>(), turbo ? kTurboBallSpeed : kBallSpeed);
     sndTrigger->Play();
 }
 

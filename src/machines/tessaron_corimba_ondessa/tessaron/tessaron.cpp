@@ -63,12 +63,8 @@ void Tessaron::doClone() {
     const bool turbo = Prefs::GetTurbo();
     sndTrigger->Stop();
     sndTrigger->pitch = turbo ? kTurboPitch : 1;
-    auto& ball = *bola[curBall]->Get<BolaTessaron>();
-    Place(ball, LaunchPoint(curBall));
-    ball.speed = turbo ? kTurboBallSpeed : kBallSpeed;
     ShowOnBolao();
-    clone = &ball.node();
-    ball.Launch();
+    LaunchFromEntry(*bola[curBall]->Get<BolaTessaron>(), turbo ? kTurboBallSpeed : kBallSpeed);
     sndTrigger->Play();
 }
 
