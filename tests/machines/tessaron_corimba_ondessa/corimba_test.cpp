@@ -235,15 +235,5 @@ TEST_F(CorimbaTest, ThePlaqueScrollsTheJackpotRuleWhileItIsOffAndLightsUpWhenItI
     EXPECT_EQ(CoinsOnPlaque(), Prefs::GetJackpot());
 }
 
-TEST_F(CorimbaTest, TheGearOpensTheCabinetsSettingsAndTheCrossClosesThem) {
-    EXPECT_FALSE(driver.CanPress("tTurbo"));
-    driver.Press("btCfg");
-    driver.Press("tTurbo");
-    EXPECT_TRUE(BoolPrefs::GetBool("turbo"));
-    driver.Press("btFechaCfg");
-    EXPECT_FALSE(driver.CanPress("tTurbo"));
-    EXPECT_TRUE(driver.CanPress("btJoga"));
-}
-
 }  // namespace
 }  // namespace vorandel

@@ -177,15 +177,5 @@ TEST_F(TessaronTest, TheLedPanelTellsTheJackpotRuleWhileTheJackpotIsOff) {
     EXPECT_TRUE(Phoenix().brilhoAcumulado->activeSelf());
 }
 
-TEST_F(TessaronTest, TheGearOpensTheCabinetsSettingsAndTheCrossClosesThem) {
-    EXPECT_FALSE(driver.CanPress("tTurbo"));
-    driver.Press("btCfg");
-    driver.Press("tTurbo");
-    EXPECT_TRUE(BoolPrefs::GetBool("turbo"));
-    driver.Press("btFechaCfg");
-    EXPECT_FALSE(driver.CanPress("tTurbo"));
-    EXPECT_TRUE(driver.CanPress("btJoga"));
-}
-
 }  // namespace
 }  // namespace vorandel

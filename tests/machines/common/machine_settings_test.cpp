@@ -1,0 +1,30 @@
+#include "machines/common/machine_settings.h"
+
+#include <gtest/gtest.h>
+
+#include "foundation/prefs.h"
+#include "support/bingo_fixture.h"
+
+namespace vorandel {
+namespace {
+
+// The machines whose cabinets have a settings panel of their own.
+class CabinetSettings : public BingoFixture, public testing::WithParamInterface<const char*> {
+protected:
+    CabinetSettings() : BingoFixture(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Machines, CabinetSettings, testing::Values("Tessaron", "Corimba"));
+
+TEST_P(CabinetSettings, TheGearOpensTheCabinetsSettingsAndTheCrossClosesThem) {
+    EXPECT_FALSE(driver.CanPress("tTurbo"));
+    driver.Press("btCfg");
+    driver.Press("tTurbo");
+    EXPECT_TRUE(BoolPrefs::GetBool("turbo"));
+    driver.Press("btFechaCfg");
+    EXPECT_FALSE(driver.CanPress("tTurbo"));
+    EXPECT_TRUE(driver.CanPress("btJoga"));
+}
+
+}  // namespace
+}  // namespace vorandel
