@@ -41,6 +41,8 @@ constexpr Vec2 kBetPlace{-129, 97};
 constexpr Vec2 kPrizePlace{129, 97};
 constexpr Vec2 kMiniPitch{11, 9};
 constexpr float kPlateGlowSeconds = 2.4f;
+constexpr float kJackpotSignScale = 1.12f;
+constexpr Vec2 kPayPanelPlace{0, -188};
 // Counter-clockwise as a ball rolls right: the way the chute tilts.
 constexpr float kDegreesPerPixel = -1.2f;
 
@@ -143,6 +145,7 @@ void AddLedge(Senquet& machine) {
 // In front of the door, which slides down behind it.
 void AddPayTable(Senquet& machine) {
     Node& table = machine.node().AddChild("payTable");
+    AddImage(table, "senquet/pay_panel", kPayPanelPlace);
     for (int row = 0; row < std::ssize(kPayRows); ++row) {
         const TriangleRules::Rule& rule = RuleOf(kPayRows[static_cast<std::size_t>(row)]);
         Node& tile = AddImage(table, "senquet/pay_tile", PayTilePlace(row)).node();
@@ -165,6 +168,8 @@ Node& AddSign(Node& card, CartelaSenquet::Sound prize, int amount) {
     const char* title = prize == CartelaSenquet::Acumulado ? "ACUMULADO" : top ? "BINGO!" : "3 LADOS";
     kit::Label(plate, title, kit::Script(top ? 46 : 36), {0, 18}, {300, 54});
     AddText(plate, FormatterUtils::ToStringNumber(amount), kit::Counter(top ? 40 : 32), {0, -30}, {280, 42});
+    // The jackpot's is bigger still.
+    if (prize == CartelaSenquet::Acumulado) plate.scale = Uniform(kJackpotSignScale);
     kit::PopIn(plate);
     return sign;
 }
