@@ -120,11 +120,14 @@ TEST_F(SenquetTest, EachPrizeHoldsTheDrawForItsOwnTimeAndTheBorderPaysTwoHundred
         EXPECT_TRUE(FirstCard().sounds[step.sound]->IsPlaying());
         EXPECT_TRUE(Card(0).inPause());
         for (const int cell : step.cells) EXPECT_TRUE(FirstCard().pedras[cell]->IsState(PedraState::Premiado)) << cell;
-        const bool signed_ = step.sound == CartelaSenquet::TresLados || step.sound == CartelaSenquet::Bingo;
-        EXPECT_EQ(Card(0).celebration() != nullptr, signed_);
+        // Its banner shows what the card has won.
+        ASSERT_NE(Card(0).celebration(), nullptr);
+        EXPECT_TRUE(Card(0).IsPlayingPremioAnimation());
         Card(0).StopPremioAnimation();
         EXPECT_FALSE(Card(0).inPause());
         EXPECT_FALSE(FirstCard().sounds[step.sound]->IsPlaying());
+        driver.Step();
+        EXPECT_EQ(Card(0).celebration(), nullptr);
     }
 }
 

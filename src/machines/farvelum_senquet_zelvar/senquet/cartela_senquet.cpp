@@ -79,6 +79,7 @@ void CartelaSenquet::OnMade(TrianglePattern pattern, CellSet cells) {
             ligaBloco(cells);
             if (!inPause()) celebrating_ = false;  // a side's short pause is no celebration
             AddPause(kSidePause);
+            ShowPrizeBanner(Lado);
             return;
         case TrianglePattern::DoisLados:
             ligaBloco(cells);
@@ -103,11 +104,13 @@ void CartelaSenquet::Celebrate(Sound prize) {
     sounds[prize]->Play();
     AddPause(PauseOf(prize));
     celebrating_ = true;
-    if (prize == DoisLados || !buildSign) return;
-    // The sign shows what the card has won with this prize.
-    Node& sign = buildSign(node(), prize, Rules().Prize());
-    ShowBanner(sign);
-    sign.Destroy(PauseOf(prize));
+    ShowPrizeBanner(prize);
+}
+
+// The banner shows what the card has won with this prize.
+void CartelaSenquet::ShowPrizeBanner(Sound prize) {
+    if (!banners.Has(prize)) return;
+    banners.Show(*this, {.prize = prize, .amount = Rules().Prize()}).Destroy(PauseOf(prize));
 }
 
 void CartelaSenquet::ligaBloco(CellSet cells) {

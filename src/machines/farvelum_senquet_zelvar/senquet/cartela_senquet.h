@@ -5,11 +5,11 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <vector>
 
 #include "bingo/cartela.h"
 #include "bingo/rules/triangle_rules.h"
+#include "machines/common/prize_banners.h"
 
 namespace vorandel {
 
@@ -31,8 +31,8 @@ public:
     AudioSource* sndCandidato = nullptr;  // a cell becomes one short
     Text* capcn = nullptr;                // the bet
     Text* txtPremio = nullptr;
-    // Where the border's, the full card's and the jackpot's signs show; built by the scene.
-    std::function<Node&(Node& card, Sound prize, int amount)> buildSign;
+    // By Sound: each prize's banner, which lasts as long as the prize holds the draw.
+    PrizeBanners banners;
 
     void BindRules(CardRules& rules) override;
     const TriangleRules& Rules() const { return static_cast<const TriangleRules&>(Cartela::Rules()); }
@@ -55,6 +55,7 @@ private:
     void OnMade(TrianglePattern pattern, CellSet cells);
     void ligaBloco(CellSet cells);
     void Celebrate(Sound prize);
+    void ShowPrizeBanner(Sound prize);
     void StopSounds();
 
     CellSet vm_;  // flagged one short

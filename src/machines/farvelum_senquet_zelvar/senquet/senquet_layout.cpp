@@ -9,9 +9,11 @@
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
 #include "engine/motion/animator.h"
+#include "engine/scene/time.h"
 #include "engine/ui/layout.h"
 #include "foundation/formatter_utils.h"
 #include "foundation/kit/kit.h"
+#include "machines/common/celebration_kit.h"
 #include "machines/common/controle_scroll.h"
 #include "machines/common/machine_parts.h"
 #include "machines/common/machine_settings.h"
@@ -36,12 +38,13 @@ constexpr Vec2 kDiscPlace{0, 186};
 constexpr float kDiscBallScale = 0.54f;
 constexpr Vec2 kDoorSeat{40, kLedgeY};
 constexpr Vec2 kDoorDown{40, -152};
-constexpr Vec2 kSettingsPlace{-186, 212};
+constexpr Vec2 kSettingsPlace{-186, 168};
 constexpr Vec2 kBetPlace{-129, 97};
 constexpr Vec2 kPrizePlace{129, 97};
 constexpr Vec2 kMiniPitch{11, 9};
 constexpr float kPlateGlowSeconds = 2.4f;
-constexpr float kJackpotSignScale = 1.12f;
+constexpr Vec2 kBannerLift{0, 10};
+constexpr float kRaysTurn = 12;  // degrees a second
 constexpr Vec2 kPayPanelPlace{0, -188};
 // Counter-clockwise as a ball rolls right: the way the chute tilts.
 constexpr float kDegreesPerPixel = -1.2f;
@@ -62,17 +65,18 @@ void AddSounds(Senquet& machine) {
     machine.sndFechaCompra = &node.Add<AudioSource>("senquet/offer_close");
 }
 
-// While the jackpot is off, a glass covers the plate and its rule runs behind it; while it is live, the glass lifts
-// and the amount glows.
+// While the jackpot is off, a glass lies in the plate's window and its rule runs over it; while it is live, the glass
+// lifts and the amount glows.
 void AddPlate(Senquet& machine) {
     Node& node = machine.node().AddChild("PlacaAc", kPlatePlace);
     Node& glow = AddGlow(node, "senquet/plate_glow").node();
     AddImage(node, "senquet/plate");
+    // Under the words, so that the rule stays easy to read behind it.
+    Node& glass = AddImage(node, "senquet/plate_glass").node();
     kit::Label(node, "ACUMULADO", Plain(Font::Heavy, 13, kSand), {0, 14}, {200, 16});
     Text& amount = AddText(node, "", kit::Counter(28), {0, -8}, {260, 30});
     Node& marquee = node.AddChild("PainelLed", {0, -6});
     AddJackpotMarquee(marquee, {}, {250, 30}, Plain(Font::Heavy, 20, kTurquoise), machine.Row());
-    Node& glass = AddImage(node, "senquet/plate_glass").node();
     const auto off = [&glow](float) { glow.SetActive(false); };
     const auto lit = [&glow](float t) {
         glow.SetActive(true);
@@ -156,28 +160,63 @@ void AddPayTable(Senquet& machine) {
     }
 }
 
-// The sign of a big prize, over the card that made it. The full card's and the jackpot's are grander.
-Node& AddSign(Node& card, CartelaSenquet::Sound prize, int amount) {
-    const bool top = prize != CartelaSenquet::TresLados;
-    Node& sign = card.AddChild("Premio", {0, 10});
-    if (top) {
-        kit::Rays(sign, {}, 360, kGoldLeaf);
-        kit::CoinBurst(sign, {0, 10}, 24).Play();
+// A card's banners, which grow with the prize: the words go on the band, with the coins won beside them; from the
+// border on, the sun's rays turn behind, and the full card and the jackpot rain coins.
+struct BannerLook {
+    const char* art;
+    const char* title;
+    Vec2 band;  // the centre of the band
+    Vec2 bandSize;
+    float halfWidth;
+    bool rays;
+    bool coins;
+};
+
+constexpr std::array<BannerLook, CartelaSenquet::kSounds> kBanners = {{
+    {"senquet/celebrations/banner_side", "1 LADO", {0, -14}, {260, 48}, 180, false, false},
+    {"senquet/celebrations/banner_two", "2 LADOS", {0, -20}, {300, 52}, 210, false, false},
+    {"senquet/celebrations/banner_three", "3 LADOS", {0, -34}, {340, 56}, 240, true, false},
+    {"senquet/celebrations/banner_full", "BINGO!", {0, -52}, {380, 60}, 260, true, true},
+    {"senquet/celebrations/banner_jackpot", "ACUMULADO", {0, -70}, {420, 64}, 290, true, true},
+}};
+
+// Turns its node slowly, for the rays.
+class Turning final : public Component {
+public:
+    explicit Turning(float degreesPerSecond) : speed_(degreesPerSecond) {}
+
+private:
+    void OnUpdate() override { node().rotation += speed_ * static_cast<float>(Time::DeltaTime()); }
+    float speed_;
+};
+
+void AddBanners(CartelaSenquet& card) {
+    for (int prize = 0; prize < CartelaSenquet::kSounds; ++prize) {
+        const BannerLook& look = kBanners[static_cast<std::size_t>(prize)];
+        card.banners.Add(prize, {"Premio", true, [look](Node& root, const BannerShow& show) {
+                                     Node& banner = root.AddChild(
+                                         "banner",
+                                         {kBannerLift.x + props::Inward(root, look.halfWidth), kBannerLift.y});
+                                     if (look.rays) {
+                                         Node& rays = AddGlow(banner, "senquet/celebrations/rays").node();
+                                         rays.Add<Turning>(kRaysTurn);
+                                     }
+                                     if (look.coins) kit::CoinBurst(banner, {0, 20}, 24).Play();
+                                     Node& art = AddImage(banner, look.art).node();
+                                     const Vec2 half{look.bandSize.x / 2, 0};
+                                     kit::Label(art, look.title, kit::Heading(30), look.band - half / 2,
+                                                {look.bandSize.x / 2 - 8, look.bandSize.y - 10});
+                                     AddText(art, FormatterUtils::ToStringNumber(show.amount), kit::Counter(38),
+                                             look.band + half / 2, {look.bandSize.x / 2 - 12, look.bandSize.y - 8});
+                                     kit::PopIn(art);
+                                 }});
     }
-    Node& plate = AddImage(sign, top ? "senquet/sign_big" : "senquet/sign").node();
-    const char* title = prize == CartelaSenquet::Acumulado ? "ACUMULADO" : top ? "BINGO!" : "3 LADOS";
-    kit::Label(plate, title, kit::Script(top ? 46 : 36), {0, 18}, {300, 54});
-    AddText(plate, FormatterUtils::ToStringNumber(amount), kit::Counter(top ? 40 : 32), {0, -30}, {280, 42});
-    // The jackpot's is bigger still.
-    if (prize == CartelaSenquet::Acumulado) plate.scale = Uniform(kJackpotSignScale);
-    kit::PopIn(plate);
-    return sign;
 }
 
 void AddCover(Senquet& machine, CartelaSenquet& card) {
     Node& cover = AddCardSwitch(machine, card.node(), Rect::Around({}, kCardBody), 18);
     AddImage(cover, "senquet/cover");
-    kit::Label(cover, "Toque para abrir", kit::Strong(24, Rgb(0x3b2206)), {0, -70}, {300, 32});
+    kit::Label(cover, "Toque para abrir", kit::Strong(24, Rgb(0x3b2206)), {0, -70}, {250, 32});
 }
 
 void AddCardSounds(CartelaSenquet& card) {
@@ -239,10 +278,11 @@ void BuildSenquet(Node& scene) {
     for (const Vec2 place : kCardPlaces) {
         CartelaSenquet& card = AddCardFace(cards, place);
         AddCardSounds(card);
-        card.buildSign = AddSign;
+        AddBanners(card);
         AddCover(machine, card);
     }
-    AddMachineSettings(root, "senquet/settings", kSettingsPlace);
+    AddMachineSettings(root, "senquet/settings", kSettingsPlace,
+                       {"senquet/settings_button", "senquet/settings_button_pressed", 48});
     machine.textoGratis = &root.AddChild("textoGratis");
     machine.textoGratisFrom = {820, kLedgeY};
     machine.textoGratisTo = {0, kLedgeY};
