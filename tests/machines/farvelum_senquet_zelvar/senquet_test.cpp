@@ -123,10 +123,15 @@ TEST_F(SenquetTest, EachPrizeHoldsTheDrawForItsOwnTimeAndTheBorderPaysTwoHundred
         // Its banner shows what the card has won.
         ASSERT_NE(Card(0).celebration(), nullptr);
         EXPECT_TRUE(Card(0).IsPlayingPremioAnimation());
-        Card(0).StopPremioAnimation();
+        // A side's banner ends with its pause by itself; a press of play stops the others at once, sound and all.
+        if (step.sound == CartelaSenquet::Lado) {
+            driver.Wait(CartelaSenquet::kSidePause + 0.1);
+        } else {
+            Card(0).StopPremioAnimation();
+            EXPECT_FALSE(FirstCard().sounds[step.sound]->IsPlaying());
+            driver.Step();
+        }
         EXPECT_FALSE(Card(0).inPause());
-        EXPECT_FALSE(FirstCard().sounds[step.sound]->IsPlaying());
-        driver.Step();
         EXPECT_EQ(Card(0).celebration(), nullptr);
     }
 }
