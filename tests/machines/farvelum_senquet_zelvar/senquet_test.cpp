@@ -96,6 +96,20 @@ TEST_F(SenquetTest, ItsSceneHasABallAndARestingPlaceForEveryNumberOfTheDrawAndAS
     EXPECT_EQ(Mine().premios, (std::vector<int>{3, 70, 200, 1000}));
 }
 
+// Numbers off the end show as the nearest picture.
+TEST_F(SenquetTest, ABallShowsThePictureOfItsNumber) {
+    for (PathBall* ball : {Mine().Bolao, Mine().extras[0], Mine().bola[0]->Get<PathBall>()}) {
+        for (const auto& [number, picture] : {std::pair{0, "senquet/numbers/1"},
+                                              {1, "senquet/numbers/1"},
+                                              {47, "senquet/numbers/47"},
+                                              {90, "senquet/numbers/90"},
+                                              {95, "senquet/numbers/90"}}) {
+            ball->setNum(number);
+            EXPECT_EQ(ball->numberFace->sprite.name(), picture) << number;
+        }
+    }
+}
+
 TEST_F(SenquetTest, EachPrizeHoldsTheDrawForItsOwnTimeAndTheBorderPaysTwoHundredAndSeventy) {
     BlankCards();
     Card(0).Rules().aposta = 2;

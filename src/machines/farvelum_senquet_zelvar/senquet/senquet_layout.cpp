@@ -45,6 +45,7 @@ constexpr Vec2 kMiniPitch{11, 9};
 constexpr float kPlateGlowSeconds = 2.4f;
 constexpr Vec2 kBannerLift{0, 10};
 constexpr float kRaysTurn = 12;  // degrees a second
+constexpr int kHighestBall = 90;
 constexpr Vec2 kPayPanelPlace{0, -188};
 // Counter-clockwise as a ball rolls right: the way the chute tilts.
 constexpr float kDegreesPerPixel = -1.2f;
@@ -95,8 +96,19 @@ void AddPlate(Senquet& machine) {
     plate.sndDesliga = &node.Add<AudioSource>("senquet/jackpot_off");
 }
 
+// The ninety numbered faces, which turn with the ball; the number's text stays for what reads it.
+void GiveNumberPictures(PathBall& ball) {
+    static_assert(kHighestBall == 90);
+    for (int number = 1; number <= kHighestBall; ++number) {
+        ball.numberPictures.emplace_back("senquet/numbers/" + std::to_string(number));
+    }
+    ball.numberFace = &AddImage(ball.txtNumero->node(), ball.numberPictures.front(), {}, ball.node().size);
+    ball.txtNumero->SetEnabled(false);
+}
+
 PathBall& AddSenquetBall(Node& parent) {
     PathBall& ball = AddBall(parent, BallSize::Small, {}, "senquet");
+    GiveNumberPictures(ball);
     ball.spinSpeed = kDegreesPerPixel;
     ball.turnsBack = false;
     return ball;
@@ -120,6 +132,7 @@ void AddTrack(Senquet& machine) {
     Node& holder = disc.AddChild("bolao", {}, {});
     holder.scale = Uniform(kDiscBallScale);
     machine.Bolao = &AddBall(holder, BallSize::Big, {}, "senquet");
+    GiveNumberPictures(*machine.Bolao);
 }
 
 // The ledge, its nine slots and their balls; the door in front of all but the first two; the free ball's marker.
