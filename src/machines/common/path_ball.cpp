@@ -45,6 +45,11 @@ void PathBall::setNum(int number) {
         body->color = kWhite;
     }
     face->color = kWhite;
+    if (numberFace && !numberPictures.empty()) {
+        numberFace->sprite = numberPictures[static_cast<std::size_t>(
+            std::clamp(number, kLowestNumber, static_cast<int>(numberPictures.size())) - 1)];
+        numberFace->color = kWhite;
+    }
     Rest();
 }
 
@@ -57,6 +62,7 @@ void PathBall::Launch() {
 void PathBall::Dim() {
     body->color = kUnboughtBody;
     face->color = kUnboughtFace;
+    if (numberFace) numberFace->color = kUnboughtFace;
 }
 
 void PathBall::Rest() {
