@@ -193,11 +193,20 @@ TEST_F(SenquetTest, TheDoorSlidesAwayAfterTheSecondBallAndTheNextWaitsForIt) {
         EXPECT_EQ(Mine().extras[bought]->txtNumero->text, std::to_string(Machine().GetBolas()[33 + bought]));
         EXPECT_EQ(Mine().Bolao->txtNumero->text, std::to_string(Machine().GetBolas()[33 + bought]));
         if (bought == 1) {
-            EXPECT_TRUE(Door().Alterando());
-            EXPECT_FALSE(driver.CanPress("buy"));
-            const int coins = Prefs::GetCreditos();
-            Machine().compraExtra();
-            EXPECT_EQ(Prefs::GetCreditos(), coins);
+            // The door starts a moment after the check, and the offer's buttons come back a second after it is down.
+            driver.Wait(Senquet::kBeforeTheDoor);
+            driver.WaitFor([] { return Door().Alterando(); }, "the door");
+            const auto refused = [this] {
+                const int coins = Prefs::GetCreditos();
+                Machine().compraExtra();
+                return !driver.CanPress("buy") && Prefs::GetCreditos() == coins;
+            };
+            EXPECT_TRUE(refused());
+            driver.WaitFor([] { return Door().prontoExtra(); }, "the door");
+            driver.Wait(Senquet::kAfterTheDoor - 0.1);
+            EXPECT_TRUE(refused());
+            driver.Wait(0.2);
+            EXPECT_TRUE(driver.CanPress("buy"));
         }
     }
     EXPECT_EQ(Door().node().position, Door().ExtraPos);

@@ -19,16 +19,18 @@ using FormatterUtils::ToStringNumber;
 
 constexpr float kTurboPitch = 1.1f;
 constexpr double kDoorPoll = 0.2;
+// The balls that weren't bought stay on show so long before the close ends.
+constexpr double kUnboughtOnShow = 2;
 
 }  // namespace
 
 Senquet::Senquet()
     : DrawMachine(FindMachineRow("Senquet"), {.beforeDraw = kDoorPoll,
                                               .pausePoll = 0.1,
-                                              .afterExtra = 0.3,
+                                              .afterExtra = kBeforeTheDoor,
                                               .beforeSoldOut = 2,
                                               .beforeLapse = 2,
-                                              .unboughtOnShow = 2,
+                                              .unboughtOnShow = kUnboughtOnShow,
                                               .beforeNextGame = 1,
                                               .servesLateSkip = true}) {}
 
@@ -66,13 +68,31 @@ void Senquet::PlaceBall() {
     Bolao->setNum(CurrentNumber());
 }
 
-// After the second extra ball the door slides away from the rest of the ledge.
 void Senquet::OnBallChecked() {
-    if (curBall < BallCount() || GetExtraIndex() < kBallsBeforeTheDoorOpens || Sorteador->prontoExtra()) return;
-    if (Sorteador->Alterando()) return;
-    sndTriggerExtra->Stop();
-    sndExtraPos->Play();
-    Sorteador->setExtraPos();
+    if (curBall >= BallCount()) StartInGame(SettleAfterExtra());
+}
+
+// After the second extra ball the door slides away from the rest of the ledge, and the next ball waits for it.
+Routine Senquet::SettleAfterExtra() {
+    settled_ = false;
+    co_await Seconds(kBeforeTheDoor);
+    co_await WaitingPause();
+    if (!temExtra) co_return;
+    if (GetExtraIndex() >= kBallsBeforeTheDoorOpens && !Sorteador->prontoExtra()) {
+        if (!Sorteador->Alterando()) {
+            sndTriggerExtra->Stop();
+            sndExtraPos->Play();
+            Sorteador->setExtraPos();
+        }
+        while (!Sorteador->prontoExtra()) co_await NextFrame();
+    }
+    co_await Settle(kAfterTheDoor);
+}
+
+Routine Senquet::Settle(double seconds) {
+    settled_ = false;
+    co_await Seconds(seconds);
+    settled_ = true;
 }
 
 // The offer
@@ -87,8 +107,8 @@ Routine Senquet::preparaExtra() {
         bolaGratis->SetActive(true);
     }
     if (GetRound().NextIsFree()) ShowFreeCaption();
+    co_await Seconds(kOfferLock);
     ShowExtraPrice();
-    co_return;
 }
 
 void Senquet::OnFreeBallAnnounced() { ShowFreeCaption(); }
@@ -99,7 +119,9 @@ void Senquet::ShowFreeCaption() {
 }
 
 // From the third ball on, only once the door is out of the way.
-bool Senquet::ReadyToSell() const { return GetExtraIndex() < kBallsBeforeTheDoorOpens || Sorteador->prontoExtra(); }
+bool Senquet::ReadyToSell() const {
+    return settled_ && (GetExtraIndex() < kBallsBeforeTheDoorOpens || Sorteador->prontoExtra());
+}
 
 Routine Senquet::DeliverExtraBall() {
     const int slot = GetExtraIndex();
@@ -118,6 +140,8 @@ Routine Senquet::DeliverExtraBall() {
 void Senquet::OnOfferClosed() {
     sndFechaCompra->Play();
     StartInGame(ShowExtraX());
+    // Unless the game is over by then, when the door returns at once.
+    InvokeInGame(kUnboughtOnShow + kDoorReturns, [this] { Sorteador->setNormasPos(); });
 }
 
 Routine Senquet::ShowExtraX() {
@@ -129,6 +153,7 @@ Routine Senquet::ShowExtraX() {
 }
 
 void Senquet::ClearCabinet() {
+    settled_ = true;
     Bolao->node().SetActive(false);
     bolaGratis->SetActive(false);
     Sorteador->setNormasPos();

@@ -36,6 +36,13 @@ public:
     static constexpr double kLaunchToCheck = 0.5;
     // After that many extra balls the door slides away.
     static constexpr int kBallsBeforeTheDoorOpens = 2;
+    // The first ball is on sale that long after the offer opens, and after each extra ball's check the offer's buttons
+    // come back a while after the door, if it had to move, is out of the way.
+    static constexpr double kOfferLock = 0.5;
+    static constexpr double kBeforeTheDoor = 0.3;
+    static constexpr double kAfterTheDoor = 1;
+    // From the close of the offer to the door's return.
+    static constexpr double kDoorReturns = 1.5;
     static constexpr float kBallSpeed = 3;
     static constexpr float kTurboBallSpeed = 6;
     static constexpr float kExtraBallSpeed = 4;
@@ -55,6 +62,10 @@ private:
 
     Routine ShowExtraX();
     void ShowFreeCaption();
+    Routine Settle(double seconds);
+    Routine SettleAfterExtra();
+
+    bool settled_ = true;  // the offer's buttons may come back
 };
 
 void BuildSenquet(Node& scene);
