@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "bingo/bingo.h"
+#include "bingo/rules/round.h"
 #include "engine/scene/catalog.h"
+#include "engine/scene/component.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/world.h"
 #include "foundation/machine_list.h"
 #include "foundation/prefs.h"
@@ -136,6 +140,33 @@ TEST(Soak, ABonusGameLeftInTheMiddleOfItsCountKeepsItsBooks) {
     World::Current().LoadScene("Menu");
     RunScript(driver, "wait 3\nprove leave\nprove settled");
     EXPECT_EQ(Prefs::GetCreditos(), 199500 + 1500);
+}
+
+// Found by seed 20000540: automatic play bought a ball in the very step in which its price came up, and the books
+// charged the price that the step before had shown, which was none.
+Routine BuyAsThePriceComesUp(Bingo& machine) {
+    co_await WaitUntil([&machine] { return machine.GetRound().PriceOnShow().has_value(); });
+    machine.compraExtra();
+}
+
+TEST(Soak, ChargesABallBoughtInTheVeryStepItsPriceCameUp) {
+    Driver driver;
+    RunScript(driver, "audit\nenter Menu\ncoins 100000\nenter Tessaron");
+    Bingo& machine = Bingo::instance();
+    // Until a game ends in an offer; the price comes up a while after the offer opens.
+    for (int game = 0; machine.Phase() != GamePhase::Offer; ++game) {
+        ASSERT_LT(game, 20) << "no offer in 20 games";
+        RunScript(driver, "await btJoga\npress btJoga");
+        driver.WaitFor([&machine] { return !machine.IsGameInPlay() || machine.Phase() == GamePhase::Offer; },
+                       "the end of the draw");
+    }
+    // Automatic play's step comes round in the step in which the cabinet puts the price up, after it.
+    driver.Wait(1);
+    ASSERT_FALSE(machine.GetRound().PriceOnShow());
+    const int sold = machine.GetExtraIndex();
+    machine.node().Add<Component>().StartRoutine(BuyAsThePriceComesUp(machine));
+    driver.WaitFor([&] { return machine.GetExtraIndex() > sold; }, "the purchase");
+    RunScript(driver, "wait 3\nprove leave\nprove settled");
 }
 
 struct Planted {

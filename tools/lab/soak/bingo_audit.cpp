@@ -148,8 +148,12 @@ private:
         Require(machine_.Phase() == GamePhase::Offer, "a ball was sold outside the offer");
         Require(sold <= machine_.MaxExtras(), "{} extra balls were sold", sold);
         game_->AddBall(numbers.at(game_->balls()));
-        purse.Charge(AmountIn(priceShown_));
+        // Automatic play can buy in the very step in which the price comes up, which the step before didn't show.
+        const bool pricedInThisStep = priceShown_.empty();
+        purse.Charge(
+            AmountIn(pricedInThisStep ? ButtonHUD::instance().botoesExtras->price->txtEPrice->text : priceShown_));
         ++tally_["extra balls"];
+        tally_["extra balls bought as their price came up"] += pricedInThisStep;
     }
 
     void CountShortcuts(const Click& click) {
