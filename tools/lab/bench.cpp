@@ -118,6 +118,22 @@ constexpr Scenario kScenarios[] = {
         until BINGO!
         celebration ends
     )"},
+    // A perimeter bought into with extra balls, then a full card, each with its banner and seahorse over the cards.
+    {"Ondessa", "Ondessa", R"(
+        prize Perímetro
+        press btApostaMax
+        await buy
+        press buy
+        wait 1
+        press buy
+        await cancel
+        press cancel
+        await btApostaPlus
+        prize Bingo
+        press btJoga
+        celebration starts
+        celebration ends
+    )"},
     {"LamporaMobile", "LamporaMobile", R"(
         prize MW
         press btApostaMax

@@ -265,8 +265,9 @@ void AddTrough(Ondessa& machine) {
 
 void AddPlaque(Ondessa& machine) {
     Node& lit = AddImage(machine.node(), Art("plaque"), kPlaquePlace).node();
-    kit::Label(lit, "ACUMULADO", Plain(Font::Heavy, 13, kInk), {0, 36}, {160, 16});
-    machine.txtJackpot = &AddText(lit, "", kit::Counter(36), {0, -8}, {256, 40});
+    // The word above the amount, both in the window.
+    kit::Label(lit, "ACUMULADO", Plain(Font::Heavy, 10, kGold), {0, 7}, {150, 12});
+    machine.txtJackpot = &AddText(lit, "", kit::Counter(26), {0, -11}, {250, 26});
     machine.placaLigada = &lit;
     machine.PlacaAcumulado = &AddImage(machine.node(), Art("plaque_off"), kPlaquePlace).node();
 }
@@ -299,12 +300,13 @@ CartelaOndira& AddCardFace(Node& parent, Vec2 position, Ondessa* machine) {
         shown.SetActive(false);
         card.linhas[static_cast<std::size_t>(rule.id)] = &shown;
     }
-    const TextStyle caption = Plain(Font::Heavy, 11, kGold);
-    kit::Label(node, "APOSTA", kit::Left(caption), kBetWell + Vec2{-44, 0}, {48, 14});
-    card.txtAposta = &AddText(node, "", kit::Right(Plain(Font::Counter, 22, kPearl)), kBetWell + Vec2{22, 0}, {52, 26});
-    kit::Label(node, "PRÊMIO", kit::Left(caption), kPrizeWell + Vec2{-72, 0}, {52, 14});
+    // Each well has a pearl painted at its left end: the word, then the figure.
+    const TextStyle caption = Plain(Font::Heavy, 10, kGold);
+    kit::Label(node, "APOSTA", kit::Left(caption), kBetWell + Vec2{-6, 0}, {42, 14});
+    card.txtAposta = &AddText(node, "", kit::Right(Plain(Font::Counter, 18, kPearl)), kBetWell + Vec2{31, 0}, {36, 24});
+    kit::Label(node, "PRÊMIO", kit::Left(caption), kPrizeWell + Vec2{-44, 0}, {48, 14});
     card.txtGanho =
-        &AddText(node, "0", kit::Right(Plain(Font::Counter, 24, kGold)), kPrizeWell + Vec2{20, 0}, {112, 28});
+        &AddText(node, "0", kit::Right(Plain(Font::Counter, 22, kGold)), kPrizeWell + Vec2{30, 0}, {92, 28});
     AddPayColumn(machine, card, node);
     card.sndCtl = &node.Add<AudioSource>();
     card.sndMelada = &node.Add<AudioSource>(Art("one_short"));
