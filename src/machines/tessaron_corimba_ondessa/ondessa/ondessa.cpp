@@ -54,6 +54,10 @@ void Ondessa::ShowBet(bool jackpotLive) {
     txtJackpot->text = jackpotLive ? ToStringNumber(Jackpot) : "";
     PlacaAcumulado->SetActive(!jackpotLive);
     placaLigada->SetActive(jackpotLive);
+    // Only a change sounds, not the machine's first look at the bet.
+    const bool changed = jackpotLive_.has_value() && *jackpotLive_ != jackpotLive;
+    jackpotLive_ = jackpotLive;
+    if (changed) (jackpotLive ? sndLigaAcumulado : sndDesligaAcumulado)->Play();
 }
 
 // The draw

@@ -42,6 +42,8 @@ public:
     Node* PlacaAcumulado = nullptr;  // shown while the jackpot isn't live
     Node* placaLigada = nullptr;     // shown while it is
     Text* txtJackpot = nullptr;
+    AudioSource* sndLigaAcumulado = nullptr;  // the jackpot comes alive
+    AudioSource* sndDesligaAcumulado = nullptr;
 
     void compraExtra() override;
     void recebeBonus(int valor, int BonusId) override;
@@ -92,6 +94,7 @@ private:
     std::optional<int> onShow_;  // the bonus game on show, which reports once
     bool peeking_ = false;       // the extra button opens the peek's steps
     int heldBonus_ = 0;          // reported during a payment, and paid after it
+    std::optional<bool> jackpotLive_;
 };
 
 void BuildOndessa(Node& scene);

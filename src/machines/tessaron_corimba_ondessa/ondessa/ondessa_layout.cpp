@@ -41,7 +41,10 @@ constexpr Vec2 kBannerPlace{0, 40};
 // The card, from its centre.
 constexpr Vec2 kBetWell{-139, 102};
 constexpr Vec2 kPrizeWell{0, 102};
+constexpr Vec2 kCardSize{410, 266};
 constexpr Vec2 kFieldCentre{-55, -19};
+constexpr Vec2 kFieldSize{276, 202};
+constexpr float kRowPitch = 66;  // a line's overlay lies over its own row
 constexpr Vec2 kPayColumn{139, 107.25f};
 constexpr float kPayPitch = 19.5f;
 constexpr Vec2 kMapInRow{-38, 0};
@@ -64,6 +67,7 @@ constexpr Color kPearl = Rgb(0xfdf6e3);
 constexpr Color kGold = Rgb(0xffd35c);
 constexpr float kSecondsAMap = 1.5f;
 constexpr int kBalls90 = 90;
+constexpr int kBallClips = 11;
 
 // By PatternId; the double line shows the overlays of its lines.
 constexpr std::array<const char*, kPatternCount> kOverlays = {
@@ -79,6 +83,14 @@ std::string Art(std::string_view name) { return "ondessa/" + std::string(name); 
 Vec2 CupPlace(int ball) {
     return {kFirstCupX + kCupPitch * static_cast<float>(ball % kCupColumns),
             kCupPitch * static_cast<float>(1 - ball / kCupColumns)};
+}
+
+Vec2 OverlayPlace(PatternId id) {
+    switch (id) {
+        case Linha1: return kFieldCentre + Vec2{0, kRowPitch};
+        case Linha3: return kFieldCentre - Vec2{0, kRowPitch};
+        default: return kFieldCentre;
+    }
 }
 
 Vec2 SlotPlace(int slot) {
@@ -196,9 +208,7 @@ SorteadorOndira& AddDisplay(Ondessa& machine, Node& rack) {
     cover.node().Add<FadeTampaExtraOndira>().tampa = &cover;
     display.tampaExtra = &cover.node();
     display.sndCtl = &node.Add<AudioSource>();
-    for (int step = 0; step < std::ssize(display.sndFilar); ++step) {
-        display.sndFilar[step] = Art("peek_" + std::to_string(step));
-    }
+    display.sndFilar = {Art("peek_start"), Art("peek_lid"), Art("peek_lid3"), Art("peek_lid4"), Art("peek_reveal")};
 
     Node& lids = rack.AddChild("tampinhas");
     auto& tampinha = *(display.tampinha = &lids.Add<TampinhaOndira>());
@@ -250,7 +260,7 @@ void AddTrough(Ondessa& machine) {
     block.normalPos = {};
     block.extraPos = kTrayAway - kTroughPlace;
     block.sndPosExtra = &panel.Add<AudioSource>(Art("slide"));
-    block.sndBtExtra = &panel.Add<AudioSource>(Art("button"));
+    block.sndBtExtra = &panel.Add<AudioSource>(Art("slide_button"));
     Button& toNormal = AddButton(machine.node(), "btNormal", Art("button_normal"), kSlideButtonPlace);
     toNormal.pressedSprite = Art("button_normal_pressed");
     toNormal.onClick.Connect(machine, [&block] { block.btNormalPos(); });
@@ -270,25 +280,31 @@ void AddPlaque(Ondessa& machine) {
     machine.txtJackpot = &AddText(lit, "", kit::Counter(26), {0, -11}, {250, 26});
     machine.placaLigada = &lit;
     machine.PlacaAcumulado = &AddImage(machine.node(), Art("plaque_off"), kPlaquePlace).node();
+    machine.sndLigaAcumulado = &lit.Add<AudioSource>(Art("jackpot_on"));
+    machine.sndDesligaAcumulado = &lit.Add<AudioSource>(Art("jackpot_off"));
 }
 
 void AddSounds(Ondessa& machine) {
     Node& node = AddMachineSounds(machine, "ondessa");
-    machine.sndTrigger = &node.Add<AudioSource>(Art("launch"));
-    machine.sndTriggerExtra = &node.Add<AudioSource>(Art("launch_extra"));
+    machine.sndTriggerExtra = &node.Add<AudioSource>(Art("extra_launch"));
     machine.sndFechaCompra = &node.Add<AudioSource>(Art("offer_close"));
-    for (int ball = 1; ball <= machine.Row().balls; ++ball)
-        machine.sndBolas.emplace_back(Art("ball/" + std::to_string(ball)));
+    // Eleven bubbles that climb the scale, which the places of the draw take in turn.
+    for (int ball = 0; ball < machine.Row().balls; ++ball) {
+        machine.sndBolas.emplace_back(Art("ball_" + std::to_string(ball % kBallClips + 1)));
+    }
+    machine.sndTrigger = &node.Add<AudioSource>(machine.sndBolas.front());
 }
 
 }  // namespace
 
 CartelaOndira& AddCardFace(Node& parent, Vec2 position, Ondessa* machine) {
-    Image& frame = AddImage(parent, Art("card"), position);
-    Node& node = frame.node();
+    // The field of the bet's hue lies behind the frame, and shows round its sockets.
+    Node& node = parent.AddChild("cartela", position);
+    node.size = kCardSize;
     auto& card = node.Add<CartelaOndira>();
     for (int bet = 0; bet < 10; ++bet) card.fundos.emplace_back(Art("card_bg_" + std::to_string(bet)));
-    card.fundo = &AddImage(node, card.fundos[0], kFieldCentre);
+    card.fundo = &AddImage(node, card.fundos[0], kFieldCentre, kFieldSize);
+    AddImage(node, Art("card"));
     for (int cell = 0; cell < 15; ++cell) {
         const Vec2 at{-163 + 54 * static_cast<float>(cell / 3), 47 - 66 * static_cast<float>(cell % 3)};
         card.pedras.push_back(&AddStone(node, at));
@@ -296,7 +312,7 @@ CartelaOndira& AddCardFace(Node& parent, Vec2 position, Ondessa* machine) {
     for (const PatternRule& rule : kOndessaCard.rules) {
         const char* overlay = kOverlays[static_cast<std::size_t>(rule.id)];
         if (*overlay == '\0') continue;
-        Node& shown = AddImage(node, Art(std::string("overlay_") + overlay), kFieldCentre).node();
+        Node& shown = AddImage(node, Art(std::string("overlay_") + overlay), OverlayPlace(rule.id)).node();
         shown.SetActive(false);
         card.linhas[static_cast<std::size_t>(rule.id)] = &shown;
     }
@@ -309,7 +325,7 @@ CartelaOndira& AddCardFace(Node& parent, Vec2 position, Ondessa* machine) {
         &AddText(node, "0", kit::Right(Plain(Font::Counter, 22, kGold)), kPrizeWell + Vec2{30, 0}, {92, 28});
     AddPayColumn(machine, card, node);
     card.sndCtl = &node.Add<AudioSource>();
-    card.sndMelada = &node.Add<AudioSource>(Art("one_short"));
+    card.sndMelada = &node.Add<AudioSource>(Art("full_one_short"));
     return card;
 }
 
