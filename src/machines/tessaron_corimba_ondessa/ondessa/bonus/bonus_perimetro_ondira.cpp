@@ -43,6 +43,7 @@ void Ondira::ativa() {
 
 int Ondira::Abre(bool sel, bool todas) {
     const bool bright = sel || todas;
+    fundo->sprite = fundos[bright ? 0 : 1];
     if (IsValue(premio_)) {
         txtValor->node().SetActive(true);
         txtValor->text = std::to_string(premio_);

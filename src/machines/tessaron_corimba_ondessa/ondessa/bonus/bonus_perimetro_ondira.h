@@ -36,8 +36,8 @@ public:
     // A symbol, or a value; hidden and idle.
     void Esconde(int content);
     void ativa();
-    // Shows what it hides: bright when picked (`sel`) or when everything shows (`todas`), dimmed otherwise. It can't
-    // be picked any more. Returns the content.
+    // Shows what it hides: bright on the pearl when picked (`sel`) or when everything shows (`todas`), dimmed on the
+    // stone otherwise. It can't be picked any more. Returns the content.
     int Abre(bool sel, bool todas);
 
     int premio() const { return premio_; }

@@ -33,7 +33,7 @@ Sprite BonusStageOndessa::Picture(const std::string& name) {
 }
 
 void BonusStageOndessa::Title(const std::string& key, const std::string& hint, float x) {
-    kit::Label(root_, key, kit::Script(46), {x, 246}, {520, 62});
+    kit::Label(root_, key, kit::Script(46), {x, 246}, {460, 62});
     kit::Label(root_, hint, Caption(22), {x, 200}, {560, 30});
 }
 
