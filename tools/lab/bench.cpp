@@ -17,6 +17,9 @@
 #include "foundation/screens/game_screen.h"
 #include "lab/launch_check.h"
 #include "lab/script.h"
+#include "machines/tessaron_corimba_ondessa/ondessa/bonus/bonus_d_triangulo.h"
+#include "machines/tessaron_corimba_ondessa/ondessa/bonus/bonus_ostra.h"
+#include "machines/tessaron_corimba_ondessa/ondessa/bonus/bonus_perimetro_ondira.h"
 #include "slot/slot_effects.h"
 
 namespace vorandel::lab {
@@ -235,6 +238,14 @@ double FilledScreens(const DrawList& list, float scale) {
     return area / (kPictureSize.x * kPictureSize.y * scale * scale);
 }
 
+// The root of each bonus game that a machine's scene holds, while it is shown.
+void AddBonusGamesShown(std::set<std::string>& open) {
+    const World& world = World::Current();
+    for (const auto* game : world.FindAll<BonusPerimetroOndira>()) open.insert("bonus " + game->node().name);
+    for (const auto* game : world.FindAll<BonusOstra>()) open.insert("bonus " + game->node().name);
+    for (const auto* game : world.FindAll<BonusDTriangulo>()) open.insert("bonus " + game->node().parent()->name);
+}
+
 // What is open now: screens and pop-ups, celebrations on the cards, the slot's jackpot banner and bonus games.
 std::set<std::string> OpenNow(const std::set<std::string>& overlays) {
     const World& world = World::Current();
@@ -250,6 +261,7 @@ std::set<std::string> OpenNow(const std::set<std::string>& overlays) {
     for (const SlotEffects* effects : world.FindAll<SlotEffects>()) {
         if (effects->banner && effects->banner->activeInHierarchy()) open.insert("celebration banner");
     }
+    AddBonusGamesShown(open);
     return open;
 }
 

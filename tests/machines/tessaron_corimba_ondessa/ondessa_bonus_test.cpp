@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
+#include "engine/draw/canvas.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
 #include "engine/motion/collider.h"
@@ -56,8 +57,11 @@ class OndessaBonus : public testing::Test, public BareScene {
 protected:
     OndessaBonus() {
         AppState<Catalog>().AddScene("Ondessa", [this](Node& scene) {
+            Node& cabinet = scene.AddChild("cabinet");
+            AddImage(cabinet, Sprite::Solid(), {}, {1280, 720});
             machine.games = {&AddBonusPerimetro(scene, machine), &AddBonusDTriangulo(scene, machine),
                              &AddBonusOstra(scene, machine)};
+            CoverWhileShown(cabinet, {machine.games[0], machine.games[1], machine.games[2]});
         });
         LocalizationManager::instance();
         world.LoadScene("Ondessa");
@@ -326,6 +330,26 @@ TEST_F(OndessaBonus, TheWheelPaysTheSegmentUnderThePointerOnceAfterItsStop) {
         Pass(5);
         EXPECT_EQ(machine.reports.size(), 1U);
     }
+}
+
+// Its picture would only be painted over; it goes on running under the game.
+TEST_F(OndessaBonus, TheMachineIsntDrawnWhileAGameCoversIt) {
+    Node& cabinet = *world.ActiveScene().Find("cabinet");
+    const auto& canvas = *cabinet.Get<Canvas>();
+    int ticks = 0;
+    struct Clock final : Component {};
+    auto& clock = cabinet.AddChild("clock").Add<Clock>();
+    clock.InvokeRepeating("tick", 0, 0.5, [&ticks] { ++ticks; });
+    ASSERT_TRUE(canvas.enabled());
+    auto& game = Shown<BonusOstra>(kBonusOstras);
+    EXPECT_FALSE(canvas.enabled());
+    Until([&] { return game.playing(); });
+    game.Deal({0, 0, 0, 0, 0, 0, 0, 0});
+    game.abreOstra(3);
+    const int ticksBefore = ticks;
+    UntilReported();
+    EXPECT_GT(ticks, ticksBefore + 4);
+    EXPECT_TRUE(canvas.enabled());
 }
 
 // Nothing sounds with the sound off; the music follows its own setting.

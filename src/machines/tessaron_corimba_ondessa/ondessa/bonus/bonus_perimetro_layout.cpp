@@ -79,7 +79,6 @@ Node& AddBonusPerimetro(Node& parent, RecebeBonusOndessa& receiver) {
     Node& board = root.AddChild("board");
     for (int row = 0; row < kRows; ++row) {
         Node& line = board.AddChild("row" + std::to_string(row + 1), {0, RowY(row)});
-        AddImage(line, stage.Picture("row_band"));
         for (int token = 0; token < kTokens; ++token)
             game.linhas[row].push_back(&AddToken(line, stage, game, row, token));
         if (row < kRows - 1) {
