@@ -54,6 +54,7 @@
 #include "machines/lampora/lampora/lampora.h"
 #include "machines/lampora/lampora_mobile/lampora_mobile.h"
 #include "machines/tessaron_corimba_ondessa/corimba/corimba.h"
+#include "machines/tessaron_corimba_ondessa/ondessa/ondessa.h"
 #include "machines/tessaron_corimba_ondessa/tessaron/tessaron.h"
 
 // Tuning tools
@@ -142,6 +143,7 @@ void FillCatalog(Catalog& catalog) {
     addMachine("Tessaron", BuildTessaron);
     addMachine("Corimba", BuildCorimba);
     addMachine("LamporaMobile", BuildLamporaMobile);
+    addMachine("Ondessa", BuildOndessa);
 
     // Tuning tools
     catalog.AddScene(RaffleSettings::kScene, BuildRaffleSettings);
