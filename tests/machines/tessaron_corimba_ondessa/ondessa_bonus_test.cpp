@@ -332,10 +332,14 @@ TEST_F(OndessaBonus, TheWheelPaysTheSegmentUnderThePointerOnceAfterItsStop) {
     }
 }
 
-// Its picture would only be painted over; it goes on running under the game.
-TEST_F(OndessaBonus, TheMachineIsntDrawnWhileAGameCoversIt) {
+// Its picture would only be painted over and its music would clash with the game's; it goes on running under the game.
+TEST_F(OndessaBonus, TheMachineIsntDrawnNorItsMusicHeardWhileAGameCoversIt) {
     Node& cabinet = *world.ActiveScene().Find("cabinet");
     const auto& canvas = *cabinet.Get<Canvas>();
+    auto& music = cabinet.Add<AudioSource>(AudioClip("ondessa/bonus/music_wheel"), /*loops=*/true);
+    music.isMusic = true;
+    music.Play();
+    auto& effect = cabinet.Add<AudioSource>(AudioClip("ondessa/bonus/wheel_tick"));
     int ticks = 0;
     struct Clock final : Component {};
     auto& clock = cabinet.AddChild("clock").Add<Clock>();
@@ -343,6 +347,8 @@ TEST_F(OndessaBonus, TheMachineIsntDrawnWhileAGameCoversIt) {
     ASSERT_TRUE(canvas.enabled());
     auto& game = Shown<BonusOstra>(kBonusOstras);
     EXPECT_FALSE(canvas.enabled());
+    EXPECT_FALSE(music.IsPlaying());
+    effect.Play();
     Until([&] { return game.playing(); });
     game.Deal({0, 0, 0, 0, 0, 0, 0, 0});
     game.abreOstra(3);
@@ -350,6 +356,8 @@ TEST_F(OndessaBonus, TheMachineIsntDrawnWhileAGameCoversIt) {
     UntilReported();
     EXPECT_GT(ticks, ticksBefore + 4);
     EXPECT_TRUE(canvas.enabled());
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_FALSE(effect.IsPlaying());  // a tick over long since, not brought back
 }
 
 // Nothing sounds with the sound off; the music follows its own setting.

@@ -2,19 +2,36 @@
 
 #include <algorithm>
 
+#include "engine/audio/audio_source.h"
 #include "engine/draw/canvas.h"
 #include "machines/tessaron_corimba_ondessa/ondessa/bonus/bonus_ondessa.h"
 
 namespace vorandel {
 
 void MachineCover::OnEnable() {
-    if (covered) covered->SetEnabled(false);
+    if (!covered) return;
+    covered->SetEnabled(false);
+    for (AudioSource* source : covered->node().GetAllInChildren<AudioSource>()) {
+        if (!source->isMusic || !source->IsPlaying()) continue;
+        source->Stop();
+        held_.emplace_back(source);
+    }
 }
 
+// Unless another of its games is still shown, which then holds the music in turn.
 void MachineCover::OnDisable() {
-    const bool othersShown =
-        std::ranges::any_of(games, [this](const Node* game) { return game != &node() && game->activeInHierarchy(); });
-    if (covered && !othersShown) covered->SetEnabled(true);
+    const auto other =
+        std::ranges::find_if(games, [this](const Node* game) { return game != &node() && game->activeInHierarchy(); });
+    if (other != games.end()) {
+        auto& heldThere = (*other)->Get<MachineCover>()->held_;
+        heldThere.insert(heldThere.end(), held_.begin(), held_.end());
+    } else if (covered) {
+        covered->SetEnabled(true);
+        for (const Handle<AudioSource>& source : held_) {
+            if (source) source->Play();
+        }
+    }
+    held_.clear();
 }
 
 void CoverWhileShown(Node& machine, std::initializer_list<Node*> games) {

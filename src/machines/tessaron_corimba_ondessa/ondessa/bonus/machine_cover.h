@@ -1,4 +1,5 @@
-// Keeps what a bonus game covers from being drawn while the game is shown, so that the picture isn't painted twice.
+// Keeps what a bonus game covers from being drawn while the game is shown, so that the picture isn't painted twice, and
+// holds the machine's music, which would clash with the game's own.
 #pragma once
 
 #include <vector>
@@ -8,6 +9,7 @@
 
 namespace vorandel {
 
+class AudioSource;
 class Canvas;
 
 class MachineCover final : public Component {
@@ -18,6 +20,8 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+
+    std::vector<Handle<AudioSource>> held_;  // music that was playing, to start again
 };
 
 }  // namespace vorandel
