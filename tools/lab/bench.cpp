@@ -121,6 +121,55 @@ constexpr Scenario kScenarios[] = {
         until BINGO!
         celebration ends
     )"},
+    // Ondessa's bonus games, each from the prize that leads to it: every row of the perimeter picked, oysters
+    // opened until an empty one, and the wheel's whole spin.
+    {"Ondessa perimeter", "Ondessa", R"(
+        prize Perímetro
+        seed 3
+        press btJoga
+        await buy
+        wait 2
+        press cancel
+        await linha1_0
+        press linha1_2
+        wait 0.7
+        press linha2_4
+        wait 0.7
+        press linha3_1
+        wait 0.7
+        press linha4_6
+        wait 0.7
+        press linha5_3
+        wait 4
+    )"},
+    {"Ondessa oysters", "Ondessa", R"(
+        prize Duplo Triângulo
+        seed 3
+        press btJoga
+        await buy
+        wait 2
+        press cancel
+        await ostra0
+        press ostra0
+        wait 0.8
+        press ostra5
+        wait 0.8
+        press ostra2
+        wait 0.8
+        press ostra7
+        wait 4
+    )"},
+    {"Ondessa wheel", "Ondessa", R"(
+        prize Duplo Triângulo
+        seed 5
+        press btJoga
+        await buy
+        wait 2
+        press cancel
+        await botao
+        press botao
+        wait 14
+    )"},
     {"LamporaMobile", "LamporaMobile", R"(
         prize MW
         press btApostaMax
