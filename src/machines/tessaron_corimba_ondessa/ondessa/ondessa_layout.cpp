@@ -15,6 +15,7 @@
 #include "machines/common/machine_settings.h"
 #include "machines/common/mini_pattern.h"
 #include "machines/common/path_ball.h"
+#include "machines/tessaron_corimba_ondessa/ondessa/bonus/bonus_ondessa.h"
 #include "machines/tessaron_corimba_ondessa/ondessa/cartela_ondessa.h"
 #include "machines/tessaron_corimba_ondessa/ondessa/ondessa.h"
 #include "machines/tessaron_corimba_ondessa/ondessa/ondessa_layout.h"
@@ -344,6 +345,10 @@ void BuildOndessa(Node& scene) {
                        {Art("settings_button"), Art("settings_button_pressed"), 48});
     root.Find("banners")->BringToFront();
     BuildButtonHUD(root);
+    machine.bonusPerimetro = &AddBonusPerimetro(scene, machine);
+    machine.bonusDTriangulo = &AddBonusDTriangulo(scene, machine);
+    machine.bonusDTriangulo2 = &AddBonusOstra(scene, machine);
+    CoverWhileShown(root, {machine.bonusPerimetro, machine.bonusDTriangulo, machine.bonusDTriangulo2});
 }
 
 }  // namespace vorandel

@@ -4,6 +4,8 @@
 // the node. Nothing is reported after that report, nor while the node is hidden; a game shown again starts clean.
 #pragma once
 
+#include <initializer_list>
+
 namespace vorandel {
 
 class Node;
@@ -31,5 +33,9 @@ public:
 Node& AddBonusPerimetro(Node& parent, RecebeBonusOndessa& receiver);
 Node& AddBonusDTriangulo(Node& parent, RecebeBonusOndessa& receiver);
 Node& AddBonusOstra(Node& parent, RecebeBonusOndessa& receiver);
+
+// While one of the games is shown, `machine` isn't drawn, since the game covers the whole picture under the top bar;
+// it goes on running all the same. `machine` is a node beside the games, not above them: the machine's cabinet, say.
+void CoverWhileShown(Node& machine, std::initializer_list<Node*> games);
 
 }  // namespace vorandel
