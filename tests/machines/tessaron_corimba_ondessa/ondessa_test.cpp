@@ -78,7 +78,11 @@ TEST_F(OndessaTest, ItsSceneHasACupForEveryBallASlotAndALidPlaceForEveryExtraAnd
     for (const AudioClip& clip : Display().sndFilar) EXPECT_GT(clip.length(), 0) << clip.name();
     EXPECT_NE(Panel().normalPos, Panel().extraPos);
     EXPECT_GT(Panel().speed, 0);
-    // The prize sounds are the cards' pauses: a line's is a second, and each banner outlasts the smaller prizes'.
+    // The prize sounds are the cards' pauses: every prize has one, a line's is a second, and the banners' outlast the
+    // smaller prizes'.
+    for (const PatternRule& rule : kOndessaCard.rules) {
+        EXPECT_GT(CartelaOndira::SoundOf(rule.id, false).length(), 0) << CartelaOndira::SoundOf(rule.id, false).name();
+    }
     EXPECT_EQ(CartelaOndira::SoundOf(Linha1, false).length(), 1);
     EXPECT_GT(CartelaOndira::SoundOf(Full, true).length(), CartelaOndira::SoundOf(Full, false).length());
     EXPECT_GT(CartelaOndira::SoundOf(Full, false).length(), CartelaOndira::SoundOf(Perimetro, false).length());

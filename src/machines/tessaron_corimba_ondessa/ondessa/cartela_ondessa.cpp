@@ -23,8 +23,8 @@ constexpr double kBlinkSeconds = 0.5;
 
 // By PatternId.
 constexpr std::array<const char*, kPatternCount> kPrizeSounds = {
-    "line",   "line", "line", "v",           "v2",    "cross",           "triangle",  "triangle", "grid",
-    "square", "m",    "w",    "double_line", "sight", "double_triangle", "perimeter", "full"};
+    "line",   "line", "line", "v",           "v_inverted", "cross",           "triangle",  "triangle", "grid",
+    "square", "m",    "w",    "double_line", "sight",      "double_triangle", "perimeter", "full"};
 
 constexpr PatternSet kLines = {Linha1, Linha2, Linha3};
 constexpr PatternSet kUnderPerimetro = {Linha1, Linha3};
