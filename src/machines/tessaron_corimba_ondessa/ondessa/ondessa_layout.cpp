@@ -7,6 +7,7 @@
 #include "engine/draw/canvas.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
+#include "engine/motion/particle_system.h"
 #include "engine/motion/tween.h"
 #include "engine/ui/button.h"
 #include "foundation/kit/kit.h"
@@ -158,10 +159,22 @@ void AddPayColumn(Ondessa* machine, CartelaOndira& card, Node& node) {
     }
 }
 
+// The light behind, the ribbon that breathes, the seahorse that sways, and bubbles rising through them; the full card
+// and the jackpot also throw pearls and coins.
 void AddBanner(CartelaOndira& card, Node& banners) {
     Node& node = banners.AddChild("animados", kBannerPlace);
     auto& animados = *(card.animados = &node.Add<AnimadosOndira>());
     animados.Fundo = &AddGlow(node, Art("banner_back_12"), {}, {600, 360});
+    node.AddChild("bubbles", {0, -90})
+        .Add<ParticleSystem>(ParticleStyle{.sprites = {Art("bubble")},
+                                           .rate = 14,
+                                           .area = {520, 20},
+                                           .life = {1.4f, 2.4f},
+                                           .size = {10, 26},
+                                           .speed = {60, 130},
+                                           .direction = {80, 100},
+                                           .fadeIn = 0.1f,
+                                           .playOnEnable = true});
     Node& pulse = node.AddChild("pulse");
     pulse.Add<ScalaBannerOndira>();
     animados.banner = &AddImage(pulse, Art("banner_12"));
@@ -174,6 +187,15 @@ void AddBanner(CartelaOndira& card, Node& banners) {
     }
     animados.txtNome = &AddText(animados.banner->node(), "", kit::Strong(24, kInk), {0, 0}, {400, 26});
     animados.txtValor = &AddText(animados.banner->node(), "", kit::Counter(34), {0, -34}, {400, 34});
+    animados.chuva = &node.AddChild("chuva").Add<ParticleSystem>(ParticleStyle{.sprites = {Art("pearl"), Art("coin")},
+                                                                               .burst = 30,
+                                                                               .area = {200, 40},
+                                                                               .life = {1.2f, 2},
+                                                                               .size = {18, 34},
+                                                                               .speed = {220, 420},
+                                                                               .direction = {30, 150},
+                                                                               .spin = {-180, 180},
+                                                                               .gravity = {0, -520}});
     node.SetActive(false);
 }
 

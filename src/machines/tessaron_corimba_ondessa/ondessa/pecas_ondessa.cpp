@@ -5,6 +5,7 @@
 
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
+#include "engine/motion/particle_system.h"
 #include "engine/scene/node.h"
 
 namespace vorandel {
@@ -104,6 +105,7 @@ void AnimadosOndira::OnEnable() {
     }
     banner->node().SetActive(true);
     boneco->node().SetActive(true);
+    if (chuva && premio >= kFullCard) chuva->Play();
     Invoke("end", duracao, [this] { end(); });
 }
 

@@ -11,6 +11,7 @@
 namespace vorandel {
 
 class Image;
+class ParticleSystem;
 class Text;
 
 // Swings about the view axis between about 11.5 degrees either side, a step each frame.
@@ -70,6 +71,7 @@ private:
 class AnimadosOndira final : public Component {
 public:
     static constexpr int kFirstPrize = 10;
+    static constexpr int kFullCard = 12;
     static constexpr int kLastPrize = 13;
 
     Image* Fundo = nullptr;
@@ -80,6 +82,7 @@ public:
     std::vector<Sprite> banners;
     Text* txtNome = nullptr;
     Text* txtValor = nullptr;
+    ParticleSystem* chuva = nullptr;  // pearls and coins, for the full card and the jackpot
     int premio = kFirstPrize;
     float duracao = 0;  // 0 stands for 10 seconds
 
