@@ -7,6 +7,7 @@
 #include "engine/draw/text.h"
 #include "engine/scene/node.h"
 #include "foundation/cards/patterns.h"
+#include "foundation/popups/yes_no_menu.h"
 #include "foundation/prefs.h"
 #include "machines/common/path_ball.h"
 #include "machines/tessaron_corimba_ondessa/ondessa/cartela_ondessa.h"
@@ -252,6 +253,9 @@ TEST_F(OndessaBonusTest, BothBonusGamesReportOnceEachAndTheirCoinsArePaidWithThe
     driver.Wait(1);
     EXPECT_FALSE(driver.CanPress("btJoga"));
     EXPECT_FALSE(driver.CanPress("btApostaPlus"));
+    driver.Key("escape");
+    driver.Wait(0.5);
+    EXPECT_FALSE(YesNoMenu::IsOpen()) << "the way out is open while a bonus game is owed its coins";
     Machine().onJoga();
     Machine().apostaPlus();
     driver.Wait(1);
