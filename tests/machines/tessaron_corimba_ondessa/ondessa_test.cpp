@@ -201,6 +201,21 @@ TEST_F(OndessaTest, APeekedBallIsChargedOnceShowsOverFourPressesAndTheFullCardTh
     EXPECT_EQ(Prefs::GetCreditos(), coins - price + 3000);
 }
 
+// Automatic play slides the tray with its first press like a player, and a ball that it buys one short of full
+// waits behind its lids for the buy button, which it shows and then presses itself.
+TEST_F(OndessaTest, AutomaticPlayUncoversThePeekedBallItBoughtWithTheButtonOnShow) {
+    BlankCards();
+    Machine().setqJogadas(1, 10);
+    // Short of a corner: no perimeter and no double triangle, whose bonus games would end automatic play.
+    RigDraw(kFull - CellSet{0});
+    driver.WaitFor([] { return Mine().Peeking(); }, "a peeked ball bought by automatic play");
+    EXPECT_TRUE(Panel().isExtraPos());
+    driver.WaitFor([] { return Display().prontoFilar(); }, "the shut lids");
+    EXPECT_TRUE(driver.CanPress("buy"));
+    driver.WaitFor([] { return Machine().GetExtraIndex() == 1; }, "the ball uncovered and checked");
+    EXPECT_TRUE(Display().filou());
+}
+
 // A skip gives the cards only the balls that they haven't had, so a full card within the 29 balls keeps the jackpot.
 TEST_F(OndessaTest, AFullCardWithinTwentyNineBallsWinsTheJackpotAlsoWhenTheDrawIsSkipped) {
     SetBet(25);
