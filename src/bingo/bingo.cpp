@@ -85,9 +85,8 @@ void Bingo::OnUpdate() {
     if (Input::KeyDown(kBackKey)) ConfirmExit();
 }
 
-// Not while the table holds what the last game is owed: it would be lost on the way out.
 void Bingo::ConfirmExit() {
-    if (!YesNoMenu::IsOpen() && !IsLeaving() && !HoldsTable()) TopHUD::ConfirmExitGame();
+    if (!YesNoMenu::IsOpen() && !IsLeaving() && !HoldsTheWayOut()) TopHUD::ConfirmExitGame();
 }
 
 bool Bingo::IsLeaving() { return LoadingPanel::IsOpen(); }

@@ -60,6 +60,7 @@ public:
 protected:
     void Joga() override;
     bool HoldsTable() const override;
+    bool HoldsTheWayOut() const override { return onShow_.has_value() || heldBonus_ > 0; }
     bool IsRevealing() const override;
 
 private:
