@@ -19,8 +19,9 @@ void AddSampleCard(Node& picture, Vec2 at, float scale) {
 }
 
 void DrawGame(Node& picture) {
+    AddImage(picture, "ondessa/logo", {-156, 128}, {130, 46});
     AddSampleCard(picture, {0, -30}, 0.95f);
-    AddHelpBalls(picture, {7, 24, 46, 72, 88}, 128, 56);
+    AddHelpBalls(picture.AddChild("balls", {72, 0}), {7, 24, 46, 72, 88}, 128, 50);
 }
 
 void DrawNearMiss(Node& picture) {

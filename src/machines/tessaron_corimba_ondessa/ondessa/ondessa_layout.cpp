@@ -11,6 +11,7 @@
 #include "engine/motion/tween.h"
 #include "engine/ui/button.h"
 #include "foundation/kit/kit.h"
+#include "machines/common/abre_fecha.h"
 #include "machines/common/help_pages.h"
 #include "machines/common/machine_parts.h"
 #include "machines/common/machine_settings.h"
@@ -206,6 +207,9 @@ void AddCards(Ondessa& machine) {
         CartelaOndira& card = AddCardFace(cards, kCardPlaces[place], &machine);
         AddBanner(card, banners);
         Node& cover = AddCardSwitch(machine, card.node(), kCardBody, 12);
+        AbreFecha& door = *machine.covers.back();
+        door.sndAbre->clip = Art("cover_open");
+        door.sndFecha->clip = Art("cover_close");
         AddImage(cover, Art("cover"));
         kit::Label(cover, "Toque para abrir", kit::Strong(20, kInk), {0, -78}, {220, 26});
     }
