@@ -55,6 +55,7 @@
 #include "machines/lampora/lampora/lampora.h"
 #include "machines/lampora/lampora_mobile/lampora_mobile.h"
 #include "machines/tessaron_corimba_ondessa/corimba/corimba.h"
+#include "machines/tessaron_corimba_ondessa/ondessa/ondessa.h"
 #include "machines/tessaron_corimba_ondessa/tessaron/tessaron.h"
 
 // Tuning tools
@@ -144,6 +145,7 @@ void FillCatalog(Catalog& catalog) {
     addMachine("Corimba", BuildCorimba);
     addMachine("Senquet", BuildSenquet);
     addMachine("LamporaMobile", BuildLamporaMobile);
+    addMachine("Ondessa", BuildOndessa);
 
     // Tuning tools
     catalog.AddScene(RaffleSettings::kScene, BuildRaffleSettings);

@@ -86,7 +86,7 @@ void Bingo::OnUpdate() {
 }
 
 void Bingo::ConfirmExit() {
-    if (!YesNoMenu::IsOpen() && !IsLeaving()) TopHUD::ConfirmExitGame();
+    if (!YesNoMenu::IsOpen() && !IsLeaving() && !HoldsTheWayOut()) TopHUD::ConfirmExitGame();
 }
 
 bool Bingo::IsLeaving() { return LoadingPanel::IsOpen(); }

@@ -165,7 +165,13 @@ protected:
     RoutineHandle InvokeInGame(double seconds, Action action);
     void EndGameRoutines();
 
-    bool CanSetUp() const { return !IsGameInPlay() && !pagando; }
+    bool CanSetUp() const { return !IsGameInPlay() && !pagando && !HoldsTable(); }
+    // Something that belongs to the last game, such as a bonus game, is still owed or on show: nothing may be set up,
+    // begun or paid until it has ended.
+    virtual bool HoldsTable() const { return false; }
+    // Something is on show that would lose coins on the way out, such as a bonus game that hasn't reported yet: the
+    // back key waits for it.
+    virtual bool HoldsTheWayOut() const { return false; }
     // The player is on the way out, and wouldn't get to see what is bought now.
     static bool IsLeaving();
     // False locks the buttons that set a game up; true unlocks them, if that is allowed.

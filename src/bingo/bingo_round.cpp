@@ -256,7 +256,7 @@ Routine Bingo::RepeatingAuto() {
 }
 
 void Bingo::jogaAuto() {
-    if (inPause() || pagando || IsLeaving()) return;
+    if (inPause() || pagando || IsLeaving() || HoldsTable()) return;
     // The ball is paid for, whatever the budget and the balance say now.
     if (IsRevealing()) return compraExtra();
 

@@ -17,6 +17,9 @@
 #include "foundation/screens/game_screen.h"
 #include "lab/launch_check.h"
 #include "lab/script.h"
+#include "machines/tessaron_corimba_ondessa/ondessa/bonus/bonus_d_triangulo.h"
+#include "machines/tessaron_corimba_ondessa/ondessa/bonus/bonus_ostra.h"
+#include "machines/tessaron_corimba_ondessa/ondessa/bonus/bonus_perimetro_ondira.h"
 #include "slot/slot_effects.h"
 
 namespace vorandel::lab {
@@ -131,6 +134,71 @@ constexpr Scenario kScenarios[] = {
         press btJoga
         celebration starts
         celebration ends
+    )"},
+    // A double line bought into with extra balls, then a full card with its banner and seahorse over the cards.
+    {"Ondessa", "Ondessa", R"(
+        prize Linha Dupla 1
+        press btApostaMax
+        await buy
+        press buy
+        wait 1
+        press buy
+        await cancel
+        press cancel
+        await btApostaPlus
+        prize Bingo
+        press btJoga
+        celebration starts
+        celebration ends
+    )"},
+    // Ondessa's bonus games, each from the prize that leads to it: every row of the perimeter picked, oysters
+    // opened until an empty one, and the wheel's whole spin.
+    {"Ondessa perimeter", "Ondessa", R"(
+        prize Perímetro
+        seed 3
+        press btJoga
+        await buy
+        wait 2
+        press cancel
+        await linha1_0
+        press linha1_2
+        wait 0.7
+        press linha2_4
+        wait 0.7
+        press linha3_1
+        wait 0.7
+        press linha4_6
+        wait 0.7
+        press linha5_3
+        wait 4
+    )"},
+    {"Ondessa oysters", "Ondessa", R"(
+        prize Duplo Triângulo
+        seed 3
+        press btJoga
+        await buy
+        wait 2
+        press cancel
+        await ostra0
+        press ostra0
+        wait 0.8
+        press ostra5
+        wait 0.8
+        press ostra2
+        wait 0.8
+        press ostra7
+        wait 4
+    )"},
+    {"Ondessa wheel", "Ondessa", R"(
+        prize Duplo Triângulo
+        seed 5
+        press btJoga
+        await buy
+        wait 2
+        press cancel
+        await botao
+        press botao
+        wait 14
     )"},
     {"LamporaMobile", "LamporaMobile", R"(
         prize MW
@@ -249,6 +317,14 @@ double FilledScreens(const DrawList& list, float scale) {
     return area / (kPictureSize.x * kPictureSize.y * scale * scale);
 }
 
+// The root of each bonus game that a machine's scene holds, while it is shown.
+void AddBonusGamesShown(std::set<std::string>& open) {
+    const World& world = World::Current();
+    for (const auto* game : world.FindAll<BonusPerimetroOndira>()) open.insert("bonus " + game->node().name);
+    for (const auto* game : world.FindAll<BonusOstra>()) open.insert("bonus " + game->node().name);
+    for (const auto* game : world.FindAll<BonusDTriangulo>()) open.insert("bonus " + game->node().parent()->name);
+}
+
 // What is open now: screens and pop-ups, celebrations on the cards, the slot's jackpot banner and bonus games.
 std::set<std::string> OpenNow(const std::set<std::string>& overlays) {
     const World& world = World::Current();
@@ -264,6 +340,7 @@ std::set<std::string> OpenNow(const std::set<std::string>& overlays) {
     for (const SlotEffects* effects : world.FindAll<SlotEffects>()) {
         if (effects->banner && effects->banner->activeInHierarchy()) open.insert("celebration banner");
     }
+    AddBonusGamesShown(open);
     return open;
 }
 

@@ -109,7 +109,7 @@ bool Round::Charge() {
 void Round::StartAfresh(GamePhase phase) {
     phase_ = phase;
     balls_.clear();
-    ballsChecked_ = extrasDrawn_ = advanced_ = freeBallsGiven_ = 0;
+    ballsChecked_ = extrasDrawn_ = advanced_ = freeBallsGiven_ = bonus_ = 0;
     offerDecided_ = outstanding_ = announcedFree_ = false;
     priceOnShow_.reset();
     freeSlots_.clear();
@@ -367,7 +367,11 @@ int Round::CardsPrize() const {
     return prize;
 }
 
-int Round::Win() const { return std::max(0, CardsPrize() - advanced_); }
+void Round::AddBonus(int coins) {
+    if (coins > 0) bonus_ = SaturatingAdd(bonus_, coins);
+}
+
+int Round::Win() const { return std::max(0, SaturatingAdd(CardsPrize(), bonus_) - advanced_); }
 
 void Round::StoreWin() { wallet_.SetPendingWin(Win()); }
 

@@ -155,6 +155,9 @@ public:
 
     // What the cards open in this game have won, and that less what was moved to the balance early.
     int CardsPrize() const;
+    // Coins that a bonus game of this game has won, whatever the bet. They are paid with the cards' prizes.
+    void AddBonus(int coins);
+    int Bonus() const { return bonus_; }
     int Win() const;
     // The pending win is what the cards have won so far. The round stores it after every ball.
     void StoreWin();
@@ -208,6 +211,7 @@ private:
 
     std::vector<char> owesRefresh_;  // by card: a ball hit it since its last second look
     int advanced_ = 0;               // of this game's win, moved to the balance early
+    int bonus_ = 0;                  // won by this game's bonus games
 };
 
 }  // namespace vorandel

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "bingo/cartela.h"
 #include "bingo/outcome/raffle_manager.h"
@@ -217,7 +218,22 @@ Routine DrawMachine::sortea() {
     if (lateSkip()) MostraTodas();
     if (Prefs::GetTurbo() && Prefs::GetAuto()) co_await Seconds(pace_.turboAutoRest);
     co_await WaitingPause(kLastPausePoll);
+    if (round().Rules(0).AwardsAfterTheDraw()) co_await EvaluateAfterDraw();
     EndDraw();
+}
+
+// The cards made their patterns as the last ball was checked; they show them now.
+Routine DrawMachine::EvaluateAfterDraw() {
+    DebugPrint("checkPremios");
+    const Round::Reports reports = std::exchange(evaluation_, {});
+    co_await ShowEvaluation(reports);
+    co_await WaitingPause(pace_.pausePoll);
+    if (round().OfferDecided() && !temExtra) PrepareOffer();
+}
+
+Routine DrawMachine::ShowEvaluation(const Round::Reports& reports) {
+    ShowReports(reports, true);
+    co_return;
 }
 
 // Every ball goes to its place at once. The cards check those that they haven't seen yet.
@@ -253,6 +269,7 @@ void DrawMachine::PlaceExtra(PathBall& ball, Vec2 position, int number) {
 
 void DrawMachine::CheckDrawnBall() {
     CheckCartelas();
+    if (curBall + 1 == BallCount() && round().Rules(0).AwardsAfterTheDraw()) evaluation_ = round().Evaluate();
     StartInGame(RefreshNextStep());
     UpdateGanho();
     OnBallChecked();
@@ -263,7 +280,11 @@ Routine DrawMachine::RefreshNextStep() {
     RefreshCartelas();
 }
 
-bool DrawMachine::OpensOffer() { return curBall + 1 == Row().offerBall && !temExtra && round().OfferDecided(); }
+// Cards that award after the draw open it once they have shown what they made.
+bool DrawMachine::OpensOffer() {
+    return curBall + 1 == Row().offerBall && !temExtra && round().OfferDecided() &&
+           !round().Rules(0).AwardsAfterTheDraw();
+}
 
 void DrawMachine::PrepareOffer() {
     DebugPrint("tem extra simmmmm");
@@ -302,7 +323,7 @@ void DrawMachine::EndDraw() {
 void DrawMachine::EndGame() {
     round().EndGame();
     RefreshOfferButtons();
-    WaitForNextGame();
+    if (!BeginsWhatIsOwed()) WaitForNextGame();
 }
 
 // The offer
@@ -415,7 +436,7 @@ void DrawMachine::ShowUnbought(const std::vector<PathBall*>& extras) {
 
 void DrawMachine::FinishClosing() {
     round().EndGame();
-    ResetPagaExecutar();
+    if (!BeginsWhatIsOwed()) ResetPagaExecutar();
 }
 
 void DrawMachine::reset() {
@@ -425,6 +446,7 @@ void DrawMachine::reset() {
     for (Cartela* card : GetCartelas()) card->Reset();
     curBall = 0;
     temExtra = comprando = quebra_ = false;
+    evaluation_.clear();
     Modo = modo_espera;
     ShowOnTopBar("JOGAR");
     ClearCabinet();

@@ -92,6 +92,13 @@ protected:
     virtual Routine DeliverExtraBall() = 0;
     // The offer was closed: show the unbought balls, and put out its lights.
     virtual void OnOfferClosed() = 0;
+    // On cards that award after the draw: shows what the evaluation at the end of the draw made, card by card. The
+    // prizes are final, and stored, before this begins; the offer opens when it ends.
+    virtual Routine ShowEvaluation(const Round::Reports& reports);
+    // No more balls can come. True when the machine owes the game something more first, such as a bonus game, and
+    // will itself pay or clear the table once that has ended; false leaves the win to the next press, or pays it at
+    // once after an offer was closed.
+    virtual bool BeginsWhatIsOwed() { return false; }
     // Back to the look between games, with the offer's lights out. Also called when the machine is created.
     virtual void ClearCabinet() = 0;
 
@@ -123,6 +130,7 @@ private:
     void StopJogada();
 
     Routine sortea();
+    Routine EvaluateAfterDraw();
     Routine RefreshNextStep();
     void MostraTodas();
     void CheckDrawnBall();
@@ -137,7 +145,8 @@ private:
     void FinishClosing();
 
     Pace pace_;
-    bool quebra_ = false;  // the player asked to skip the rest of the draw
+    bool quebra_ = false;        // the player asked to skip the rest of the draw
+    Round::Reports evaluation_;  // on cards that award after the draw, what its last ball let them make
 };
 
 }  // namespace vorandel

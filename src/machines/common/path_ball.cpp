@@ -40,8 +40,9 @@ void PathBall::setNum(int number) {
     if (bodiesByTens.empty()) {
         body->color = kColourOfTens[std::clamp((number - 1) / 10, 0, static_cast<int>(kColourOfTens.size()) - 1)];
     } else {
+        const int index = bodyOf ? bodyOf(number) : number / 10;
         body->sprite =
-            bodiesByTens[std::min<std::size_t>(static_cast<std::size_t>(number / 10), bodiesByTens.size() - 1)];
+            bodiesByTens[std::min<std::size_t>(static_cast<std::size_t>(std::max(index, 0)), bodiesByTens.size() - 1)];
         body->color = kWhite;
     }
     face->color = kWhite;
@@ -95,6 +96,16 @@ PathBall& AddBallByTens(Node& parent, BallSize size, Vec2 position, const std::s
     const std::string body = art + (big ? "/ball_big_" : "/ball_");
     PathBall& ball = AddBallWithBody(parent, big, position, art, body + "1");
     for (int tens = 1; tens <= kTens; ++tens) ball.bodiesByTens.emplace_back(body + std::to_string(tens));
+    return ball;
+}
+
+PathBall& AddBallByBands(Node& parent, BallSize size, Vec2 position, const std::string& art, int bands, int highest) {
+    const bool big = size == BallSize::Big;
+    const std::string body = art + (big ? "/ball_big_" : "/ball_");
+    PathBall& ball = AddBallWithBody(parent, big, position, art, body + "1");
+    for (int band = 1; band <= bands; ++band) ball.bodiesByTens.emplace_back(body + std::to_string(band));
+    const int band = (highest + bands - 1) / bands;
+    ball.bodyOf = [band](int number) { return (number - 1) / band; };
     return ball;
 }
 

@@ -2,6 +2,7 @@
 // is tinted, or a machine gives a picture for each ten.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
     // number in its place.
     std::vector<Sprite> numberPictures;
     Image* numberFace = nullptr;
+    // Where the bodies stand for other bands of numbers than tens: the body of a number.
+    std::function<int(int number)> bodyOf;
 
     // Leaves the ball at rest where it is. A number that doesn't fit in two digits, or is below 1, shows as the nearest
     // that does.
@@ -56,5 +59,7 @@ enum class BallSize { Small, Big };  // a machine's small one, and 100 pixels
 PathBall& AddBall(Node& parent, BallSize size, Vec2 position = {}, const std::string& art = "machines");
 // The same with a body for each ten: "ball_1" to "ball_9", or "ball_big_1" to "ball_big_9".
 PathBall& AddBallByTens(Node& parent, BallSize size, Vec2 position, const std::string& art);
+// The same with `bands` bodies, "ball_1" or "ball_big_1" onwards, each for as many of the numbers 1 to `highest`.
+PathBall& AddBallByBands(Node& parent, BallSize size, Vec2 position, const std::string& art, int bands, int highest);
 
 }  // namespace vorandel

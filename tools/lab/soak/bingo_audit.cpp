@@ -12,6 +12,7 @@
 #include "foundation/prefs.h"
 #include "machines/common/abre_fecha.h"
 #include "machines/common/draw_machine.h"
+#include "machines/tessaron_corimba_ondessa/ondessa/ondessa.h"
 
 namespace vorandel::lab {
 namespace {
@@ -84,6 +85,7 @@ public:
         const bool begins = drawing_ && !wasDrawing;
         if (game_) begins || !machine_.IsGameInPlay() ? End(purse) : FollowGame(purse);
         if (begins) Begin(purse);
+        FollowBonus(purse);
         if (machine_.IsPaying() && !paying_) purse.Collect();
 
         for (int card = 0; card < std::ssize(machine_.covers); ++card) {
@@ -121,6 +123,25 @@ private:
         const int withIt = game_->OwedAfter(ball + 1);
         purse.pendingWin = Prefs::GetGanhoCache() == withIt ? withIt : game_->OwedAfter(ball);
         if (std::exchange(ball_, ball) != ball) RequireSameSetUp();
+    }
+
+    // What a bonus game reports joins the win, whatever the bet: its own rules, and their tests, answer for it.
+    void FollowBonus(Purse& purse) {
+        const int bonus = machine_.GetRound().Bonus();
+        Require(bonus >= 0, "a bonus game won {} coins", bonus);
+        if (bonus > bonusSeen_) {
+            purse.pendingWin = SaturatingAdd(purse.pendingWin, bonus - bonusSeen_);
+            tally_["bonus games paid"] += 1;
+        }
+        bonusSeen_ = bonus;
+        // Which of them the soak reached.
+        const auto* ondessa = dynamic_cast<const Ondessa*>(&machine_);
+        const std::optional<int> shown = ondessa ? ondessa->BonusOnShow() : std::nullopt;
+        if (shown && shown != bonusShown_) {
+            constexpr const char* kNames[] = {"perimeter", "wheel", "oysters"};
+            ++tally_[fmt::format("Ondessa bonus games: {}", kNames[std::clamp(*shown, 0, 2)])];
+        }
+        bonusShown_ = shown;
     }
 
     void RequireSameSetUp() {
@@ -175,6 +196,8 @@ private:
     bool drawing_ = false;
     bool paying_ = false;
     bool celebrating_ = false;
+    int bonusSeen_ = 0;  // of the coins that the round booked from bonus games
+    std::optional<int> bonusShown_;
     std::string priceShown_;
 };
 
