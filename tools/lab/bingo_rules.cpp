@@ -12,6 +12,7 @@
 #include "bingo/outcome/stats_parameters.h"
 #include "bingo/rules/machines.h"
 #include "bingo/rules/round.h"
+#include "bingo/rules/table_rules.h"
 #include "engine/core/assets.h"
 #include "foundation/numbers.h"
 #include "foundation/prefs.h"
@@ -142,6 +143,8 @@ public:
                 {"jackpots", jackpots_},
                 {"free_balls", freeBalls_},
                 {"free_plays", freePlays_},
+                {"perimeter_bonuses", perimeterBonuses_},
+                {"double_triangle_bonuses", triangleBonuses_},
                 {"games_per_second", games / elapsed.count()},
                 {"games_per_cpu_second", games / cpuSeconds}};
     }
@@ -177,6 +180,10 @@ private:
             if (!round.IsOpen(card)) continue;
             fullCards_ += round.Rules(card).IsFull();
             jackpots_ += round.Rules(card).WonJackpot();
+            if (const auto* table = dynamic_cast<const TableRules*>(&round.Rules(card))) {
+                perimeterBonuses_ += table->bonusPerimetro();
+                triangleBonuses_ += table->bonusDTriangulo();
+            }
         }
         hits_ += win > 0;
         round.PayOut(win);
@@ -211,6 +218,8 @@ private:
     std::int64_t jackpots_ = 0;
     std::int64_t freeBalls_ = 0;
     std::int64_t freePlays_ = 0;
+    std::int64_t perimeterBonuses_ = 0;
+    std::int64_t triangleBonuses_ = 0;
 };
 
 }  // namespace
