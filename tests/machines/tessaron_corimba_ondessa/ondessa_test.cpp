@@ -168,6 +168,8 @@ TEST_F(OndessaTest, APeekedBallIsChargedOnceShowsOverFourPressesAndTheFullCardTh
     SetBet(2);
     PlayTo(kNearFull);
     ASSERT_EQ(Machine().Phase(), GamePhase::Offer);
+    // The missing cell reads what the full card would pay, in the game's figures.
+    EXPECT_EQ(Face(0).pedras[7]->txtMelado->text, "3.000");
     UncoverTheRack();
     driver.UntilPressable("buy");
     const int price = PriceOnShow();

@@ -163,7 +163,7 @@ bool CartelaOndira::ShowsOverlay(PatternId id) const {
 void CartelaOndira::marca(int cell) { pedras[cell]->marca(); }
 
 void CartelaOndira::OnNearMiss(const PatternRule& rule, int cell, int value) {
-    pedras[cell]->setMelado(std::to_string(value));
+    pedras[cell]->setMelado(ToStringNumber(value));
     miniPremio[rule.level]->pisca(cell);
     if (rule.id == Full && !sndMelada->IsPlaying()) sndMelada->Play();
 }
