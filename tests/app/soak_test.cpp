@@ -169,6 +169,42 @@ TEST(Soak, ChargesABallBoughtInTheVeryStepItsPriceCameUp) {
     RunScript(driver, "wait 3\nprove leave\nprove settled");
 }
 
+// Ondessa's bonus games pay flat coins, which the books take from what each game showed at its end.
+TEST(Soak, BooksABonusGamesCoinsAsTheGameShowedThem) {
+    constexpr const char* kToThePerimeter = R"(
+        prize Perímetro
+        seed 3
+        await btJoga
+        press btJoga
+        await buy
+        wait 2
+        press cancel
+        await linha1_0
+    )";
+    Driver driver;
+    RunScript(driver, "audit\nenter Menu\nset percent 4000.5\ncoins 100000\nenter Ondessa");
+    RunScript(driver, kToThePerimeter);
+    RunScript(driver, R"(
+        press linha1_2
+        wait 0.7
+        press linha2_4
+        wait 0.7
+        press linha3_1
+        wait 0.7
+        press linha4_6
+        wait 0.7
+        press linha5_3
+        wait 4
+        await btJoga
+        expect creditos 102146
+    )");
+    RunScript(driver, kToThePerimeter);
+    // Booked without the game's showing it.
+    Bingo::instance().GetRound().AddBonus(100);
+    EXPECT_THAT([&driver] { driver.Step(); }, testing::ThrowsMessage<std::runtime_error>(
+                                                  HasSubstr("showed 0 coins at its end and the machine booked 100")));
+}
+
 struct Planted {
     std::string defect;
     std::string complaint;

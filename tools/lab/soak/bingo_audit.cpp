@@ -12,6 +12,9 @@
 #include "foundation/prefs.h"
 #include "machines/common/abre_fecha.h"
 #include "machines/common/draw_machine.h"
+#include "machines/tessaron_corimba_ondessa/ondessa/bonus/bonus_d_triangulo.h"
+#include "machines/tessaron_corimba_ondessa/ondessa/bonus/bonus_ostra.h"
+#include "machines/tessaron_corimba_ondessa/ondessa/bonus/bonus_perimetro_ondira.h"
 #include "machines/tessaron_corimba_ondessa/ondessa/ondessa.h"
 
 namespace vorandel::lab {
@@ -71,6 +74,44 @@ private:
     std::vector<int> prizesAfter_ = {0};  // by the number of balls marked
 };
 
+// What the bonus games showed when they ended, counted once the machine has put each away: a game that goes with its
+// scene before then has reported nothing.
+class BonusGameBooks {
+public:
+    int ReportedSinceLastStep() {
+        return Follow<BonusPerimetroOndira>(perimeter_,
+                                            [](const auto& game) { return game.fim() ? Shown(*game.txtTotal) : 0; }) +
+               Follow<BonusOstra>(oysters_,
+                                  [](const auto& game) { return game.terminando() ? Shown(*game.txtTotal) : 0; }) +
+               Follow<BonusDTriangulo>(wheel_, [](const auto& game) { return Shown(*game.txtGanho); });
+    }
+
+private:
+    template <class Game>
+    struct Followed {
+        Handle<Game> game;
+        int shown = 0;
+    };
+
+    static int Shown(const Text& amount) { return amount.text.empty() ? 0 : AmountIn(amount.text); }
+
+    template <class Game, class Amount>
+    static int Follow(Followed<Game>& followed, Amount amount) {
+        if (Game* shown = World::Current().Find<Game>()) {
+            followed = {shown, amount(*shown)};
+            return 0;
+        }
+        const bool putAway = followed.game && !followed.game->node().IsBeingDestroyed();
+        const int coins = putAway ? followed.shown : 0;
+        followed = {};
+        return coins;
+    }
+
+    Followed<BonusPerimetroOndira> perimeter_;
+    Followed<BonusOstra> oysters_;
+    Followed<BonusDTriangulo> wheel_;
+};
+
 class BingoAudit final : public MachineAudit {
 public:
     BingoAudit(const MachineRow& row, Tally& tally) : row_(row), tally_(tally) {}
@@ -125,10 +166,14 @@ private:
         if (std::exchange(ball_, ball) != ball) RequireSameSetUp();
     }
 
-    // What a bonus game reports joins the win, whatever the bet: its own rules, and their tests, answer for it.
+    // What a bonus game reports joins the win, whatever the bet, and it is what the game showed at its end.
     void FollowBonus(Purse& purse) {
         const int bonus = machine_.GetRound().Bonus();
         Require(bonus >= 0, "a bonus game won {} coins", bonus);
+        if (bonus < bonusSeen_) bonusSeen_ = 0;  // the next game
+        const int reported = bonusGames_.ReportedSinceLastStep();
+        Require(bonus - bonusSeen_ == reported, "a bonus game showed {} coins at its end and the machine booked {}",
+                reported, bonus - bonusSeen_);
         if (bonus > bonusSeen_) {
             purse.pendingWin = SaturatingAdd(purse.pendingWin, bonus - bonusSeen_);
             tally_["bonus games paid"] += 1;
@@ -197,6 +242,7 @@ private:
     bool paying_ = false;
     bool celebrating_ = false;
     int bonusSeen_ = 0;  // of the coins that the round booked from bonus games
+    BonusGameBooks bonusGames_;
     std::optional<int> bonusShown_;
     std::string priceShown_;
 };
