@@ -118,6 +118,19 @@ constexpr Scenario kScenarios[] = {
         until BINGO!
         celebration ends
     )"},
+    // A mira bought into with extra balls, its door banner and the free plays it earns, then a full card's.
+    {"Zelvar", "Zelvar", R"(
+        prize MW
+        press btApostaMax
+        await buy
+        press buy
+        wait 3
+        press cancel
+        await btApostaPlus
+        prize Bingo
+        press btJoga
+        wait 12
+    )"},
     {"LamporaMobile", "LamporaMobile", R"(
         prize MW
         press btApostaMax

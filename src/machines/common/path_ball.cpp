@@ -40,11 +40,12 @@ void PathBall::setNum(int number) {
     if (bodiesByTens.empty()) {
         body->color = kColourOfTens[std::clamp((number - 1) / 10, 0, static_cast<int>(kColourOfTens.size()) - 1)];
     } else {
-        body->sprite =
-            bodiesByTens[std::min<std::size_t>(static_cast<std::size_t>(number / 10), bodiesByTens.size() - 1)];
+        const int tens = (tensFromOne ? number - 1 : number) / 10;
+        body->sprite = bodiesByTens[std::min<std::size_t>(static_cast<std::size_t>(tens), bodiesByTens.size() - 1)];
         body->color = kWhite;
     }
     face->color = kWhite;
+    if (whiteDigitsAbove > 0) txtNumero->SetColor(number > whiteDigitsAbove ? kWhite : kBlack);
     Rest();
 }
 

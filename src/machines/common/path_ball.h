@@ -28,6 +28,10 @@ public:
     float restAngle = 0;
     // For 0 to 9, 10 to 19 and so on, the last for all the rest. Empty, the body is tinted.
     std::vector<Sprite> bodiesByTens;
+    // Where a machine counts its tens from 1 to 10, 11 to 20 and so on, and not from 0 to 9, 10 to 19.
+    bool tensFromOne = false;
+    // Above 0, numbers above it have white digits and the others black, whatever the body.
+    int whiteDigitsAbove = 0;
 
     // Leaves the ball at rest where it is. A number that doesn't fit in two digits, or is below 1, shows as the nearest
     // that does.
