@@ -166,7 +166,8 @@ void CartelaZelvar::ShowPremio(int code) {
     AddPause(length);
     SoundPrizeManager::PlayPrizeSound(sound);
     if (id == Full) DebugPrint(jackpot ? "saiu Acumulado" : "saiu Bingo");
-    banners.Show(*this, {.prize = code, .modo = jackpot ? 1 : 0, .amount = Rules().acumulado});
+    const int amount = jackpot ? Rules().acumulado : Table()[id].pays * Rules().aposta;
+    banners.Show(*this, {.prize = code, .modo = jackpot ? 1 : 0, .amount = amount});
 }
 
 }  // namespace vorandel

@@ -13,6 +13,7 @@
 #include "foundation/formatter_utils.h"
 #include "foundation/kit/kit.h"
 #include "machines/common/controle_scroll.h"
+#include "machines/common/help_pages.h"
 #include "machines/common/machine_parts.h"
 #include "machines/common/machine_settings.h"
 #include "machines/common/path_ball.h"
@@ -134,7 +135,10 @@ void AddBanners(CartelaZelvar& card) {
                  window.Add<Mask>(14);
                  Node& picture = AddImage(window, BannerArt(code)).node();
                  kit::Pulse(picture, 1.04f, 0.5f);
-                 AddText(picture, FormatterUtils::ToStringNumber(show.amount), kit::Counter(44), {0, -62}, {320, 50});
+                 const bool jackpot = code == CartelaZelvar::kBannerAcumulado;
+                 const PatternId prize = CartelaZelvar::PrizeOfBanner(code);
+                 kit::Label(picture, jackpot ? "ACUMULADO" : PatternName(prize), kit::Heading(40), {0, 30}, {320, 52});
+                 AddText(picture, FormatterUtils::ToStringNumber(show.amount), kit::Counter(48), {0, -50}, {320, 56});
                  Node& door = window.AddChild("Porta");
                  auto& banner = root.Add<AnimadosZelvar>();
                  banner.Porta = &door;
