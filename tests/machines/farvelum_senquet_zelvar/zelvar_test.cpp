@@ -353,6 +353,9 @@ TEST_F(ZelvarTest, ABigPrizesDoorOpensOnItsBannerAndClosesWithItsSound) {
     ASSERT_NE(banner, nullptr);
     EXPECT_GE(banner->duracao, 1);
     EXPECT_TRUE(Card(0).inPause());
+    const auto texts = Card(0).celebration()->GetAllInChildren<Text>(true);
+    EXPECT_TRUE(std::ranges::any_of(texts, [](const Text* text) { return text->text == "200"; }))
+        << "the banner shows what the mira pays";
     driver.Wait(AnimadosZelvar::kDoorSeconds + 0.1);
     ASSERT_NE(Card(0).celebration(), nullptr);
     EXPECT_FALSE(banner->Porta->activeSelf()) << "the door is out of the way";
