@@ -11,6 +11,7 @@
 #include "foundation/prefs.h"
 #include "machines/common/path_ball.h"
 #include "machines/common/placa_acumulado.h"
+#include "machines/common/sound_prize_manager.h"
 #include "machines/farvelum_senquet_zelvar/zelvar/animados_zelvar.h"
 #include "machines/farvelum_senquet_zelvar/zelvar/bico.h"
 #include "machines/farvelum_senquet_zelvar/zelvar/cartela_zelvar.h"
@@ -115,6 +116,12 @@ TEST_F(ZelvarTest, ItsSceneHasABallAndARestingPlaceForEveryNumberAndEveryExtraBa
     EXPECT_LT(2 * stroke / (Zelvar::kNozzleSpeed * kUnit), 0.25);
     EXPECT_LT(Drawer().minScala, Drawer().maxScala);
     EXPECT_EQ(FirstCard().fundos.size(), 20U);
+    // A banner's door opens in a second, and its prize's clip keeps it open at least that long.
+    for (int code = CartelaZelvar::kBannerM; code <= CartelaZelvar::kBannerAcumulado; ++code) {
+        const PatternId prize = CartelaZelvar::PrizeOfBanner(code);
+        const char* sound = CartelaZelvar::SoundOf(prize, code == CartelaZelvar::kBannerAcumulado);
+        EXPECT_GE(SoundPrizeManager::PrizeSoundLength(sound), AnimadosZelvar::kDoorSeconds) << sound;
+    }
 }
 
 TEST_F(ZelvarTest, ABallTakesThePictureOfItsTensFromOneToTenAndLightDigitsAboveSixty) {
@@ -195,6 +202,8 @@ TEST_F(ZelvarTest, AMiraEarnsTwoFreePlaysThatChargeNothingAndAreAnnouncedEachTim
     driver.Wait(Zelvar::kCentreOnShow + 0.1);
     EXPECT_FALSE(Mine().Freeplay2xCentro->activeSelf());
 
+    // A free play may be spent at another bet.
+    SetBet(2);
     for (const int pendingAfter : {3, 2}) {
         SCOPED_TRACE(pendingAfter);
         const int coins = Prefs::GetCreditos();
