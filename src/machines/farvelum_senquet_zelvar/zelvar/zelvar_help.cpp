@@ -21,6 +21,9 @@ void DrawNearMiss(Node& picture) {
 void DrawExtraBalls(Node& picture) {
     AddImage(picture, "zelvar/super_ball", {-90, 20}, Uniform(120));
     AddHelpBalls(picture, {58, 16, 33, 79}, -96, 64);
+    // The porthole over a ball paid for, its last shutter lifted.
+    AddHelpBall(picture, 47, {90, 20}, 100);
+    for (const float y : {34.0f, 0.0f}) AddImage(picture, "zelvar/shutter", {90, 20 + y});
     AddImage(picture, "zelvar/porthole", {90, 20}, Uniform(130));
 }
 
