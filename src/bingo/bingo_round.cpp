@@ -337,8 +337,8 @@ void Bingo::RestoreControls() {
     RefreshOfferButtons();
     desativaBotoes(true);
     if (!sorteando()) return;
-    ShowOnPlayButton("Jogar");
-    ShowOnTopBar("Jogar");
+    ShowOnPlayButton("JOGAR");
+    ShowOnTopBar("JOGAR");
 }
 
 }  // namespace vorandel

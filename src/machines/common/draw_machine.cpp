@@ -58,7 +58,8 @@ void DrawMachine::OnCreate() {
 void DrawMachine::atualizaAposta() {
     round().SetBet(Aposta);
     for (int card = 0; card < std::ssize(Aberta); ++card) round().SetOpen(card, Aberta[card]);
-    for (Cartela* card : GetOpenCartelas()) card->setAposta(Aposta);
+    // Closed ones too: a card shows the bet at which it would play, also under its cover.
+    for (Cartela* card : GetCartelas()) card->setAposta(Aposta);
     ApostaTotal = Aposta * contaCartelas();
     ButtonHUD::instance().txtAposta->text = ToStringNumber(ApostaTotal);
     for (std::size_t row = 0; row < txtVpremios.size(); ++row) {

@@ -89,8 +89,12 @@ TEST_F(LamporaMobileTest, TheSpeedKeysSetThePaceDuringADraw) {
 
 TEST_F(LamporaMobileTest, EvenALineSellsTenBallsAndEachRestsInAPlaceOfItsOwn) {
     StartGame(kNearLine);
-    int prices = 0;
-    for (int ball = 0; ball < 10; ++ball) prices += Buy();
+    AwaitPhase(GamePhase::Offer);
+    EXPECT_TRUE(Console().legendaExtras->activeSelf());
+    int prices = Buy();
+    // The balls rest where the ledge's name stands.
+    EXPECT_FALSE(Console().legendaExtras->activeSelf());
+    for (int ball = 1; ball < 10; ++ball) prices += Buy();
     driver.WaitFor([] { return Console().extras.back()->node().activeSelf() && Console().extras.back()->terminou(); },
                    "the last ball");
     EXPECT_EQ(Console().txtPosPremio->text, "3");
@@ -106,6 +110,7 @@ TEST_F(LamporaMobileTest, EvenALineSellsTenBallsAndEachRestsInAPlaceOfItsOwn) {
     AwaitPhase(GamePhase::Clear);
     EXPECT_EQ(Spent(), 8 + prices);
     EXPECT_FALSE(Console().cerca->activeSelf());
+    EXPECT_TRUE(Console().legendaExtras->activeSelf());
     EXPECT_TRUE(Globe().AnimaBolinhas->activeSelf());
 }
 

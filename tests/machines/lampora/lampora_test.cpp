@@ -1,10 +1,13 @@
 #include "machines/lampora/lampora/lampora.h"
 
 #include "bingo/pedra_color.h"
+#include "bingo/shell/button_hud.h"
 #include "engine/draw/image.h"
+#include "engine/draw/text.h"
 #include "engine/motion/animator.h"
 #include "engine/scene/time.h"
 #include "foundation/cards/patterns.h"
+#include "foundation/localization_manager.h"
 #include "machines/common/mini_pattern.h"
 #include "machines/common/path_ball.h"
 #include "machines/common/placa_acumulado.h"
@@ -129,6 +132,8 @@ TEST_F(LamporaTest, StoppingACelebrationReleasesTheDrawButUnlocksNothing) {
     EXPECT_FALSE(driver.CanPress("btApostaPlus"));
     EXPECT_FALSE(driver.CanPress("cartela1"));
     EXPECT_EQ(Prefs::GetGanhoCache(), 103);
+    // In the same words as everywhere else.
+    EXPECT_EQ(Bar().txtJoga->text, Localized("JOGAR"));
 }
 
 TEST_F(LamporaTest, TheJackpotLightsWithFourCardsAt25AndIsWonUpToTheLastDrawnBall) {

@@ -169,6 +169,14 @@ TEST_F(TessaronTest, ClosingShowsTheUnboughtBallsDimmedButWithSevenBoughtNotTheE
     }
 }
 
+// Under its cover, a closed card shows the bet at which it would play.
+TEST_F(TessaronTest, AClosedCardFollowsTheBet) {
+    driver.Press("cartela2");
+    ASSERT_FALSE(Machine().IsOpen(1));
+    SetBet(5);
+    EXPECT_EQ(static_cast<CartelaTessaron&>(Card(1)).capcn->text, "5");
+}
+
 TEST_F(TessaronTest, TheLedPanelTellsTheJackpotRuleWhileTheJackpotIsOff) {
     SetBet(20);
     EXPECT_TRUE(Phoenix().PainelLed->activeSelf());

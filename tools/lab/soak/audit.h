@@ -30,8 +30,9 @@ public:
     // It takes every account to be new, so it must begin before the first login.
     explicit Audit(Driver& driver);
 
-    // For a balance that a script has set.
+    // For a balance that a script has set, which needs somebody logged in whose balance has come.
     void Grant(int balance);
+    bool CanGrant() const { return balanceLoaded_; }
     // In the lobby, with nothing open: the top bar shows the balance, and nothing has leaked.
     void CheckAtRest();
     // After a login without faults: the backend has the balance, and nothing is unconfirmed or unpaid.

@@ -101,7 +101,8 @@ private:
     void VisitMachine(std::string_view scene) {
         Leave();
         if (session_.Chance(0.4f)) ComeNearALevel();
-        if (session_.Chance(0.3f)) session_.Do("coins {}", session_.OneOf(kBalances));
+        // A fault may have logged the player out on the way.
+        if (audit().CanGrant() && session_.Chance(0.3f)) session_.Do("coins {}", session_.OneOf(kBalances));
         // Enough for the podium, on top of what is played for.
         if (session_.Chance(0.03f)) session_.Do("score 2000000");
         session_.Do("load {}", scene);
@@ -136,6 +137,7 @@ private:
     // Once for each game.
     void LoadTheDice() {
         if (std::exchange(gamesSeen_, audit().games()) == audit().games() && !session_.Chance(0.01f)) return;
+        if (!audit().CanGrant()) return;
         if (Prefs::GetCreditos() < kBalances[1] && session_.Chance(0.3f)) {
             session_.Do("coins {}", session_.OneOf(kBalances));
         } else if (session_.Chance(0.02f)) {

@@ -151,6 +151,7 @@ void LamporaMobile::AdvanceReveal() {
 
 Routine LamporaMobile::DeliverExtraBall() {
     BolaComumSpin& ball = *extras[GetExtraIndex()];
+    legendaExtras->SetActive(false);
     Drop(ball, kExtraBallSpeed);
     Sorteador->showBolaoFade(CurrentNumber());
     while (!ball.terminou() || inPause()) {
@@ -172,6 +173,7 @@ void LamporaMobile::fechaCompra() {
 
 void LamporaMobile::OnOfferClosed() {
     ShowUnbought(extras);
+    legendaExtras->SetActive(false);
     cerca->SetActive(false);
     Sorteador->showBolinhas();
 }
@@ -179,6 +181,7 @@ void LamporaMobile::OnOfferClosed() {
 void LamporaMobile::ClearCabinet() {
     peeking_ = false;
     cerca->SetActive(false);
+    legendaExtras->SetActive(true);
     Sorteador->showBolinhas();
     txtbNum->text = txtPosPremio->text = "0";
     txtbNum->SetColor(kCountDrawing);

@@ -23,9 +23,10 @@ public:
     std::vector<BolaComumSpin*> extras;
     SorteadorLamporaMobile* Sorteador = nullptr;
     SpeedBarLamporaMobile* speedBar = nullptr;
-    Text* txtbNum = nullptr;       // counts the balls
-    Text* txtPosPremio = nullptr;  // what the near misses add up to
-    Node* cerca = nullptr;         // frames the extra balls during the offer
+    Text* txtbNum = nullptr;        // counts the balls
+    Text* txtPosPremio = nullptr;   // what the near misses add up to
+    Node* cerca = nullptr;          // frames the extra balls during the offer
+    Node* legendaExtras = nullptr;  // names the empty ledge; the extra balls come to rest where it stands
     Text* txtJackpot = nullptr;
     Node* PlacaAcumulado = nullptr;  // covers the jackpot while it isn't live
 

@@ -270,7 +270,9 @@ void AddScreen(LamporaMobile& machine) {
     AddScenery(screen);
     machine.txtbNum = &AddReadout(screen, kReadoutPlace * Vec2{-1, 1}, "BOLAS", kWhite);
     machine.txtPosPremio = &AddReadout(screen, kReadoutPlace, "AO SEU ALCANCE", kYellow);
-    kit::Label(screen, "BOLAS EXTRAS", Plain(Font::Heavy, 22, kMint.WithAlpha(0.3f)), {0, kExtraLedgeY}, {300, 30});
+    machine.legendaExtras =
+        &kit::Label(screen, "BOLAS EXTRAS", Plain(Font::Heavy, 22, kMint.WithAlpha(0.3f)), {0, kExtraLedgeY}, {300, 30})
+             .node();
     machine.cerca = &AddImage(screen, "lamporamobile/fence", {0, kExtraLedgeY}).node();
     AddBalls(machine);
     machine.Sorteador = &AddGlobe(screen, kGlobePlace);
