@@ -1,5 +1,6 @@
 #include "machines/farvelum_senquet_zelvar/zelvar/zelvar.h"
 
+#include <map>
 #include <set>
 
 #include "engine/draw/image.h"
@@ -83,17 +84,25 @@ TEST_F(ZelvarTest, ItsSceneHasABallAndARestingPlaceForEveryNumberAndEveryExtraBa
     ASSERT_EQ(Mine().BallCount(), 33);
     ASSERT_EQ(Mine().startPos.size(), 1U);
     std::set<std::pair<int, int>> places;
-    float lastRow = -1e9f;
+    std::map<int, float> lastInTube;  // by the tube's height
     for (int index = 0; index < Mine().BallCount(); ++index) {
         const auto& ball = *Mine().bola[index]->Get<PathBall>();
-        ASSERT_FALSE(ball.myPath.empty());
+        ASSERT_GE(ball.myPath.size(), 2U);
         const Vec2 rest = ball.myPath.back();
         places.insert({static_cast<int>(rest.x), static_cast<int>(rest.y)});
-        // The rack fills from its bottom row, so that no ball flies through one at rest.
-        EXPECT_GE(rest.y, lastRow) << index;
-        lastRow = rest.y;
+        // A ball rolls into its tube from the right end, so each tube fills from its left end and none rolls through
+        // one at rest.
+        const Vec2 entry = ball.myPath[ball.myPath.size() - 2];
+        EXPECT_EQ(entry.y, rest.y) << index;
+        EXPECT_GT(entry.x, rest.x) << index;
+        const auto last = lastInTube.find(static_cast<int>(rest.y));
+        if (last != lastInTube.end()) {
+            EXPECT_GT(rest.x, last->second) << index;
+        }
+        lastInTube[static_cast<int>(rest.y)] = rest.x;
         EXPECT_LT(ball.myPath.front().y, Mine().startPos[0].y) << index;
     }
+    EXPECT_EQ(lastInTube.size(), 2U) << "the balls rest in two tubes";
     EXPECT_EQ(places.size(), 33U) << "two balls share a resting place";
 
     ASSERT_EQ(Machine().MaxExtras(), 10);
@@ -198,7 +207,6 @@ TEST_F(ZelvarTest, AMiraEarnsTwoFreePlaysThatChargeNothingAndAreAnnouncedEachTim
     EXPECT_EQ(Machine().GetRound().FreePlays(), 2);
     EXPECT_TRUE(Mine().freePlay2X->activeSelf());
     EXPECT_TRUE(Mine().Freeplay2xCentro->activeSelf());
-    EXPECT_EQ(Mine().txtFreePlays->text, "2");
     driver.Wait(Zelvar::kCentreOnShow + 0.1);
     EXPECT_FALSE(Mine().Freeplay2xCentro->activeSelf());
 

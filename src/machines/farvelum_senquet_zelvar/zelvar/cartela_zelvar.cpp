@@ -35,7 +35,7 @@ constexpr PrizeShow kShows[] = {
     {Quadrado, -1, "square"},
     {M, CartelaZelvar::kBannerM, "m"},
     {W, CartelaZelvar::kBannerW, "w"},
-    {Dupla, CartelaZelvar::kBannerDupla, "double"},
+    {Dupla, CartelaZelvar::kBannerDupla, "two_lines"},
     {Mira, CartelaZelvar::kBannerMira, "mira"},
     {Almost, CartelaZelvar::kBannerDuploTriangulo, "double_triangle"},
     {Perimetro, CartelaZelvar::kBannerPerimetro, "perimeter"},

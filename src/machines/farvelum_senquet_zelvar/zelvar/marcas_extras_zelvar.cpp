@@ -39,7 +39,7 @@ void MarcasExtrasZelvar::sorteaSuperB() {
         SuperBall[static_cast<std::size_t>(slot)]->SetActive(true);
     }
     const int first = SuperB.empty() ? 0 : *std::ranges::min_element(SuperB);
-    circulo->position = SuperBall[static_cast<std::size_t>(first)]->position;
+    circulo->position = SuperBall[static_cast<std::size_t>(first)]->position + circleLift;
     circulo->SetActive(!SuperB.empty());
 }
 

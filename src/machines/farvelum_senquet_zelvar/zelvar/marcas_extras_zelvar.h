@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/core/geometry.h"
 #include "engine/scene/component.h"
 
 namespace vorandel {
@@ -18,6 +19,7 @@ public:
     std::vector<Node*> marcas;     // by slot
     std::vector<Node*> SuperBall;  // by slot, at its mark
     Node* circulo = nullptr;
+    Vec2 circleLift;  // from a mark to its slot, where the circle waits
     std::vector<Button*> btns;
 
     // Lights the marks for an offer whose free balls are these, by slot.

@@ -7,6 +7,7 @@
 #include "engine/core/debug_log.h"
 #include "engine/draw/text.h"
 #include "engine/scene/node.h"
+#include "engine/ui/button.h"
 #include "foundation/formatter_utils.h"
 #include "foundation/numbers.h"
 #include "foundation/prefs.h"
@@ -49,12 +50,6 @@ void Zelvar::ShowBet(bool jackpotLive) {
 }
 
 // The draw
-
-// A free play may have been spent on this game.
-Routine Zelvar::iniciaSorteio() {
-    txtFreePlays->text = std::to_string(GetRound().FreePlays());
-    co_await DrawMachine::iniciaSorteio();
-}
 
 void Zelvar::Fire(PathBall& ball, float ballSpeed, float nozzleSpeed) {
     bico->node().SetActive(true);
@@ -104,6 +99,17 @@ Routine Zelvar::preparaExtra() {
     ShowExtraPrice();
 }
 
+// The slot of the ball on sale lights up.
+void Zelvar::OnPriceShown(int) {
+    for (int slot = 0; slot < std::ssize(slotLights); ++slot) {
+        slotLights[static_cast<std::size_t>(slot)]->SetActive(slot == GetExtraIndex() && HasBallLeft());
+    }
+}
+
+void Zelvar::ShowPeekButton(bool shown) {
+    for (Button* button : pnMarcasExtras->btns) button->node().SetActive(shown);
+}
+
 // A card one short of its full card has its balls peeked at, and the last ball always is.
 void Zelvar::Compra() {
     const bool last = GetExtraIndex() == Row().extras - 1;
@@ -116,11 +122,13 @@ Routine Zelvar::Filar(bool last) {
     while (inPause()) co_await NextFrame();
     Sorteador->showFilar(CurrentNumber());
     peeking_ = true;
+    ShowPeekButton(true);
     RefreshOfferButtons();
     while (!Sorteador->Uncovered() && !closeAfterPeek_) co_await NextFrame();
     Sorteador->Uncover();
     co_await Seconds(kAfterPeek);
     peeking_ = false;
+    ShowPeekButton(false);
     // The last ball shows under the porthole only: the cards check it there.
     if (last) {
         DebugPrint("Termina Filar");
@@ -182,6 +190,8 @@ void Zelvar::OnOfferClosed() {
 
 void Zelvar::ClearCabinet() {
     peeking_ = closeAfterPeek_ = false;
+    ShowPeekButton(false);
+    for (Node* light : slotLights) light->SetActive(false);
     Sorteador->EndPeek();
     Sorteador->showGloboAnimado();
     bico->node().SetActive(false);
@@ -201,7 +211,6 @@ void Zelvar::reset() {
 
 void Zelvar::ShowFreePlays(bool won) {
     const int pending = GetRound().FreePlays();
-    txtFreePlays->text = std::to_string(pending);
     if (pending <= 0) {
         sndFreePlay->Stop();
         freePlay2X->SetActive(false);

@@ -30,15 +30,14 @@ public:
     static constexpr float kBallSpeed = 4;
     static constexpr float kTurboBallSpeed = 8;
     static constexpr float kExtraBallSpeed = 4;
-    static constexpr float kNozzleSpeed = 1.2f;
-    static constexpr float kTurboNozzleSpeed = 2.4f;
-    static constexpr float kExtraNozzleSpeed = 1.6f;
+    static constexpr float kNozzleSpeed = 2;
+    static constexpr float kTurboNozzleSpeed = 4;
+    static constexpr float kExtraNozzleSpeed = 2.4f;
     // The ball of the draw at which the lower separator lights, from 1.
     static constexpr int kLowerSeparatorBall = 17;
 
     // Set by the scene. A ball's resting place is the end of its path, which starts at `startPos`.
     Node* freePlay2X = nullptr;        // lit while free plays are pending
-    Text* txtFreePlays = nullptr;      // how many
     Node* Freeplay2xCentro = nullptr;  // announces free plays each time they are won
     AudioSource* sndFreePlay = nullptr;
     Text* txtBolas = nullptr;  // the balls fired in this game
@@ -48,6 +47,7 @@ public:
     Node* SeparadorBaixo = nullptr;  // lit at the seventeenth ball
     AudioSource* sndPinoBaixo = nullptr;
     std::vector<BolaComumTexto*> extras;
+    std::vector<Node*> slotLights;  // by slot: lit while its ball is on sale
     PlacaAcumulado* placaAcumulado = nullptr;
     SorteadorZelvar* Sorteador = nullptr;
 
@@ -57,11 +57,11 @@ public:
 
 private:
     void ShowBet(bool jackpotLive) override;
-    Routine iniciaSorteio() override;
     void doClone() override;
     void PlaceBall() override;
     void OnBallChecked() override;
     Routine preparaExtra() override;
+    void OnPriceShown(int price) override;
     void Compra() override;
     bool IsRevealing() const override;
     void AdvanceReveal() override;
@@ -72,6 +72,7 @@ private:
 
     Routine Filar(bool last);
     void ShowFreePlays(bool won);
+    void ShowPeekButton(bool shown);
     void Fire(PathBall& ball, float ballSpeed, float nozzleSpeed);
 
     bool peeking_ = false;

@@ -19,18 +19,16 @@ void DrawNearMiss(Node& picture) {
 }
 
 void DrawExtraBalls(Node& picture) {
-    AddImage(picture, "zelvar/super_ball", {-90, 20}, Uniform(120));
+    AddImage(picture, "zelvar/super_ball", {-90, 20});
     AddHelpBalls(picture, {58, 16, 33, 79}, -96, 64);
-    // The porthole over a ball paid for, its last shutter lifted.
+    // A ball paid for under the porthole's shutters, the first of them open.
     AddHelpBall(picture, 47, {90, 20}, 100);
-    for (const float y : {34.0f, 0.0f}) AddImage(picture, "zelvar/shutter", {90, 20 + y});
-    AddImage(picture, "zelvar/porthole", {90, 20}, Uniform(130));
+    AddImage(picture, "zelvar/peek_step_1", {90, 20});
 }
 
 void DrawFreePlays(Node& picture) {
     ShowSample(AddCardFace(picture, {0, -40}), rect3x5::kMira, PatternId::Mira);
-    Node& sign = AddImage(picture, "zelvar/sign_2x", {0, 116}).node();
-    AddText(sign, "2X", kit::Counter(36), {0, 8}, {96, 40});
+    AddImage(picture, "zelvar/free_play", {0, 116}, {180, 66});
 }
 
 void DrawJackpot(Node& picture) {
