@@ -247,6 +247,28 @@ TEST_F(ZelvarTest, TwoCardsThatMakeTheMiraEarnFourFreePlays) {
     EXPECT_EQ(Machine().GetRound().FreePlays(), 4);
 }
 
+// New numbers dealt after a game with a mira, before its table is cleared, keep the free plays that it earned.
+TEST_F(ZelvarTest, NewNumbersAfterAMiraKeepTheFreePlaysThatItEarned) {
+    // The mira, and then the full card, after which no card wants a ball and no offer keeps the game open.
+    BlankCards();
+    driver.Press("btJoga");
+    constexpr CellSet kRest = kFull - kMira;
+    RigDraw(kMira, 33 - kRest.Size());
+    int ball = 33 - kRest.Size();
+    for (const int cell : kRest) SetNumber(0, cell, Machine().GetBolas()[ball++]);
+    AwaitPhase(GamePhase::Over);
+    ASSERT_TRUE(FirstCard().saiu2X());
+    const int win = Machine().Ganho();
+    ASSERT_GT(win, 0);
+    const int coins = Prefs::GetCreditos();
+    driver.UntilPressable("btNumera");
+    driver.Press("btNumera");
+    EndGame();
+    EXPECT_EQ(Machine().GetRound().FreePlays(), 2);
+    EXPECT_TRUE(Mine().freePlay2X->activeSelf());
+    EXPECT_EQ(Prefs::GetCreditos(), coins + win);
+}
+
 // The peek: the first press pays, the ball is ready under the shutters a moment later, and three more presses lift
 // them; then the ball is fired. Presses before it is ready charge nothing.
 TEST_F(ZelvarTest, AtOneShortOfTheFullCardABallIsPaidOncePeekedAtInThreePressesAndThenFired) {
