@@ -125,6 +125,7 @@ constexpr Scenario kScenarios[] = {
         await buy
         press buy
         wait 3
+        await cancel
         press cancel
         await btApostaPlus
         prize Bingo
