@@ -51,6 +51,7 @@
 #include "bingo/shell/no_funds_screen.h"
 
 // Bingo machines
+#include "machines/farvelum_senquet_zelvar/senquet/senquet.h"
 #include "machines/farvelum_senquet_zelvar/zelvar/zelvar.h"
 #include "machines/lampora/lampora/lampora.h"
 #include "machines/lampora/lampora_mobile/lampora_mobile.h"
@@ -142,6 +143,7 @@ void FillCatalog(Catalog& catalog) {
     addMachine("Lampora", BuildLampora);
     addMachine("Tessaron", BuildTessaron);
     addMachine("Corimba", BuildCorimba);
+    addMachine("Senquet", BuildSenquet);
     addMachine("LamporaMobile", BuildLamporaMobile);
     addMachine("Zelvar", BuildZelvar);
 

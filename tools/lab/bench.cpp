@@ -118,6 +118,20 @@ constexpr Scenario kScenarios[] = {
         until BINGO!
         celebration ends
     )"},
+    // The border with extra balls bought, then the jackpot, whose rays and coins over the card are the busiest moment.
+    {"Senquet", "Senquet", R"(
+        prize 3 Lados
+        press btApostaMax
+        await buy
+        press buy
+        await cancel
+        press cancel
+        await btApostaPlus
+        prize Bingo
+        press btJoga
+        celebration starts
+        celebration ends
+    )"},
     // A mira bought into with extra balls, its door banner and the free plays it earns, then a full card's.
     {"Zelvar", "Zelvar", R"(
         prize MW

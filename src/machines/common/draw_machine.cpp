@@ -186,9 +186,11 @@ Routine DrawMachine::sortea() {
     DebugPrint("sortea");
     bolas = round().Draw();
 
+    bool skipped = false;
     for (; curBall < BallCount(); ++curBall) {
         if (quebra_) {
             MostraTodas();
+            skipped = true;
             break;
         }
         while (inPause()) co_await NextFrame();
@@ -209,7 +211,10 @@ Routine DrawMachine::sortea() {
     }
 
     if (pace_.afterDraw > 0) co_await Seconds(pace_.afterDraw);
-    while (IsBallRolling()) co_await NextFrame();
+    const auto lateSkip = [this, &skipped] { return quebra_ && !skipped && pace_.servesLateSkip; };
+    while (IsBallRolling() && !lateSkip()) co_await NextFrame();
+    // Asked for while the last ball was on its way, the skip is served here, and not carried into the next game.
+    if (lateSkip()) MostraTodas();
     if (Prefs::GetTurbo() && Prefs::GetAuto()) co_await Seconds(pace_.turboAutoRest);
     co_await WaitingPause(kLastPausePoll);
     EndDraw();

@@ -53,6 +53,7 @@ protected:
         bool offerWaitsForBall = false;    // it is prepared only when the ball that decided it has arrived and no
                                            // card is paused
         bool skipsAutomaticGames = false;  // the first press skips the draw of an automatic game too
+        bool servesLateSkip = false;       // a skip asked for after the last ball puts it straight into its place
     };
 
     DrawMachine(const MachineRow& row, const Pace& pace);

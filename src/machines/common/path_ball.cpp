@@ -46,6 +46,11 @@ void PathBall::setNum(int number) {
     }
     face->color = kWhite;
     if (whiteDigitsAbove > 0) txtNumero->SetColor(number > whiteDigitsAbove ? kWhite : kBlack);
+    if (numberFace && !numberPictures.empty()) {
+        numberFace->sprite = numberPictures[static_cast<std::size_t>(
+            std::clamp(number, kLowestNumber, static_cast<int>(numberPictures.size())) - 1)];
+        numberFace->color = kWhite;
+    }
     Rest();
 }
 
@@ -58,6 +63,7 @@ void PathBall::Launch() {
 void PathBall::Dim() {
     body->color = kUnboughtBody;
     face->color = kUnboughtFace;
+    if (numberFace) numberFace->color = kUnboughtFace;
 }
 
 void PathBall::Rest() {

@@ -32,6 +32,10 @@ public:
     bool tensFromOne = false;
     // Above 0, numbers above it have white digits and the others black, whatever the body.
     int whiteDigitsAbove = 0;
+    // Where a machine has them: a whole numbered face for 1, 2 and so on, shown on `numberFace`, which turns with the
+    // number in its place.
+    std::vector<Sprite> numberPictures;
+    Image* numberFace = nullptr;
 
     // Leaves the ball at rest where it is. A number that doesn't fit in two digits, or is below 1, shows as the nearest
     // that does.

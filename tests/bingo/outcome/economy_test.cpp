@@ -21,7 +21,7 @@ protected:
 };
 
 TEST_F(EconomyTest, TheHouseKeepsItsEdgeAndTheTopPrizesCome) {
-    for (const char* machine : {"Lampora", "LamporaMobile", "Tessaron", "Corimba"}) {
+    for (const char* machine : {"Lampora", "LamporaMobile", "Tessaron", "Corimba", "Senquet"}) {
         SCOPED_TRACE(machine);
         const nlohmann::json allIn = Sim(machine, {.games = 15'000, .bet = 100, .extras = 11, .balance = INT32_MAX});
         EXPECT_GT(allIn["return"], 0.83);
