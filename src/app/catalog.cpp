@@ -52,6 +52,7 @@
 
 // Bingo machines
 #include "machines/farvelum_senquet_zelvar/senquet/senquet.h"
+#include "machines/farvelum_senquet_zelvar/zelvar/zelvar.h"
 #include "machines/lampora/lampora/lampora.h"
 #include "machines/lampora/lampora_mobile/lampora_mobile.h"
 #include "machines/tessaron_corimba_ondessa/corimba/corimba.h"
@@ -146,6 +147,7 @@ void FillCatalog(Catalog& catalog) {
     addMachine("Senquet", BuildSenquet);
     addMachine("LamporaMobile", BuildLamporaMobile);
     addMachine("Ondessa", BuildOndessa);
+    addMachine("Zelvar", BuildZelvar);
 
     // Tuning tools
     catalog.AddScene(RaffleSettings::kScene, BuildRaffleSettings);

@@ -200,6 +200,20 @@ constexpr Scenario kScenarios[] = {
         press botao
         wait 14
     )"},
+    // A mira bought into with extra balls, its door banner and the free plays it earns, then a full card's.
+    {"Zelvar", "Zelvar", R"(
+        prize MW
+        press btApostaMax
+        await buy
+        press buy
+        wait 3
+        await cancel
+        press cancel
+        await btApostaPlus
+        prize Bingo
+        press btJoga
+        wait 12
+    )"},
     {"LamporaMobile", "LamporaMobile", R"(
         prize MW
         press btApostaMax

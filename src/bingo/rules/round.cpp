@@ -33,6 +33,7 @@ Round::Round(const MachineRow& row, RaffleManager& engine, Wallet& wallet, Rando
 
 void Round::Deal(Random& random) {
     if (IsInPlay()) return;
+    if (phase_ != GamePhase::Clear) GrantFreePlays();
     numbers_ = DealCards(row_.deal, random);
     for (std::vector<int>& card : numbers_) {
         // A free cell holds no number.
@@ -390,15 +391,21 @@ void Round::PayOut(int amount) {
     wallet_.SetPendingWin(0);
 }
 
+void Round::GrantFreePlays() {
+    for (std::size_t card = 0; card < cards_.size(); ++card) {
+        if (!playing_[card]) continue;
+        freePlays_ += cards_[card]->FreePlaysWon();
+    }
+}
+
 void Round::Clear() {
     // A paid game was booked when it was paid, and only the first call counts.
     engine_.FinishGame(advanced_);
     if (phase_ != GamePhase::Clear) {
+        GrantFreePlays();
         bool madeLetter = false;
         for (std::size_t card = 0; card < cards_.size(); ++card) {
-            if (!playing_[card]) continue;
-            freePlays_ += cards_[card]->FreePlaysWon();
-            madeLetter |= cards_[card]->MadeLetter();
+            if (playing_[card]) madeLetter |= cards_[card]->MadeLetter();
         }
         if (madeLetter) {
             SetLetter((letter_ + 1) % static_cast<int>(rect5x5::kLetters.size()));

@@ -63,7 +63,8 @@ public:
 
     // Setting a game up. These are refused (they do nothing) while a game is in play.
 
-    // New numbers for every card, each in cell order, and the engine told them.
+    // New numbers for every card, each in cell order, and the engine told them. The free plays that a finished game's
+    // cards won are granted first, since the cards forget them.
     void Deal(Random& random);
     void SetOpen(int card, bool open);
     void SetBet(int bet);
@@ -173,6 +174,8 @@ private:
     // The state of a game, as none has been played yet.
     void StartAfresh(GamePhase phase);
     void DecideOffer();
+    // Grants the free plays that the cards of the game won. The cards are reset after it, so that none counts twice.
+    void GrantFreePlays();
     void DecideFreeBall();
     void Announce();
     CardReport CheckCard(int card, int number);

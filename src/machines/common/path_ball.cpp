@@ -46,6 +46,7 @@ void PathBall::setNum(int number) {
         body->color = kWhite;
     }
     face->color = kWhite;
+    if (whiteDigitsAbove > 0) txtNumero->SetColor(number > whiteDigitsAbove ? kWhite : kBlack);
     if (numberFace && !numberPictures.empty()) {
         numberFace->sprite = numberPictures[static_cast<std::size_t>(
             std::clamp(number, kLowestNumber, static_cast<int>(numberPictures.size())) - 1)];

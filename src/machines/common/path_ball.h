@@ -29,11 +29,13 @@ public:
     float restAngle = 0;
     // For 0 to 9, 10 to 19 and so on, the last for all the rest. Empty, the body is tinted.
     std::vector<Sprite> bodiesByTens;
+    // Above 0, numbers above it have white digits and the others black, whatever the body.
+    int whiteDigitsAbove = 0;
     // Where a machine has them: a whole numbered face for 1, 2 and so on, shown on `numberFace`, which turns with the
     // number in its place.
     std::vector<Sprite> numberPictures;
     Image* numberFace = nullptr;
-    // Where the bodies stand for other bands of numbers than tens: the body of a number.
+    // Where the bodies stand for other bands of numbers than 0 to 9, 10 to 19 and so on: the body of a number.
     std::function<int(int number)> bodyOf;
 
     // Leaves the ball at rest where it is. A number that doesn't fit in two digits, or is below 1, shows as the nearest

@@ -14,7 +14,7 @@ protected:
     CabinetSettings() : BingoFixture(GetParam()) {}
 };
 
-INSTANTIATE_TEST_SUITE_P(Machines, CabinetSettings, testing::Values("Tessaron", "Corimba"));
+INSTANTIATE_TEST_SUITE_P(Machines, CabinetSettings, testing::Values("Tessaron", "Corimba", "Zelvar"));
 
 TEST_P(CabinetSettings, TheGearOpensTheCabinetsSettingsAndTheCrossClosesThem) {
     EXPECT_FALSE(driver.CanPress("tTurbo"));

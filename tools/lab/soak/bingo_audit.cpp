@@ -60,6 +60,12 @@ public:
 
     int balls() const { return static_cast<int>(prizesAfter_.size()) - 1; }
     int OwedAfter(int marked) const { return std::max(0, prizesAfter_[std::min(marked, balls())] - advanced); }
+    // Granted when the table is cleared, and spent on the next games of the visit instead of their stakes.
+    int FreePlaysWon() const {
+        int won = 0;
+        for (const auto& card : cards_) won += card.second->FreePlaysWon();
+        return won;
+    }
     bool WonJackpot() const {
         return std::ranges::any_of(cards_, [](const auto& card) { return card.second->WonJackpot(); });
     }
@@ -145,7 +151,12 @@ private:
         const int stake = AmountIn(ButtonHUD::instance().txtAposta->text);
         Require(stake > 0 && stake == setUp.bet * std::ssize(setUp.open), "a stake of {} is shown for {} cards at {}",
                 stake, setUp.open.size(), setUp.bet);
-        purse.Charge(stake);
+        if (freePlays_ > 0) {
+            --freePlays_;
+            ++tally_["free plays"];
+        } else {
+            purse.Charge(stake);
+        }
         ++tally_["games"];
         ++tally_[fmt::format("{} games", row_.name)];
         tally_["automatic games"] += Prefs::GetAuto();
@@ -198,6 +209,8 @@ private:
         purse.pendingWin = game_->OwedAfter(game_->balls());
         tally_["bingo wins"] += purse.pendingWin > 0;
         tally_["bingo jackpots"] += game_->WonJackpot();
+        freePlays_ += game_->FreePlaysWon();
+        tally_["free plays won"] += game_->FreePlaysWon();
         tally_["offers bought out"] += game_->balls() - machine_.BallCount() >= machine_.MaxExtras();
         game_.reset();
     }
@@ -235,6 +248,7 @@ private:
     Tally& tally_;
     const int jackpot_ = Prefs::GetJackpot();  // a visit plays for it as it stood on entering
     std::optional<Game> game_;
+    int freePlays_ = 0;  // won in this visit and not yet played
 
     // As they stood after the last step.
     int ball_ = 0;
