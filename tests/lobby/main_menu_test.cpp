@@ -14,6 +14,7 @@
 #include "lobby/menu/game_selector.h"
 #include "lobby/top_bar/top_hud.h"
 #include "online/login/login_manager.h"
+#include "online/services/unsent_user_data.h"
 #include "platform/providers/simulated_adverts.h"
 
 namespace vorandel {
@@ -143,6 +144,18 @@ TEST_F(Lobby, TheGiftOpensAndPulsesOnlyAfterMoreThanThirtyWholeMinutes) {
     Play("set LastTimeWatchedVideo unreadable");
     gift.Check();
     EXPECT_TRUE(driver.CanPress("gift"));
+}
+
+// Like the wheel's, its wait runs on the backend's clock, and a device clock set ahead doesn't shorten it.
+TEST_F(Lobby, TheGiftWaitsForTheBackendsTime) {
+    const DateTime watched = TimeManager::GetTime() - 10min;
+    Prefs::SetLastTimeWatchedVideo(watched);
+    UnsentUserData::Upload("lastTimeWatchedVideo", Prefs::DateToString(watched));
+    Play("wait 2\nclock device 28\nrestart\nfault slow-answer GetTime 10 1\nenter Menu\nwait 2");
+    EXPECT_FALSE(driver.CanPress("gift"));
+    Play("wait 10");
+    EXPECT_TRUE(TimeManager::HasBackendTime());
+    EXPECT_FALSE(driver.CanPress("gift"));
 }
 
 TEST_F(Lobby, TheOlderMenusFindATileByLevelAndASceneByNumber) {

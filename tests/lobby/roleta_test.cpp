@@ -98,6 +98,20 @@ TEST_F(RoletaTest, CountsDownFromTheLastOpening) {
     Play("set LAST_TIME never\nwait 1.1\npress collect");
 }
 
+// Found by seed 20000888: a device clock set ahead brought the wheel round early, before the backend's time had come.
+TEST_F(RoletaTest, WaitsForTheBackendsTime) {
+    const RoletaSpin& wheel = Open();
+    SpinTo(0);
+    driver.WaitFor([&] { return !wheel.spinning; }, "the wheel to stop");
+    driver.WaitFor(PopUpRoleta::IsOpen, "the prize");
+    Play("wait 2.5\npress collectButton\nwait 3");
+    Play("clock device 28\nrestart\nfault slow-answer GetTime 10 1\nenter Menu\nwait 2");
+    EXPECT_FALSE(driver.CanPress("collect"));
+    Play("wait 10");
+    EXPECT_FALSE(driver.CanPress("collect"));
+    EXPECT_THAT(RoletaDiaria::instance().timeText->text, testing::StartsWith("01:5"));
+}
+
 TEST_F(RoletaTest, TakesOverTheScreenForOneSpinAndPaysOnce) {
     RoletaSpin& wheel = Open();
     EXPECT_FALSE(TopHUD::IsOpen());

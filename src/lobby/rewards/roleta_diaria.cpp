@@ -43,9 +43,10 @@ Routine RoletaDiaria::Updating() {
     }
 }
 
+// The wait runs on the backend's clock: on the device's, which may be set ahead, the wheel could come round early.
 void RoletaDiaria::ShowTimeLeft() {
     const TimeSpan left = TimeLeft();
-    SetSpinVisible(left <= TimeSpan::zero());
+    SetSpinVisible(TimeManager::HasBackendTime() && left <= TimeSpan::zero());
     const std::chrono::hh_mm_ss clock(left % std::chrono::days(1));
     timeText->text =
         fmt::format("{:02}:{:02}:{:02}", clock.hours().count(), clock.minutes().count(), clock.seconds().count());

@@ -15,6 +15,7 @@ namespace {
 constexpr double kPulseDelay = 0.5;
 constexpr float kPulseScale = 1.2f;
 constexpr float kPulseSeconds = 0.4f;
+constexpr double kBackendTimePoll = 1;
 
 }  // namespace
 
@@ -25,10 +26,13 @@ void TimerPresente::Check() {
     CheckLastVideo(Prefs::GetLastTimeWatchedVideo(kZeroDate));
 }
 
+// The wait runs on the backend's clock, which it looks for until it has come: on the device's, which may be set
+// ahead, the gift could come round early.
 void TimerPresente::CheckLastVideo(DateTime lastTime) {
     const auto passed = std::chrono::duration_cast<std::chrono::minutes>(TimeManager::GetTimePassedSince(lastTime));
-    allowedVideo = passed.count() > BingoConfig::Instance().TimeUnlockVideo;
+    allowedVideo = TimeManager::HasBackendTime() && passed.count() > BingoConfig::Instance().TimeUnlockVideo;
     CheckAnim();
+    if (!TimeManager::HasBackendTime()) Invoke("Check", kBackendTimePoll, [this] { Check(); });
 }
 
 void TimerPresente::CheckAnim() {
