@@ -191,7 +191,7 @@ private:
                 doubleTriangle |= table->bonusDTriangulo();
             }
         }
-        PlayBonusGames(round, perimeter, doubleTriangle);
+        if (row_.bonusGames) PlayBonusGames(round, perimeter, doubleTriangle);
 
         const int win = round.Win();
         hits_ += win > 0;
