@@ -11,6 +11,7 @@
 #include "bingo/outcome/data_bridge.h"
 #include "bingo/outcome/stats_parameters.h"
 #include "bingo/rules/machines.h"
+#include "bingo/rules/ondessa_bonus_rules.h"
 #include "bingo/rules/round.h"
 #include "bingo/rules/table_rules.h"
 #include "engine/core/assets.h"
@@ -143,8 +144,12 @@ public:
                 {"jackpots", jackpots_},
                 {"free_balls", freeBalls_},
                 {"free_plays", freePlays_},
+                {"bonus_return", static_cast<double>(bonusCoins_) / static_cast<double>(wallet_.staked)},
+                {"bonus_coins", bonusCoins_},
                 {"perimeter_bonuses", perimeterBonuses_},
-                {"double_triangle_bonuses", triangleBonuses_},
+                {"double_triangle_bonuses", oysterBonuses_ + wheelBonuses_},
+                {"oyster_bonuses", oysterBonuses_},
+                {"wheel_bonuses", wheelBonuses_},
                 {"games_per_second", games / elapsed.count()},
                 {"games_per_cpu_second", games / cpuSeconds}};
     }
@@ -175,19 +180,40 @@ private:
         }
         round.EndGame();
 
-        const int win = round.Win();
+        bool perimeter = false;
+        bool doubleTriangle = false;
         for (int card = 0; card < round.CardCount(); ++card) {
             if (!round.IsOpen(card)) continue;
             fullCards_ += round.Rules(card).IsFull();
             jackpots_ += round.Rules(card).WonJackpot();
             if (const auto* table = dynamic_cast<const TableRules*>(&round.Rules(card))) {
-                perimeterBonuses_ += table->bonusPerimetro();
-                triangleBonuses_ += table->bonusDTriangulo();
+                perimeter |= table->bonusPerimetro();
+                doubleTriangle |= table->bonusDTriangulo();
             }
         }
+        if (row_.bonusGames) PlayBonusGames(round, perimeter, doubleTriangle);
+
+        const int win = round.Win();
         hits_ += win > 0;
         round.PayOut(win);
         round.Clear();
+    }
+
+    // A game earns each bonus game once, whatever the cards that made it; the perimeter's comes first. Their coins are
+    // paid with the cards' prizes, and the engine books them so.
+    void PlayBonusGames(Round& round, bool perimeter, bool doubleTriangle) {
+        int coins = 0;
+        if (perimeter) {
+            ++perimeterBonuses_;
+            coins += ondessa_bonus::PlayPerimeter(random_);
+        }
+        if (doubleTriangle) {
+            const bool oysters = ondessa_bonus::OystersFollowDoubleTriangle(random_);
+            ++(oysters ? oysterBonuses_ : wheelBonuses_);
+            coins += oysters ? ondessa_bonus::PlayOysters(random_) : ondessa_bonus::PlayWheel(random_);
+        }
+        round.AddBonus(coins);
+        bonusCoins_ += coins;
     }
 
     void BuyExtras(Round& round) {
@@ -219,7 +245,9 @@ private:
     std::int64_t freeBalls_ = 0;
     std::int64_t freePlays_ = 0;
     std::int64_t perimeterBonuses_ = 0;
-    std::int64_t triangleBonuses_ = 0;
+    std::int64_t oysterBonuses_ = 0;
+    std::int64_t wheelBonuses_ = 0;
+    std::int64_t bonusCoins_ = 0;
 };
 
 }  // namespace

@@ -13,7 +13,9 @@ namespace vorandel::lab {
 std::int64_t PayBingo(const MachineRow& row, const PayRequest& request);
 
 // `return` counts the extra balls among the stakes, `hit_rate` is the games with a win and `offer_rate` those whose
-// draw opens the offer. `full_cards` counts the open cards completed, and `jackpots` those of them that paid it.
+// draw opens the offer. `full_cards` counts the open cards completed, and `jackpots` those of them that paid it. The
+// bonus games that a game earns are played with random picks and their coins count in `return`; `bonus_return` is
+// their share of it, and the games are counted one a game at most, as the machine shows them.
 std::string SimBingo(const MachineRow& row, const SimRequest& request);
 
 }  // namespace vorandel::lab

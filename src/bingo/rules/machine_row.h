@@ -46,6 +46,9 @@ struct MachineRow {
     // ball is decided; otherwise after both.
     bool pricesAtOnce = true;
     Peek peek = Peek::None;
+    // A perimeter on a card that isn't full leads to the perimeter game, and a double triangle to the oysters or the
+    // wheel, once a game each.
+    bool bonusGames = false;
     std::unique_ptr<RaffleManager> (*makeEngine)(RaffleSources);
 
     int MostExtras() const { return extras + (peek == Peek::OneMoreBall ? 1 : 0); }

@@ -134,6 +134,7 @@ const std::array kRows = {
                .jackpotBalls = 30,
                .pricesAtOnce = false,
                .peek = Peek::WhenFilar,
+               .bonusGames = true,
                .makeEngine = Make<OndessaRaffleManager>},
 };
 

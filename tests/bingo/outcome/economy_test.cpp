@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bingo/outcome/stats_parameters.h"
+#include "bingo/rules/ondessa_bonus_rules.h"
 #include "lab/machine_rules.h"
 #include "platform/temp_folder.h"
 #include "support/bare_services.h"
@@ -33,6 +34,29 @@ TEST_F(EconomyTest, TheHouseKeepsItsEdgeAndTheTopPrizesCome) {
         EXPECT_GT(frugal["return"], 0.8);
         EXPECT_LT(frugal["return"], 1);
     }
+}
+
+// Ondessa's bonus games pay flat coins: at the lowest bet they weigh most, and the house keeps its edge with them.
+TEST_F(EconomyTest, OndessasBonusGamesArePlayedAndCountInItsReturn) {
+    const nlohmann::json lowest = Sim("Ondessa", {.games = 30'000, .bet = 1, .cards = 1, .extras = 10});
+    EXPECT_GT(lowest["bonus_return"], 0);
+    EXPECT_LT(lowest["return"], 1);
+    EXPECT_GT(lowest["return"], 0.8);
+
+    // Each game earned is played and pays about its average.
+    const nlohmann::json allIn = Sim("Ondessa", {.games = 15'000, .bet = 100, .extras = 11, .balance = INT32_MAX});
+    const double perimeters = allIn["perimeter_bonuses"], oysters = allIn["oyster_bonuses"],
+                 wheels = allIn["wheel_bonuses"];
+    EXPECT_GT(perimeters, 100);
+    EXPECT_NEAR(oysters / (oysters + wheels), 0.6, 0.05);
+    EXPECT_EQ(allIn["double_triangle_bonuses"], oysters + wheels);
+    const double expected =
+        perimeters * ondessa_bonus::kPerimeterAverage + (oysters + wheels) * ondessa_bonus::kDoubleTriangleAverage;
+    EXPECT_NEAR(allIn["bonus_coins"].get<double>(), expected, expected * 0.15);
+
+    const nlohmann::json noBonus = Sim("Lampora", {.games = 2000, .bet = 1, .extras = 10});
+    EXPECT_EQ(noBonus["bonus_coins"], 0);
+    EXPECT_EQ(noBonus["perimeter_bonuses"], 0);
 }
 
 TEST_F(EconomyTest, ASeedGivesOneRunAndATuningFileReplacesTheRecord) {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "bingo/outcome/raffle_fixture.h"
+#include "bingo/rules/ondessa_bonus_rules.h"
 #include "foundation/cards/patterns.h"
 #include "foundation/numbers.h"
 
@@ -152,6 +153,50 @@ TEST_F(RaffleTest, OverTheCapOnlyTheLowestLevelPaysAndExtraBallsCompleteNothing)
         engine->FinishGame(startWin);
     }
     EXPECT_EQ(wins, 20);
+}
+
+// Ondessa's engine as it would be if its perimeter and double triangle led to no bonus game.
+class OndessaWithoutBonusGames final : public Rect3x5RaffleManager {
+public:
+    explicit OndessaWithoutBonusGames(RaffleSources sources)
+        : Rect3x5RaffleManager(std::move(sources), "OndessaWithoutBonusGames", 33,
+                               &StatsParameters::LamporaMobileLimits) {}
+};
+
+// 900 coins under the top level's cap, and free extra balls that leave it there: room for the perimeter's 750 bets at a
+// bet of 1, but not for it with the bonus game that it leads to, nor for the double triangle with its own.
+TEST_F(RaffleTest, AtALowBetABonusGameTakesItsPrizeOverTheCap) {
+    SetPrizesProbability(1);
+    tuning.MaxPrizesRange = 0;
+    tuning.SpentStepReduction = 0;
+    tuning.LamporaMobileLimits = {};
+    for (auto* mode :
+         {&tuning.BadMode, &tuning.MediumMode, &tuning.NeutralMode, &tuning.LuckMode, &tuning.ModerateMode})
+        mode->MaxRateChange = 0;
+    constexpr int kSpent = 1'000'000;
+    const auto topPrizes = [&]<class Engine>() {
+        SetHistory(kSpent, static_cast<int>((tuning.MaxRate + tuning.HighMaxRateOffset) * kSpent) - 900);
+        Open<Engine>();
+        std::map<std::string, int> won;
+        for (int game = 0; game < 200; ++game) {
+            engine->StartRaffle(1, 4);
+            for (int extra = 0; extra < 5; ++extra) engine->RaffleExtra(0);
+            for (const auto& [prize, card] : engine->GetRaffledPrizes(true)) ++won[prize->Name];
+            engine->FinishGame(0);
+        }
+        return won;
+    };
+    std::map<std::string, int> withoutBonus = topPrizes.operator()<OndessaWithoutBonusGames>();
+    EXPECT_GT(withoutBonus["Perímetro"], 20);
+    EXPECT_GT(withoutBonus["Duplo Triângulo"], 5);
+    std::map<std::string, int> ondessa = topPrizes.operator()<OndessaRaffleManager>();
+    EXPECT_EQ(ondessa["Perímetro"], 0);
+    EXPECT_EQ(ondessa["Duplo Triângulo"], 0);
+    EXPECT_GT(ondessa.size(), 0U);
+
+    // The perimeter is worth its bets and its bonus game's average coins.
+    const auto* perimeter = *std::ranges::find(engine->GetPrizes(), "Perímetro", &RaffleManager::Prize::Name);
+    EXPECT_EQ(perimeter->GetCurrentReward(10), 7500 + ondessa_bonus::kPerimeterAverage);
 }
 
 TEST_F(RaffleTest, AnExtraBallNeverAimsAtAPrizeThatAnotherCardHasWon) {

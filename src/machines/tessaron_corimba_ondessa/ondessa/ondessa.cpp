@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "bingo/rules/machines.h"
+#include "bingo/rules/ondessa_bonus_rules.h"
 #include "bingo/shell/button_hud.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/debug_log.h"
@@ -221,7 +222,7 @@ void Ondessa::showBonusPerimetro() {
 void Ondessa::showBonusDTriangulo() {
     pagouBonus2_ = true;
     bonus2_ = false;
-    Show(SharedRandom().Range(0, 10) < kOstrasInTen ? kBonusOstras : kBonusRoda);
+    Show(ondessa_bonus::OystersFollowDoubleTriangle(SharedRandom()) ? kBonusOstras : kBonusRoda);
 }
 
 Node* Ondessa::GameOf(int bonus) const {

@@ -26,8 +26,6 @@ public:
     static constexpr float kBallSpeed = 7;
     static constexpr float kTurboBallSpeed = 14;
     static constexpr float kExtraBallSpeed = 6;
-    // Of ten, the showings of the second bonus game that go to the oysters; the rest go to the wheel.
-    static constexpr int kOstrasInTen = 6;
 
     Ondessa();
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "bingo/rules/ondessa_bonus_rules.h"
 #include "engine/core/debug_log.h"
 #include "engine/draw/text.h"
 #include "engine/motion/collider.h"
@@ -10,7 +11,6 @@
 #include "foundation/formatter_utils.h"
 #include "foundation/sound_manager.h"
 #include "machines/tessaron_corimba_ondessa/ondessa/bonus/bonus_ondessa.h"
-#include "machines/tessaron_corimba_ondessa/ondessa/bonus/bonus_rules.h"
 #include "machines/tessaron_corimba_ondessa/ondessa/bonus/time_bar.h"
 
 namespace vorandel {

@@ -1,10 +1,10 @@
 #include <string>
 
+#include "bingo/rules/ondessa_bonus_rules.h"
 #include "engine/motion/collider.h"
 #include "foundation/formatter_utils.h"
 #include "machines/tessaron_corimba_ondessa/ondessa/bonus/bonus_d_triangulo.h"
 #include "machines/tessaron_corimba_ondessa/ondessa/bonus/bonus_ondessa.h"
-#include "machines/tessaron_corimba_ondessa/ondessa/bonus/bonus_rules.h"
 #include "machines/tessaron_corimba_ondessa/ondessa/bonus/bonus_stage_ondessa.h"
 #include "machines/tessaron_corimba_ondessa/ondessa/bonus/time_bar.h"
 

@@ -1,5 +1,6 @@
 #include "machines/tessaron_corimba_ondessa/ondessa/bonus/bonus_ostra.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -49,7 +50,7 @@ void BonusOstra::OnStart() { SoundManager::ConfigAudios(node()); }
 void BonusOstra::OnEnable() {
     CancelInvoke();
     ready_ = terminando_ = pausado_ = reported_ = false;
-    total_ = 0;
+    round_ = Round(Bed{});
     for (Ostra* ostra : ostras) {
         ostra->fechaOstra();
         ostra->btOstra->interactable = false;
@@ -71,7 +72,6 @@ void BonusOstra::prepara() {
     txtTotal->text = "0";
     alePremio();
     pausado_ = terminando_ = false;
-    total_ = 0;
     sldTempo->Set(ondessa_bonus::kSeconds);
     CancelInvoke("marcaTempo");
     InvokeRepeating("marcaTempo", 1, 1, [this] { marcaTempo(); });
@@ -81,23 +81,23 @@ void BonusOstra::prepara() {
 void BonusOstra::alePremio() {
     Deal(ondessa_bonus::oysters::Deal(SharedRandom()));
     std::string dealt = "premios";
-    for (const int premio : premios_) dealt += " " + std::to_string(premio);
+    for (const int premio : premios()) dealt += " " + std::to_string(premio);
     DebugPrint(dealt);
 }
 
 void BonusOstra::Deal(const Bed& bed) {
-    premios_ = bed;
+    round_ = Round(bed);
     for (Ostra* ostra : ostras) ostra->fechaOstra();
 }
 
 void BonusOstra::abreOstra(int index) {
-    if (!playing() || index < 0 || index >= kOysters || ostras[index]->aberta()) return;
-    const int premio = premios_[index];
-    if (premio > 0) {
+    if (!playing()) return;
+    const std::optional<int> premio = round_.Open(index);
+    if (!premio) return;
+    if (*premio > 0) {
         playSnd(sndAbre[1]);
-        ostras[index]->abreOstra(premio);
-        total_ += premio;
-        txtTotal->text = FormatterUtils::ToStringNumber(total_);
+        ostras[index]->abreOstra(*premio);
+        txtTotal->text = FormatterUtils::ToStringNumber(total());
     } else {
         ostras[index]->abreOstra(0);
         playSnd(sndAbre[0]);
@@ -117,8 +117,9 @@ void BonusOstra::marcaTempo() {
 // Once a showing.
 void BonusOstra::endBonus() {
     if (terminando_) return;
+    round_.End();
     for (int i = 0; i < kOysters; ++i) {
-        if (!ostras[i]->aberta()) ostras[i]->desativaOstra(premios_[i]);
+        if (!ostras[i]->aberta()) ostras[i]->desativaOstra(premios()[i]);
     }
     sndBGM->Stop();
     terminando_ = true;
@@ -128,7 +129,7 @@ void BonusOstra::endBonus() {
 
 void BonusOstra::fim() {
     if (std::exchange(reported_, true)) return;
-    controller->recebeBonus(total_, kBonusOstras);
+    controller->recebeBonus(total(), kBonusOstras);
 }
 
 void BonusOstra::playSnd(const AudioClip& clip) {

@@ -5,11 +5,11 @@
 
 #include <array>
 
+#include "bingo/rules/ondessa_bonus_rules.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/color.h"
 #include "engine/draw/sprite.h"
 #include "engine/scene/component.h"
-#include "machines/tessaron_corimba_ondessa/ondessa/bonus/bonus_rules.h"
 
 namespace vorandel {
 
@@ -56,8 +56,8 @@ public:
     // Puts these in the oysters in place of the deal; after it, before the first oyster is opened.
     void Deal(const ondessa_bonus::oysters::Bed& bed);
 
-    const ondessa_bonus::oysters::Bed& premios() const { return premios_; }
-    int total() const { return total_; }
+    const ondessa_bonus::oysters::Bed& premios() const { return round_.bed(); }
+    int total() const { return round_.total(); }
     // Between the deal and the end.
     bool playing() const { return ready_ && !terminando_; }
     bool terminando() const { return terminando_; }
@@ -76,8 +76,7 @@ private:
     void playSnd(const AudioClip& clip);
     Routine pausa(double seconds);
 
-    ondessa_bonus::oysters::Bed premios_{};
-    int total_ = 0;
+    ondessa_bonus::oysters::Round round_{ondessa_bonus::oysters::Bed{}};
     bool ready_ = false;
     bool pausado_ = false;
     bool terminando_ = false;

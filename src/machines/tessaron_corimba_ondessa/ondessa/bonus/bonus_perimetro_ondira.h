@@ -9,10 +9,10 @@
 #include <optional>
 #include <vector>
 
+#include "bingo/rules/ondessa_bonus_rules.h"
 #include "engine/audio/audio_source.h"
 #include "engine/draw/sprite.h"
 #include "engine/scene/component.h"
-#include "machines/tessaron_corimba_ondessa/ondessa/bonus/bonus_rules.h"
 
 namespace vorandel {
 

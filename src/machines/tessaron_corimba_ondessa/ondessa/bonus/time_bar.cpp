@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "bingo/rules/ondessa_bonus_rules.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
-#include "machines/tessaron_corimba_ondessa/ondessa/bonus/bonus_rules.h"
 
 namespace vorandel {
 namespace {

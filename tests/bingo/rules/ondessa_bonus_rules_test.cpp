@@ -1,6 +1,6 @@
-// The rules of Ondessa's bonus games without a scene: what each pick of the perimeter makes of the total, what the
-// deals hold, the wheel's segment from its angle, and what the games pay on average.
-#include "machines/tessaron_corimba_ondessa/ondessa/bonus/bonus_rules.h"
+// The rules of Ondessa's bonus games without a scene: what each pick of the perimeter and each oyster makes of the
+// total, what the deals hold, the wheel's segment from its angle, and what the games pay on average.
+#include "bingo/rules/ondessa_bonus_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -125,34 +125,52 @@ TEST(OndessaWheelRules, TheSegmentUnderThePointerIsTheOneDrawn) {
     EXPECT_EQ(wheel::SegmentAt(90, 8), 2);
 }
 
-// Plays each game many times with the player's picks at random.
-TEST(OndessaBonusPays, TheWheelPaysOnAverageWhatTheOystersDo) {
+TEST(OndessaOysterRules, PearlsAddUpUntilTheEmptyOneAndEachOysterOpensOnce) {
+    oysters::Round round({200, 0, 450, 100, 0, 500, 150, 300});
+    EXPECT_EQ(round.Open(2), 450);
+    EXPECT_FALSE(round.Open(2));
+    EXPECT_FALSE(round.Open(oysters::kOysters));
+    EXPECT_EQ(round.Open(0), 200);
+    EXPECT_FALSE(round.ended());
+    EXPECT_EQ(round.Open(4), 0);
+    EXPECT_TRUE(round.ended());
+    EXPECT_FALSE(round.Open(5));
+    EXPECT_EQ(round.total(), 650);
+
+    oysters::Round timedOut({0, 100, 100, 100, 100, 100, 100, 100});
+    ASSERT_EQ(timedOut.Open(1), 100);
+    timedOut.End();
+    EXPECT_FALSE(timedOut.Open(2));
+    EXPECT_EQ(timedOut.total(), 100);
+}
+
+// Plays each game many times with the player's picks at random: the averages that the outcome engine counts are the
+// ones the games pay.
+TEST(OndessaBonusPays, TheGamesPayTheirAveragesAndTheWheelWhatTheOystersDo) {
     constexpr int kPlays = 100'000;
     Random random(2026);
-    double oysterCoins = 0, wheelCoins = 0, perimeterCoins = 0;
+    double oysterCoins = 0, wheelCoins = 0, perimeterCoins = 0, doubleTriangleCoins = 0;
+    int oystersChosen = 0;
     for (int play = 0; play < kPlays; ++play) {
-        const oysters::Bed bed = oysters::Deal(random);
-        std::array<int, oysters::kOysters> order;
-        std::iota(order.begin(), order.end(), 0);
-        for (int i = 0; i < oysters::kOysters; ++i) std::swap(order[i], order[random.Range(i, oysters::kOysters)]);
-        for (const int oyster : order) {
-            if (bed[oyster] == 0) break;
-            oysterCoins += bed[oyster];
-        }
-        wheelCoins += wheel::kPrizes[wheel::Draw(random).segment];
-        Round round(perimeter::Deal(random));
-        while (round.Play(random.Range(0, perimeter::kTokens))) {
-        }
-        perimeterCoins += round.total();
+        oysterCoins += PlayOysters(random);
+        wheelCoins += PlayWheel(random);
+        perimeterCoins += PlayPerimeter(random);
+        doubleTriangleCoins += PlayDoubleTriangle(random);
+        oystersChosen += OystersFollowDoubleTriangle(random);
     }
     const double oysterAverage = oysterCoins / kPlays, wheelAverage = wheelCoins / kPlays;
+    const double perimeterAverage = perimeterCoins / kPlays, doubleTriangleAverage = doubleTriangleCoins / kPlays;
     RecordProperty("oysters", std::to_string(oysterAverage));
     RecordProperty("wheel", std::to_string(wheelAverage));
-    RecordProperty("perimeter", std::to_string(perimeterCoins / kPlays));
+    RecordProperty("perimeter", std::to_string(perimeterAverage));
+    RecordProperty("double_triangle", std::to_string(doubleTriangleAverage));
     const double tableAverage = std::accumulate(wheel::kPrizes.begin(), wheel::kPrizes.end(), 0.0) / wheel::kSegments;
     EXPECT_NEAR(wheelAverage, tableAverage, tableAverage * 0.01);
     EXPECT_NEAR(oysterAverage, 780, 780 * 0.02);
     EXPECT_NEAR(wheelAverage, oysterAverage, oysterAverage * 0.03);
+    EXPECT_NEAR(oystersChosen, kPlays * 0.6, kPlays * 0.01);
+    EXPECT_NEAR(perimeterAverage, kPerimeterAverage, kPerimeterAverage * 0.02);
+    EXPECT_NEAR(doubleTriangleAverage, kDoubleTriangleAverage, kDoubleTriangleAverage * 0.02);
 }
 
 }  // namespace

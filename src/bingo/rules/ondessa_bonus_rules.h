@@ -1,6 +1,7 @@
 // What Ondessa's three bonus games hide and pay, without a scene: the perimeter's five rows of tokens, the eight
-// oysters and the prize wheel. The games show these rules, and tests play them by the hundred thousand. Every amount is
-// in coins, whatever the bet.
+// oysters and the prize wheel, and which game a double triangle leads to. The games and the machine show these rules,
+// the lab plays them with every game that earns them, and the outcome engine counts what they pay on average. Every
+// amount is in coins, whatever the bet.
 #pragma once
 
 #include <array>
@@ -16,6 +17,11 @@ inline constexpr int kSeconds = 30;
 inline constexpr double kEndSeconds = 3;
 // A shown game deals, then waits this long before its first pick counts.
 inline constexpr double kDealSeconds = 0.5;
+
+// What a player who picks at random takes home on average, as the tests measure it: the perimeter game, and the game
+// of a double triangle, the oysters or the wheel.
+inline constexpr int kPerimeterAverage = 1661;
+inline constexpr int kDoubleTriangleAverage = 780;
 
 // The perimeter: five rows of hidden tokens, one pick a row from the top. A token holds a value or a symbol.
 namespace perimeter {
@@ -83,6 +89,28 @@ using Bed = std::array<int, kOysters>;
 
 Bed Deal(Random& random);
 
+// One game's total as the oysters are opened.
+class Round {
+public:
+    explicit Round(const Bed& bed) : bed_(bed) {}
+
+    // What the oyster at `index` held; the empty one ends the game. Nothing once over, nor for an oyster already open.
+    std::optional<int> Open(int index);
+    // Time is up: the total stands.
+    void End() { ended_ = true; }
+
+    const Bed& bed() const { return bed_; }
+    bool opened(int index) const { return opened_[index]; }
+    int total() const { return total_; }
+    bool ended() const { return ended_; }
+
+private:
+    Bed bed_;
+    std::array<bool, kOysters> opened_{};
+    int total_ = 0;
+    bool ended_ = false;
+};
+
 }  // namespace oysters
 
 // The wheel: one spin, which stops where it was drawn to, with whole turns before.
@@ -111,5 +139,16 @@ int SegmentAt(float angle, int segments = kSegments);
 inline int PrizeAt(float angle) { return kPrizes[SegmentAt(angle)]; }
 
 }  // namespace wheel
+
+// The game that a double triangle leads to: the oysters six times in ten, the wheel otherwise.
+inline constexpr int kOystersInTen = 6;
+bool OystersFollowDoubleTriangle(Random& random);
+
+// Each game played to its end by a player who picks at random, dealt and drawn from `random`: the coins it pays.
+int PlayPerimeter(Random& random);
+int PlayOysters(Random& random);
+int PlayWheel(Random& random);
+// The oysters or the wheel, as the machine chooses.
+int PlayDoubleTriangle(Random& random);
 
 }  // namespace vorandel::ondessa_bonus

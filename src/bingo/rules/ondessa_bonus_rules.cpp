@@ -1,4 +1,4 @@
-#include "machines/tessaron_corimba_ondessa/ondessa/bonus/bonus_rules.h"
+#include "bingo/rules/ondessa_bonus_rules.h"
 
 #include <cmath>
 #include <numeric>
@@ -75,6 +75,18 @@ Bed Deal(Random& random) {
     return bed;
 }
 
+std::optional<int> Round::Open(int index) {
+    if (ended_ || index < 0 || index >= kOysters || opened_[index]) return std::nullopt;
+    opened_[index] = true;
+    const int pearl = bed_[index];
+    if (pearl > 0) {
+        total_ += pearl;
+    } else {
+        ended_ = true;
+    }
+    return pearl;
+}
+
 }  // namespace oysters
 
 namespace wheel {
@@ -95,4 +107,31 @@ int SegmentAt(float angle, int segments) {
 }
 
 }  // namespace wheel
+
+bool OystersFollowDoubleTriangle(Random& random) { return random.Range(0, 10) < kOystersInTen; }
+
+int PlayPerimeter(Random& random) {
+    perimeter::Round round(perimeter::Deal(random));
+    while (round.Play(random.Range(0, perimeter::kTokens))) {
+    }
+    return round.total();
+}
+
+int PlayOysters(Random& random) {
+    oysters::Round round(oysters::Deal(random));
+    std::array<int, oysters::kOysters> closed;
+    std::iota(closed.begin(), closed.end(), 0);
+    for (int left = oysters::kOysters; left > 0 && !round.ended(); --left) {
+        std::swap(closed[random.Range(0, left)], closed[left - 1]);
+        round.Open(closed[left - 1]);
+    }
+    return round.total();
+}
+
+int PlayWheel(Random& random) { return wheel::kPrizes[wheel::Draw(random).segment]; }
+
+int PlayDoubleTriangle(Random& random) {
+    return OystersFollowDoubleTriangle(random) ? PlayOysters(random) : PlayWheel(random);
+}
+
 }  // namespace vorandel::ondessa_bonus
