@@ -32,7 +32,7 @@ void ColorCard::setNormal(int cell) { pedras[cell]->normaliza(); }
 
 void ColorCard::OnNearMiss(const PatternRule& rule, int cell, int value) {
     MiniOf(rule.id).pisca(cell);
-    pedras[cell]->setMelado(std::to_string(value));
+    pedras[cell]->setMelado(FormatterUtils::ToStringNumber(value));
     coracao->SetActive(IsFilar());
 }
 

@@ -91,7 +91,7 @@ void LinesCard::pisca(int cell, int tier, int value) {
     if (!vm_.Contains(cell)) sndCandidato->Play();
     vm_.Add(cell);
     miniPremio[tier]->pisca(cell);
-    pedras[cell]->setMelado(std::to_string(value));
+    pedras[cell]->setMelado(FormatterUtils::ToStringNumber(value));
 }
 
 void LinesCard::OnMade(LinesPattern pattern, CellSet cells) {

@@ -29,7 +29,7 @@ private:
         for (const int cell : won_) card_.pedras[cell]->setFeito();
         if (nearMiss_ > 0) {
             const CellSet missing = CellSet{rect3x5::kLinha3} - marked_;
-            card_.pedras[missing.First()]->setMelado(std::to_string(nearMiss_ * kSampleBet));
+            card_.pedras[missing.First()]->setMelado(FormatterUtils::ToStringNumber(nearMiss_ * kSampleBet));
         }
         card_.txtPremio->text = prize_;
     }

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "bingo/pedra_color.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
 #include "engine/motion/animator.h"
@@ -273,6 +274,8 @@ TEST_F(ZelvarTest, NewNumbersAfterAMiraKeepTheFreePlaysThatItEarned) {
 // them; then the ball is fired. Presses before it is ready charge nothing.
 TEST_F(ZelvarTest, AtOneShortOfTheFullCardABallIsPaidOncePeekedAtInThreePressesAndThenFired) {
     OpenOffer(kNearFull);
+    // The missing cell reads what the full card would pay, in the game's figures.
+    EXPECT_EQ(FirstCard().pedras[14]->txtMelado->text, "1.500");
     const int before = Prefs::GetCreditos();
     const int price = Buy();
     driver.WaitFor([] { return Mine().Peeking(); }, "the peek");
