@@ -4,6 +4,7 @@
 
 #include "bingo/pedra_color.h"
 #include "engine/draw/canvas.h"
+#include "foundation/cards/patterns.h"
 #include "foundation/formatter_utils.h"
 #include "foundation/kit/kit.h"
 #include "machines/common/color_card.h"
@@ -83,13 +84,22 @@ const char* PatternName(PatternId id) { return kPatternNames[static_cast<std::si
 ColorCard& ShowSample(ColorCard& card, CellSet marked, PatternId pattern, std::string win) {
     card.node().Add<SampleCard>(card, [&card, marked, &rule = card.Table()[pattern], win = std::move(win)] {
         const CellSet missing = rule.cells - marked;
-        const std::string value = std::to_string(rule.pays * kSampleBet);
+        const std::string value = FormatterUtils::ToStringNumber(rule.pays * kSampleBet);
         for (const int cell : marked) card.pedras[cell]->marca();
         if (!missing.Empty()) return card.pedras[missing.First()]->setMelado(value);
         for (const int cell : rule.cells) card.pedras[cell]->setFeito();
         card.txtPremio->text = win.empty() ? value : win;
     });
     return card;
+}
+
+void ShowSampleGame(Node& picture, ColorCard& face, float ballsY, float ballDiameter) {
+    ShowSample(face, rect3x5::kV | CellSet{2, 9}, PatternId::V);
+    AddHelpBalls(picture, SampleNumbers(rect3x5::kV), ballsY, ballDiameter);
+}
+
+void ShowSampleNearMiss(ColorCard& face) {
+    ShowSample(face, (rect3x5::kQuadrado - CellSet{10}) | CellSet{14}, PatternId::Quadrado);
 }
 
 Node& AddHelpBall(Node& parent, int number, Vec2 position, float diameter) {

@@ -48,5 +48,9 @@ Node& AddHelpPattern(Node& parent, CellSet cells, Color lit, Vec2 position);
 inline constexpr std::array kSampleNumbers = {3, 7, 12, 19, 24, 28, 35, 41, 46, 53, 58, 67, 72, 81, 88};
 ColorCard& ShowSample(ColorCard& card, CellSet marked, PatternId pattern, std::string win = {});
 std::vector<int> SampleNumbers(CellSet cells);
+// The first pictures of a 3x5 table card's help, on the machine's own face of it: a V made, with the balls that made it
+// in a row at `ballsY`, and a square that lacks one number.
+void ShowSampleGame(Node& picture, ColorCard& face, float ballsY, float ballDiameter);
+void ShowSampleNearMiss(ColorCard& face);
 
 }  // namespace vorandel

@@ -9,14 +9,9 @@
 namespace vorandel::zelvar {
 namespace {
 
-void DrawGame(Node& picture) {
-    ShowSample(AddCardFace(picture, {0, -44}), rect3x5::kV | CellSet{2, 9}, PatternId::V);
-    AddHelpBalls(picture, SampleNumbers(rect3x5::kV), 124, 70);
-}
+void DrawGame(Node& picture) { ShowSampleGame(picture, AddCardFace(picture, {0, -44}), 124, 70); }
 
-void DrawNearMiss(Node& picture) {
-    ShowSample(AddCardFace(picture, {}), (rect3x5::kQuadrado - CellSet{10}) | CellSet{14}, PatternId::Quadrado);
-}
+void DrawNearMiss(Node& picture) { ShowSampleNearMiss(AddCardFace(picture, {})); }
 
 void DrawExtraBalls(Node& picture) {
     AddImage(picture, "zelvar/super_ball", {-90, 20});

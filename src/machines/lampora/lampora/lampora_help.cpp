@@ -18,14 +18,9 @@ Node& AddSampleDoor(Node& picture, Vec2 position, const std::string& price) {
     return door;
 }
 
-void DrawGame(Node& picture) {
-    ShowSample(AddCardFace(picture, {0, -44}), rect3x5::kV | CellSet{2, 9}, PatternId::V);
-    AddHelpBalls(picture, SampleNumbers(rect3x5::kV), 124, 70);
-}
+void DrawGame(Node& picture) { ShowSampleGame(picture, AddCardFace(picture, {0, -44}), 124, 70); }
 
-void DrawNearMiss(Node& picture) {
-    ShowSample(AddCardFace(picture, {}), (rect3x5::kQuadrado - CellSet{10}) | CellSet{14}, PatternId::Quadrado);
-}
+void DrawNearMiss(Node& picture) { ShowSampleNearMiss(AddCardFace(picture, {})); }
 
 void DrawExtraBalls(Node& picture) {
     AddSampleDoor(picture, {0, 52}, "14");
