@@ -29,18 +29,23 @@ TEST(Soak, TheWholeGameKeepsItsBooksUnderFaultsAndCrashes) {
     EXPECT_GT(report.restarts, 0);
 }
 
-TEST(Soak, EveryBingoMachineKeepsItsBooksAndNeverSticks) {
-    std::vector<std::string> built(kBingos.begin(), kBingos.end());
+// One test a machine, so that they run side by side.
+class EveryBingoMachine : public testing::TestWithParam<std::string_view> {};
+
+TEST_P(EveryBingoMachine, KeepsItsBooksAndNeverSticks) {
+    const std::string scene(GetParam());
     {
         const Driver driver;
-        std::erase_if(built, [](const std::string& scene) { return !AppState<Catalog>().HasScene(scene); });
+        if (!AppState<Catalog>().HasScene(scene)) GTEST_SKIP() << scene << " can't be played yet";
     }
-    for (const std::string& scene : built) {
-        SCOPED_TRACE(scene);
-        ExpectCovered(Soak({.games = 80, .scene = scene, .calm = true}),
-                      {"bingo wins", "draws skipped", "celebrations stopped", "extra balls"});
-    }
+    ExpectCovered(Soak({.games = 80, .scene = scene, .calm = true}),
+                  {"bingo wins", "draws skipped", "celebrations stopped", "extra balls"});
 }
+
+INSTANTIATE_TEST_SUITE_P(Soak, EveryBingoMachine, testing::ValuesIn(kBingos),
+                         [](const testing::TestParamInfo<std::string_view>& machine) {
+                             return std::string(machine.param);
+                         });
 
 TEST(Soak, TheSlotKeepsItsBooksAndNeverSticks) {
     ExpectCovered(Soak({.games = 400, .scene = "Grimsel", .calm = true}),
