@@ -279,6 +279,21 @@ TEST_F(SenquetTest, AFullCardWinsTheJackpotUpToTheThirtiethBall) {
     }
 }
 
+// Found by the soak: the card's flag went with its full card, and the offer that it ended used to stand waiting.
+TEST_F(SenquetTest, AFullCardMadeByAnExtraBallEndsTheOfferAndIsPaid) {
+    BlankCards();
+    driver.Press("btJoga");
+    RigDraw(kFull - CellSet{0}, 33);
+    AwaitPhase(GamePhase::Offer);
+    driver.UntilPressable("buy");
+    driver.Press("buy");
+    SetNumber(0, 0, Machine().GetBolas().at(33));
+    driver.WaitFor([] { return Card(0).Rules().IsFull(); }, "the full card");
+    AwaitPhase(GamePhase::Over);
+    EXPECT_EQ(Prefs::GetGanhoCache(), 1000);
+    driver.UntilPressable("btJoga");
+}
+
 TEST_F(SenquetTest, TheGlassCoversThePlateWhileTheJackpotIsOff) {
     PlacaAcumulado& plate = *Mine().placaAcumulado;
     SetBet(20);

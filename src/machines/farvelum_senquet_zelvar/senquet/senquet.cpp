@@ -73,12 +73,12 @@ void Senquet::OnBallChecked() {
 }
 
 // After the second extra ball the door slides away from the rest of the ledge, and the next ball waits for it.
+// When the offer ends instead, there is nothing to wait for.
 Routine Senquet::SettleAfterExtra() {
     settled_ = false;
     co_await Seconds(kBeforeTheDoor);
     co_await WaitingPause();
-    if (!temExtra) co_return;
-    if (GetExtraIndex() >= kBallsBeforeTheDoorOpens && !Sorteador->prontoExtra()) {
+    if (temExtra && GetExtraIndex() >= kBallsBeforeTheDoorOpens && !Sorteador->prontoExtra()) {
         if (!Sorteador->Alterando()) {
             sndTriggerExtra->Stop();
             sndExtraPos->Play();
@@ -86,7 +86,8 @@ Routine Senquet::SettleAfterExtra() {
         }
         while (!Sorteador->prontoExtra()) co_await NextFrame();
     }
-    co_await Settle(kAfterTheDoor);
+    if (temExtra) co_await Seconds(kAfterTheDoor);
+    settled_ = true;
 }
 
 Routine Senquet::Settle(double seconds) {
