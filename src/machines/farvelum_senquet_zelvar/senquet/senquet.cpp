@@ -90,12 +90,6 @@ Routine Senquet::SettleAfterExtra() {
     settled_ = true;
 }
 
-Routine Senquet::Settle(double seconds) {
-    settled_ = false;
-    co_await Seconds(seconds);
-    settled_ = true;
-}
-
 // The offer
 
 Routine Senquet::preparaExtra() {

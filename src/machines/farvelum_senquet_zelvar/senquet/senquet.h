@@ -62,7 +62,6 @@ private:
 
     Routine ShowExtraX();
     void ShowFreeCaption();
-    Routine Settle(double seconds);
     Routine SettleAfterExtra();
 
     bool settled_ = true;  // the offer's buttons may come back
