@@ -141,10 +141,12 @@ public:
         }
         CountShortcuts(click);
         paying_ = machine_.IsPaying();
-        if (machine_.IsGameInPlay()) priceShown_ = ButtonHUD::instance().botoesExtras->price->txtEPrice->text;
+        if (machine_.IsGameInPlay()) priceShown_ = PriceOnShow();
     }
 
 private:
+    static const std::string& PriceOnShow() { return ButtonHUD::instance().botoesExtras->price->txtEPrice->text; }
+
     void Begin(Purse& purse) {
         Require(purse.pendingWin == 0, "a game began over an unpaid win of {}", purse.pendingWin);
         const SetUp& setUp = game_.emplace(machine_, row_, jackpot_).setUp;
@@ -229,8 +231,7 @@ private:
         game_->AddBall(numbers.at(game_->balls()));
         // Automatic play can buy in the very step in which the price comes up, which the step before didn't show.
         const bool pricedInThisStep = priceShown_.empty();
-        purse.Charge(
-            AmountIn(pricedInThisStep ? ButtonHUD::instance().botoesExtras->price->txtEPrice->text : priceShown_));
+        purse.Charge(AmountIn(pricedInThisStep ? PriceOnShow() : priceShown_));
         ++tally_["extra balls"];
         tally_["extra balls bought as their price came up"] += pricedInThisStep;
     }
