@@ -13,7 +13,9 @@ class AudioAposta : public Component {
 public:
     std::vector<AudioSource*> sndAposta;  // by bet; the last three also serve the high bets, at a higher pitch
 
-    void setAposta(int bet);
+    virtual ~AudioAposta() = default;
+    // A machine may sound its bets in a way of its own.
+    virtual void setAposta(int bet);
     void setVolume(float volume);
 };
 

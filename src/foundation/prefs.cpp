@@ -38,6 +38,7 @@ constexpr std::string_view kMusicOn = "music_on";
 constexpr std::string_view kTurbo = "turbo_on";
 constexpr std::string_view kAuto = "modo_auto";
 constexpr std::string_view kLetra = "letra";
+constexpr int kLetters = 8;  // F A R V E L U M
 constexpr std::string_view kDiaria = "diaria";
 constexpr std::string_view kDia = "dia";
 constexpr std::string_view kRoletaLastTime = "LAST_TIME";
@@ -160,7 +161,11 @@ void SetTurbo(bool on) { BoolPrefs::SetBool(kTurbo, on); }
 bool GetAuto() { return BoolPrefs::GetBool(kAuto, true); }
 void SetAuto(bool on) { BoolPrefs::SetBool(kAuto, on); }
 
-int GetLetra() { return Store().GetInt(kLetra); }
+// A letter that isn't one of FARVELUM's eight, from an old store or the backend, is the first.
+int GetLetra() {
+    const int letra = Store().GetInt(kLetra);
+    return letra >= 0 && letra < kLetters ? letra : 0;
+}
 void SetLetra(int letra) { Store().SetInt(kLetra, letra); }
 std::string GetStatisticsBingoMath() { return Store().GetString(kStatisticsBingoMathKey); }
 void SetStatisticsBingoMath(std::string json) { Store().SetString(kStatisticsBingoMathKey, std::move(json)); }

@@ -103,7 +103,7 @@ void SetTurbo(bool on);
 bool GetAuto();
 void SetAuto(bool on);
 
-// Letra: the current letter of Farvelum3's letter game.
+// Letra: the current letter of Farvelum3's letter game, 0 to 7; any other stored value reads as 0.
 int GetLetra();
 void SetLetra(int letra);
 // The outcome engine's record, as JSON.

@@ -72,6 +72,10 @@ TEST_F(PrefsTest, ValuesAreClampedWhenStoredAndWhenRead) {
         Prefs::SetExperience(experience);
         EXPECT_EQ(Prefs::GetLevel(), level);
     }
+    for (const auto& [stored, letter] : {std::pair{0, 0}, {7, 7}, {8, 0}, {-1, 0}, {INT_MAX, 0}}) {
+        store.SetInt("letra", stored);
+        EXPECT_EQ(Prefs::GetLetra(), letter) << stored;
+    }
 }
 
 TEST_F(PrefsTest, AbsentOrUnreadableValuesGiveTheirDefaults) {

@@ -111,7 +111,7 @@ void Round::StartAfresh(GamePhase phase) {
     phase_ = phase;
     balls_.clear();
     ballsChecked_ = extrasDrawn_ = advanced_ = freeBallsGiven_ = bonus_ = 0;
-    offerDecided_ = outstanding_ = announcedFree_ = false;
+    offerDecided_ = outstanding_ = announcedFree_ = letterMade_ = false;
     priceOnShow_.reset();
     freeSlots_.clear();
     oneFreeSlot_.reset();
@@ -374,7 +374,14 @@ void Round::AddBonus(int coins) {
 
 int Round::Win() const { return std::max(0, SaturatingAdd(CardsPrize(), bonus_) - advanced_); }
 
-void Round::StoreWin() { wallet_.SetPendingWin(Win()); }
+int Round::NextLetter() const { return (letter_ + 1) % static_cast<int>(rect5x5::kLetters.size()); }
+
+void Round::StoreWin() {
+    wallet_.SetPendingWin(Win());
+    if (letterMade_ || !IsInPlay()) return;
+    for (std::size_t card = 0; card < cards_.size(); ++card) letterMade_ |= playing_[card] && cards_[card]->MadeLetter();
+    if (letterMade_ && onLetterMade) onLetterMade(NextLetter());
+}
 
 void Round::Advance() {
     const int win = wallet_.PendingWin();
@@ -403,14 +410,7 @@ void Round::Clear() {
     engine_.FinishGame(advanced_);
     if (phase_ != GamePhase::Clear) {
         GrantFreePlays();
-        bool madeLetter = false;
-        for (std::size_t card = 0; card < cards_.size(); ++card) {
-            if (playing_[card]) madeLetter |= cards_[card]->MadeLetter();
-        }
-        if (madeLetter) {
-            SetLetter((letter_ + 1) % static_cast<int>(rect5x5::kLetters.size()));
-            if (onLetterMade) onLetterMade(letter_);
-        }
+        if (letterMade_) SetLetter(NextLetter());
     }
     for (const auto& card : cards_) card->Reset();
     StartAfresh(GamePhase::Clear);

@@ -75,8 +75,10 @@ public:
     // The letter game's current letter, for the cards and the engine of a machine that has one.
     void SetLetter(int letter);
     int Letter() const { return letter_; }
-    // The letter moves on when the table is cleared after a game in which a card made it.
-    std::function<void(int letter)> onLetterMade;
+    // The letter moves on for the cards and the engine when the table is cleared after a game in which a card made it.
+    // The machine is told the next letter at once, in the step that stores the win that made it, so that it can store
+    // both together: a player who leaves before the payout can't make the same letter again.
+    std::function<void(int next)> onLetterMade;
 
     int CardCount() const { return static_cast<int>(cards_.size()); }
     const std::vector<int>& Numbers(int card) const { return numbers_.at(card); }
@@ -174,6 +176,7 @@ private:
     // The state of a game, as none has been played yet.
     void StartAfresh(GamePhase phase);
     void DecideOffer();
+    int NextLetter() const;
     // Grants the free plays that the cards of the game won. The cards are reset after it, so that none counts twice.
     void GrantFreePlays();
     void DecideFreeBall();
@@ -194,6 +197,7 @@ private:
     int jackpot_ = CardRules::kDefaultJackpot;
     int freePlays_ = 0;
     int letter_ = 0;
+    bool letterMade_ = false;  // in this game, by some card
 
     GamePhase phase_ = GamePhase::Clear;
     std::vector<bool> playing_;  // the cards open at the charge

@@ -30,7 +30,7 @@ std::string Times(int bets) { return "×" + FormatterUtils::ToStringNumber(bets)
 
 void AddPrize(Node& page, const HelpPrize& prize, Color lit, Vec2 at) {
     Node& row = AddImage(page, prize.top ? "kit/row_gold" : "kit/row", at, kPrizePitch - Uniform(8)).node();
-    AddHelpPattern(row, prize.cells, lit, {-80, 0});
+    AddHelpPattern(row, prize.cells, lit, {-80, 0}, prize.rows);
     kit::Label(row, prize.name, kit::Strong(22), {88, 28}, {152, 30});
     AddText(row, Times(prize.pays), kit::Counter(54), {88, -16}, {152, 58});
 }
@@ -122,9 +122,11 @@ std::vector<int> SampleNumbers(CellSet cells) {
     return numbers;
 }
 
-Node& AddHelpPattern(Node& parent, CellSet cells, Color lit, Vec2 position) {
+Node& AddHelpPattern(Node& parent, CellSet cells, Color lit, Vec2 position, int rows) {
+    constexpr int kSquareRows = 5;
     Node& plate = AddImage(parent, "kit/plate", position, {164, 92}, Rgb(0x0b0420)).node();
-    AddPatternPicture(plate, cells, {{{31, 27}}, "machines/help_cell", lit, Rgb(0x35286e)});
+    const CellGrid grid = rows == kSquareRows ? CellGrid{{21, 17}, 5, kSquareRows} : CellGrid{{31, 27}};
+    AddPatternPicture(plate, cells, {grid, "machines/help_cell", lit, Rgb(0x35286e)});
     return plate;
 }
 

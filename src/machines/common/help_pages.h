@@ -22,6 +22,7 @@ struct HelpPrize {
     CellSet cells;
     int pays;
     bool top = false;
+    int rows = 3;  // of the card's grid, of five columns
 };
 
 // The prizes with their names and pays, from small to big, then a page on how they add up.
@@ -41,7 +42,7 @@ Builder AutoPlayPage();
 // For pictures: a ball that shows that number, a centred row of them, and a pattern in large cells.
 Node& AddHelpBall(Node& parent, int number, Vec2 position, float diameter);
 void AddHelpBalls(Node& parent, const std::vector<int>& numbers, float y, float diameter);
-Node& AddHelpPattern(Node& parent, CellSet cells, Color lit, Vec2 position);
+Node& AddHelpPattern(Node& parent, CellSet cells, Color lit, Vec2 position, int rows = 3);
 
 // Deals a card of a picture these numbers, and marks those cells: the pattern is then made, or one number short. A made
 // pattern shows what it pays, or else the win given.

@@ -91,12 +91,12 @@ PathBall& AddBall(Node& parent, BallSize size, Vec2 position, const std::string&
     return AddBallWithBody(parent, big, position, art, art + (big ? "/ball_big" : "/ball"));
 }
 
-PathBall& AddBallByTens(Node& parent, BallSize size, Vec2 position, const std::string& art) {
+PathBall& AddBallByTens(Node& parent, BallSize size, Vec2 position, const std::string& art, int firstTen) {
     constexpr int kTens = 9;
     const bool big = size == BallSize::Big;
     const std::string body = art + (big ? "/ball_big_" : "/ball_");
-    PathBall& ball = AddBallWithBody(parent, big, position, art, body + "1");
-    for (int tens = 1; tens <= kTens; ++tens) ball.bodiesByTens.emplace_back(body + std::to_string(tens));
+    PathBall& ball = AddBallWithBody(parent, big, position, art, body + std::to_string(firstTen));
+    for (int tens = firstTen; tens <= kTens; ++tens) ball.bodiesByTens.emplace_back(body + std::to_string(tens));
     return ball;
 }
 

@@ -59,8 +59,9 @@ enum class BallSize { Small, Big };  // a machine's small one, and 100 pixels
 
 // A hidden ball, in the look of that folder of art: "ball" and "ball_face", "ball_big" and "ball_big_face".
 PathBall& AddBall(Node& parent, BallSize size, Vec2 position = {}, const std::string& art = "machines");
-// The same with a body for each ten: "ball_1" to "ball_9", or "ball_big_1" to "ball_big_9".
-PathBall& AddBallByTens(Node& parent, BallSize size, Vec2 position, const std::string& art);
+// The same with a body for each ten: "ball_1" to "ball_9", or "ball_big_1" to "ball_big_9". From `firstTen` 0, a
+// machine's numbers up to 99 have ten bodies, "ball_0" for 1 to 9 up to "ball_9" for 90 to 99.
+PathBall& AddBallByTens(Node& parent, BallSize size, Vec2 position, const std::string& art, int firstTen = 1);
 // The same with `bands` bodies, "ball_1" or "ball_big_1" onwards, each for as many of the numbers 1 to `highest`.
 PathBall& AddBallByBands(Node& parent, BallSize size, Vec2 position, const std::string& art, int bands, int highest);
 

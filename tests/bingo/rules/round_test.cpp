@@ -8,6 +8,7 @@
 #include "bingo/rules/machines.h"
 #include "engine/core/random.h"
 #include "foundation/bingo_config.h"
+#include "foundation/cards/patterns.h"
 #include "support/bare_services.h"
 
 namespace vorandel {
@@ -166,6 +167,51 @@ TEST_F(RoundTest, NothingOfTheSetUpChangesDuringAGameAndAWinIsPaidOnce) {
     EXPECT_EQ(wallet.pendingWin, 0);
     round.Clear();
     EXPECT_EQ(wallet.balance, coins + win);
+}
+
+class LetterTest : public RoundTest {
+protected:
+    LetterTest() : RoundTest("Farvelum3") {
+        round.onLetterMade = [this](int next) { told.push_back({next, wallet.pendingWin}); };
+    }
+
+    // The first `cards` cards make the current letter with the draw's first balls, and nothing else.
+    void MakeLetter(int cards) {
+        EXPECT_TRUE(round.Charge());
+        const std::vector<int>& balls = round.Draw();
+        const CellSet letter = rect5x5::kLetters.at(static_cast<std::size_t>(round.Letter())).cells;
+        for (int card = 0; card < round.CardCount(); ++card) {
+            int ball = 0;
+            for (int cell = 0; cell < 25; ++cell) {
+                const bool drawn = card < cards && letter.Contains(cell) && cell != rect5x5::kFreeCentre;
+                round.SetNumber(card, cell, drawn ? balls.at(ball++) : kNeverDrawn + cell);
+            }
+        }
+    }
+
+    struct Told {
+        int next;
+        int pendingWin;  // stored when the machine was told
+    };
+    std::vector<Told> told;
+};
+
+TEST_F(LetterTest, TheNextLetterIsToldOnceWithTheWinThatMadeItAndTheCardsTakeItAtTheClear) {
+    for (const int cards : {1, 2}) {
+        told.clear();
+        const int letter = round.Letter();
+        MakeLetter(cards);
+        Draw();
+        ASSERT_EQ(told.size(), 1u) << cards;
+        EXPECT_EQ(told[0].next, (letter + 1) % 8);
+        EXPECT_GE(told[0].pendingWin, cards * 100 * 25) << "the letter's prize was stored in that step";
+        EXPECT_EQ(round.Letter(), letter) << "the game's letter stays until the clear";
+        round.EndGame();
+        round.Clear();
+        EXPECT_EQ(round.Letter(), (letter + 1) % 8) << "two cards move it by one";
+        EXPECT_EQ(round.Rules(0).letter, round.Letter());
+        EXPECT_EQ(told.size(), 1u);
+    }
 }
 
 }  // namespace
