@@ -7,6 +7,7 @@
 #include "engine/core/debug_log.h"
 #include "engine/draw/text.h"
 #include "engine/scene/node.h"
+#include "engine/ui/button.h"
 #include "foundation/formatter_utils.h"
 #include "foundation/prefs.h"
 #include "machines/common/marcas_extras.h"
@@ -108,6 +109,11 @@ void Farvelum3::OnBallChecked() {
     ShowPosPremio();
 }
 
+// Only a game whose extra balls are peeked at has the peek's button.
+void Farvelum3::ShowPeekButton(bool shown) {
+    for (Button* button : bolaGratis->btns) button->node().SetActive(shown);
+}
+
 void Farvelum3::ShowPosPremio() {
     posPremio_ = GetAllMelado();
     txtPosPremio->text = std::to_string(posPremio_);
@@ -118,6 +124,7 @@ void Farvelum3::ShowPosPremio() {
 Routine Farvelum3::preparaExtra() {
     cerca->SetActive(true);
     bolaGratis->Show(GetRound().FreeSlots());
+    ShowPeekButton(filar_);
     sndExtra->Play();
     CalculateExtraPrice();
     co_await Seconds(kOfferLightsUp);
@@ -198,6 +205,7 @@ void Farvelum3::ClearCabinet() {
     txtbNum->SetColor(kCounterGreen);
     cerca->SetActive(false);
     bolaGratis->Hide();
+    ShowPeekButton(false);
     posPremio_ = 0;
     txtPosPremio->text = "0";
     letras->upLetra();

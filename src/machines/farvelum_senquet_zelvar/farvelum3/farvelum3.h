@@ -83,6 +83,7 @@ private:
     Routine Peek(int number);
     void ShowPosPremio();
     void ShowFreeCaption();
+    void ShowPeekButton(bool shown);
 
     bool filar_ = false;
     bool skipped_ = false;  // the balls of this draw were put in their places at once

@@ -259,7 +259,9 @@ void AddDrawer(Farvelum3& machine) {
     drawer.txtExtraPrice = &AddText(drawer.fundoExtra->node(), "", kit::Counter(46), {0, 6}, {120, 48});
     drawer.Bolao = &AddBallByTens(window, BallSize::Big, {}, "farvelum3", 0);
     drawer.mascaraStPos = {-150, 0};
-    drawer.mascaraFilar = &AddImage(window, "farvelum3/peek_mask", drawer.mascaraStPos).node();
+    // The mask uncovers the ball where it stands: the silk is what lies beyond it, and it slides off to the right.
+    drawer.mascaraFilar = &window.AddChild("mascaraFilar", drawer.mascaraStPos);
+    AddImage(*drawer.mascaraFilar, "farvelum3/peek_mask", -drawer.mascaraStPos);
     drawer.mascaraFilar->SetActive(false);
     drawer.tampaFilar = &AddImage(window, "farvelum3/peek_lid").node();
     drawer.tampaFilar->SetActive(false);
@@ -313,11 +315,11 @@ void AddOffer(Farvelum3& machine, Node& balls) {
         machine.extras.push_back(&AddPathBall(balls, {{mouth.x, kExtraLaneY}, {at.x, kExtraLaneY}, at}));
     }
     marks.SetActive(false);
-    marks.SetSiblingIndex(balls.SiblingIndex());
-
+    // The ropes stand round the rail, and the balls come to rest on its seats in front of both.
     Node& fence = AddImage(machine.node(), "farvelum3/fence", kMarksPlace).node();
     fence.scale = Uniform(kFenceScale);
-    fence.SetSiblingIndex(balls.SiblingIndex() + 1);
+    fence.SetSiblingIndex(balls.SiblingIndex());
+    marks.SetSiblingIndex(balls.SiblingIndex());
     machine.cerca = &fence;
 
     for (int hat = 0; hat < 2; ++hat) {
@@ -331,6 +333,7 @@ void AddOffer(Farvelum3& machine, Node& balls) {
     peek.disabledSprite = "farvelum3/peek_button_disabled";
     peek.onClick.Connect(machine, [&machine] { machine.compraExtra(); });
     peek.interactable = false;
+    peek.node().SetActive(false);
     panel.btns = {&peek};
 
     machine.textoGratis = &machine.node().AddChild("textoGratis");
@@ -366,7 +369,7 @@ CartelaFvo3& AddCardFace(Node& parent, Vec2 position, VarColorFarvelum3* colours
     const TextStyle caption = kit::Left(Plain(Font::Heavy, 12, kGold));
     kit::Label(node, "APOSTA", caption, {-124, kHeaderY}, {46, 18});
     card.txtAposta = &AddText(node, "1", kit::Right(Plain(Font::Counter, 22, kCream)), {-70, kHeaderY}, {52, 24});
-    kit::Label(node, "PRÊMIO", caption, {10, kHeaderY}, {52, 18});
+    kit::Label(node, "PRÊMIO", caption, {24, kHeaderY}, {52, 18});
     card.txtGanho = &AddText(node, "0", kit::Right(Plain(Font::Counter, 22, kCream)), {98, kHeaderY}, {72, 24});
     for (int cell = 0; cell < CartelaFvo3::kCells; ++cell) card.pedras.push_back(&AddCell(node, cell));
     for (int line = 0; line < std::ssize(rect5x5::kLinhas); ++line) {
