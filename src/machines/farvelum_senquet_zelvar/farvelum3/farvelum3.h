@@ -53,6 +53,9 @@ public:
     // and the cards. A letter outside 0 to 7 is the first.
     void SetLetra(int letra);
 
+    // The caption of a free extra ball, which flies in and off again, and then removes itself.
+    void ShowFreeCaption();
+
     std::vector<std::string> GetPrizes() const override;
     Vec2 GetBallScale() const override { return Uniform(kBallScale); }
     // The extra balls of this game are peeked at: the draw was skipped, and a card was near its top prizes at the end.
@@ -82,7 +85,6 @@ private:
 
     Routine Peek(int number);
     void ShowPosPremio();
-    void ShowFreeCaption();
     void ShowPeekButton(bool shown);
 
     bool filar_ = false;

@@ -337,7 +337,7 @@ void AddOffer(Farvelum3& machine, Node& balls) {
     panel.btns = {&peek};
 
     machine.textoGratis = &machine.node().AddChild("textoGratis");
-    machine.textoGratisFrom = {-820, 60};
+    machine.textoGratisFrom = {820, 60};
     machine.textoGratisTo = {0, 60};
 }
 
