@@ -214,6 +214,35 @@ constexpr Scenario kScenarios[] = {
         press btJoga
         wait 12
     )"},
+    // A skipped draw one short of the bingo with its peek and extra balls, then a letter with its big letter, then a
+    // full card at the jackpot's bet.
+    {"Farvelum3", "Farvelum3", R"(
+        prize Almost
+        press btApostaMax
+        wait 0.5
+        press btJoga
+        await buy
+        press buy
+        await btFilar
+        press btFilar
+        wait 0.6
+        press btFilar
+        wait 0.6
+        press btFilar
+        wait 3
+        await cancel
+        press cancel
+        await btApostaPlus
+        prize Letra F
+        press btJoga
+        wait 8
+        await cancel
+        press cancel
+        await btApostaPlus
+        prize Bingo
+        press btJoga
+        wait 12
+    )"},
     {"LamporaMobile", "LamporaMobile", R"(
         prize MW
         press btApostaMax
