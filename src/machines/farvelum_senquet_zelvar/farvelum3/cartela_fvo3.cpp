@@ -130,7 +130,11 @@ void CartelaFvo3::OnMade(const CardEvent& made) {
         case Cheia:
             Celebrate(SoundOf(id, Rules().WonJackpot(), letter));
             ligaBloco(made.cells, kFullTier);
+            FlyStar();
             return;
+        case Rect5x5Pattern::Bingo:
+            FlyStar();
+            break;
         case QuatroLinhas:
             Celebrate(SoundOf(id, false, letter), false);
             return mostraLinhas();
@@ -158,6 +162,13 @@ void CartelaFvo3::OnMade(const CardEvent& made) {
     Celebrate(SoundOf(id, false, letter));
     ShowOverlay(id, true);
     ligaBloco(made.cells, made.tier);
+}
+
+// Enabling the star starts its flight over.
+void CartelaFvo3::FlyStar() {
+    if (!zoom) return;
+    zoom->SetActive(false);
+    zoom->SetActive(true);
 }
 
 void CartelaFvo3::ShowOverlay(Rect5x5Pattern id, bool shown) {
@@ -224,6 +235,7 @@ void CartelaFvo3::Reset() {
     for (Node* line : linhas) line->SetActive(false);
     for (const auto& [id, overlay] : overlays) overlay->SetActive(false);
     for (Node* letter : Letras) letter->SetActive(false);
+    if (zoom) zoom->SetActive(false);
     txtGanho->text = "0";
 }
 

@@ -44,6 +44,7 @@ public:
     Text* txtAposta = nullptr;
     Text* txtGanho = nullptr;
     VarColorFarvelum3* cores = nullptr;  // the machine's, shared by its cards
+    Node* zoom = nullptr;                // optional: a star that flies off the card at its two top prizes
 
     void BindRules(CardRules& rules) override;
     const Rect5x5Rules& Rules() const { return static_cast<const Rect5x5Rules&>(Cartela::Rules()); }
@@ -71,6 +72,7 @@ private:
     void ligaBloco(CellSet cells, int tier);
     void mostraLinhas();
     void ShowOverlay(Rect5x5Pattern id, bool shown);
+    void FlyStar();
     Routine animaLinha(CellSet cells);
     void SyncAll();
 

@@ -45,6 +45,7 @@ constexpr float kSeatPitch = 36;
 constexpr Vec2 kDrawerPlace{0, 92};
 constexpr float kDrawerScale = 0.62f;
 constexpr Vec2 kBigLetterPlace{0, 60};
+constexpr float kZoomSpeed = 6;
 constexpr Vec2 kCounterPlace{-75, -4};
 constexpr Vec2 kNearTotalPlace{58, -4};
 constexpr float kPlateScale = 0.8f;
@@ -191,7 +192,7 @@ void AddMiniTables(CartelaFvo3& card, Node& overlays) {
     }
 }
 
-void AddCard(Farvelum3& machine, Node& cards, Node& overlays, Vec2 position) {
+CartelaFvo3& AddCard(Farvelum3& machine, Node& cards, Node& overlays, Vec2 position) {
     CartelaFvo3& card = AddCardFace(cards, position, &machine.cores);
     card.letrasF = machine.letras;
     AddMiniTables(card, overlays);
@@ -199,6 +200,22 @@ void AddCard(Farvelum3& machine, Node& cards, Node& overlays, Vec2 position) {
     Node& cover = AddCardSwitch(machine, card.node(), Rect::Around({}, kCardBody), 14);
     AddImage(cover, "farvelum3/cover");
     kit::Label(cover, "Toque para abrir", kit::Strong(18, kCream), {0, -70}, {172, 30});
+    return card;
+}
+
+// A star flies from each card to the drawer and back at the card's two top prizes.
+void AddStars(Farvelum3& machine, const std::vector<CartelaFvo3*>& cards) {
+    for (CartelaFvo3* card : cards) {
+        CartelaFvo3& five = *card;
+        Node& star = AddGlow(machine.node(), "farvelum3/zoom", five.node().position).node();
+        auto& zoom = star.Add<ZoomFarvelum3>();
+        zoom.startPoint = five.node().position;
+        zoom.endPoint = kDrawerPlace;
+        zoom.speed = kZoomSpeed;
+        star.scale = Uniform(0.6f);
+        star.SetActive(false);
+        five.zoom = &star;
+    }
 }
 
 void AddPlaque(Farvelum3& machine) {
@@ -409,7 +426,9 @@ void BuildFarvelum3(Node& scene) {
     AddDrawer(machine);
     AddPlates(machine);
     Node& cards = root.AddChild("cards");
-    for (const Vec2 place : kCardPlaces) AddCard(machine, cards, overlays, place);
+    std::vector<CartelaFvo3*> faces;
+    for (const Vec2 place : kCardPlaces) faces.push_back(&AddCard(machine, cards, overlays, place));
+    AddStars(machine, faces);
     AddBigLetters(machine, letters);
     AddMachineSettings(root, "farvelum3/settings", kSettingsPlace);
     machine.textoGratis->BringToFront();
