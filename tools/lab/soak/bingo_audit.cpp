@@ -42,6 +42,8 @@ public:
             CardRules& rules = *cards_.emplace_back(card->GetNumbers(), row.makeCard()).second;
             rules.aposta = setUp.bet;
             rules.acumulado = jackpot;
+            // The letter game's card pays only the letter in play.
+            rules.letter = machine.GetRound().Letter();
         }
     }
 
