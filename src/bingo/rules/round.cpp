@@ -379,7 +379,8 @@ int Round::NextLetter() const { return (letter_ + 1) % static_cast<int>(rect5x5:
 void Round::StoreWin() {
     wallet_.SetPendingWin(Win());
     if (letterMade_ || !IsInPlay()) return;
-    for (std::size_t card = 0; card < cards_.size(); ++card) letterMade_ |= playing_[card] && cards_[card]->MadeLetter();
+    for (std::size_t card = 0; card < cards_.size(); ++card)
+        letterMade_ |= playing_[card] && cards_[card]->MadeLetter();
     if (letterMade_ && onLetterMade) onLetterMade(NextLetter());
 }
 

@@ -35,7 +35,9 @@ protected:
     static CartelaFvo3& FirstCard() { return static_cast<CartelaFvo3&>(Card(0)); }
     static SorteadorFarvelum3& Drawer() { return *Mine().Sorteador; }
     static MarcasExtras& Marks() { return *Mine().bolaGratis; }
-    static CellSet LetterCells(int letter) { return kLetters.at(static_cast<std::size_t>(letter)).cells - CellSet{kFreeCentre}; }
+    static CellSet LetterCells(int letter) {
+        return kLetters.at(static_cast<std::size_t>(letter)).cells - CellSet{kFreeCentre};
+    }
 
     // A game whose draw gives the first card just these cells, skipped at its second ball.
     void SkipGame(CellSet cells) {
@@ -129,8 +131,8 @@ TEST_F(Farvelum3Test, EveryTenUpTo99HasItsBallAndTheDigitsStayPlain) {
 }
 
 TEST_F(Farvelum3Test, TheCardsBackgroundFollowsItsBetAndTenKeepsTheLastOne) {
-    for (const auto& [bet, fundo] : {std::pair{1, 1}, {4, 4}, {5, 0}, {9, 4}, {10, -1}, {15, 0}, {20, 1}, {25, 2},
-                                     {50, 3}, {100, 4}, {30, -1}}) {
+    for (const auto& [bet, fundo] :
+         {std::pair{1, 1}, {4, 4}, {5, 0}, {9, 4}, {10, -1}, {15, 0}, {20, 1}, {25, 2}, {50, 3}, {100, 4}, {30, -1}}) {
         EXPECT_EQ(CartelaFvo3::FundoOf(bet), fundo) << bet;
     }
     SetBet(9);
@@ -147,8 +149,8 @@ TEST_F(Farvelum3Test, ACellsBadgesKeepItsBiggestNearWinsAndTheCentreShowsNone) {
         std::vector<int> badges;
         int value;
     };
-    for (const Case& each : {Case{{0, 8}, {8}, 250}, Case{{8, 0}, {8, 0}, 252}, Case{{3, 3}, {3}, 10},
-                             Case{{4, 13}, {6}, 100}}) {
+    for (const Case& each :
+         {Case{{0, 8}, {8}, 250}, Case{{8, 0}, {8, 0}, 252}, Case{{3, 3}, {3}, 10}, Case{{4, 13}, {6}, 100}}) {
         cell.normaliza();
         for (const int tier : each.tiers) cell.setMelado(1, tier, PedraFarvelum3::rosa);
         EXPECT_EQ(cell.Badge(0), each.badges[0]);

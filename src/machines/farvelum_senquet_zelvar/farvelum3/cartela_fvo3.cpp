@@ -30,9 +30,10 @@ struct PrizeSound {
     const char* sound;
 };
 constexpr PrizeSound kSounds[] = {
-    {QuatroCantos, "corners"}, {DuasLinhas, "double"},     {Cruz, "cross"},         {Quadrado, "square"},
-    {Xadrez, "chequer"},       {TresLinhas, "three_lines"}, {Velha, "tictactoe"},    {Perimetro, "perimeter"},
-    {QuatroLinhas, "four_lines"}, {Bingo, "bingo"},        {Cheia, "full"},         {Farvelum, "farvelum"},
+    {QuatroCantos, "corners"}, {DuasLinhas, "double"},   {Cruz, "cross"},
+    {Quadrado, "square"},      {Xadrez, "chequer"},      {TresLinhas, "three_lines"},
+    {Velha, "tictactoe"},      {Perimetro, "perimeter"}, {QuatroLinhas, "four_lines"},
+    {Bingo, "bingo"},          {Cheia, "full"},          {Farvelum, "farvelum"},
 };
 constexpr const char* kJackpotSound = "jackpot";
 
@@ -112,8 +113,8 @@ void CartelaFvo3::Show(const CardReport& report) {
 // One new colour a near win. The bingo's and the full card's show on the magician at the centre.
 void CartelaFvo3::setmelado(const CardEvent& nearMiss) {
     const int colour = cores ? cores->getCorMelada() : PedraFarvelum3::cinza;
-    pedras.at(static_cast<std::size_t>(Rect5x5Rules::ShownOn(nearMiss)))->setMelado(Rules().aposta, nearMiss.tier,
-                                                                                   colour);
+    pedras.at(static_cast<std::size_t>(Rect5x5Rules::ShownOn(nearMiss)))
+        ->setMelado(Rules().aposta, nearMiss.tier, colour);
     miniPremio.at(static_cast<std::size_t>(nearMiss.tier))->setMelada(nearMiss.cell, colour);
 }
 
@@ -132,16 +133,10 @@ void CartelaFvo3::OnMade(const CardEvent& made) {
             ligaBloco(made.cells, kFullTier);
             FlyStar();
             return;
-        case Rect5x5Pattern::Bingo:
-            FlyStar();
-            break;
-        case QuatroLinhas:
-            Celebrate(SoundOf(id, false, letter), false);
-            return mostraLinhas();
+        case Rect5x5Pattern::Bingo: FlyStar(); break;
+        case QuatroLinhas: Celebrate(SoundOf(id, false, letter), false); return mostraLinhas();
         case TresLinhas:
-        case DuasLinhas:
-            Celebrate(SoundOf(id, false, letter));
-            return mostraLinhas();
+        case DuasLinhas: Celebrate(SoundOf(id, false, letter)); return mostraLinhas();
         case Letra:
             if (letrasF) letrasF->setFeita(letter);
             Celebrate(SoundOf(id, false, letter));

@@ -36,8 +36,8 @@ public:
     std::vector<FadeBorda*> bordas;  // by tier
     std::vector<Sprite> fundos;      // five, chosen by bet
     std::vector<PedraFarvelum3*> pedras;
-    std::vector<MiniPremioFrv3*> miniPremio;  // by tier
-    std::array<Node*, 5> linhas{};            // a ribbon over each complete line
+    std::vector<MiniPremioFrv3*> miniPremio;   // by tier
+    std::array<Node*, 5> linhas{};             // a ribbon over each complete line
     std::map<Rect5x5Pattern, Node*> overlays;  // over the cells of each pattern that has one
     std::array<Node*, 8> Letras{};             // over the cells of each letter
     AudioSource* sndSuspense = nullptr;        // one short of the bingo or the full card

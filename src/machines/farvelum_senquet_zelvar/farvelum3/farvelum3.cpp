@@ -50,9 +50,9 @@ void Farvelum3::OnCreate() {
 }
 
 std::vector<std::string> Farvelum3::GetPrizes() const {
-    return {"perimetro", "velha", "xadrez", "quadrado", "cruz",  "cantos", "f",     "a",     "r",
-            "v",         "e",     "l",      "u",        "m",     "l1",     "l2",    "l3",    "l4",
-            "l5",        "l1_l2", "l1_l3",  "l1_l4",    "l1_l5", "l2_l3",  "l2_l4", "l2_l5", "l3_l4",
+    return {"perimetro", "velha", "xadrez",   "quadrado", "cruz",     "cantos",   "f",        "a",       "r",
+            "v",         "e",     "l",        "u",        "m",        "l1",       "l2",       "l3",      "l4",
+            "l5",        "l1_l2", "l1_l3",    "l1_l4",    "l1_l5",    "l2_l3",    "l2_l4",    "l2_l5",   "l3_l4",
             "l3_l5",     "l4_l5", "l1_l2_l3", "l1_l3_l4", "l1_l4_l5", "l2_l3_l4", "l2_l4_l5", "l3_l4_l5"};
 }
 

@@ -37,8 +37,8 @@ public:
     Text* txtPosPremio = nullptr;  // the near-win total
     Text* txtbNum = nullptr;       // the ball counter
     MarcasExtras* bolaGratis = nullptr;
-    Node* cerca = nullptr;            // the ropes round the offer
-    std::vector<PathBall*> extras;    // each rests at the end of its path
+    Node* cerca = nullptr;          // the ropes round the offer
+    std::vector<PathBall*> extras;  // each rests at the end of its path
     Node* placaNode = nullptr;
     PlacaAcumulado* placaAcumulado = nullptr;
     Text* txtJackpot = nullptr;

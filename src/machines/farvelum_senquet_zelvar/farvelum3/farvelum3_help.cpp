@@ -71,8 +71,9 @@ void DrawCard(Node& picture) {
 void DrawLetters(Node& picture) {
     for (int letter = 0; letter < 8; ++letter) {
         const float x = -140 + 40 * static_cast<float>(letter);
-        AddImage(picture, letter < 3 ? "farvelum3/letter_done_" + std::to_string(letter)
-                                     : "farvelum3/letter_current_" + std::to_string(letter),
+        AddImage(picture,
+                 letter < 3 ? "farvelum3/letter_done_" + std::to_string(letter)
+                            : "farvelum3/letter_current_" + std::to_string(letter),
                  {x, 120});
     }
     AddHelpPattern(picture, kLetters[0].cells, kGold, {0, -10}, kSquareRows);
@@ -106,22 +107,21 @@ void WriteHelp(HelpBook& book) {
                    "Desenhe a letra da vez numa cartela e ganhe 100 vezes a aposta; a próxima letra passa a valer.",
                    "Quem completar o M ganha mais 1.000 vezes a aposta, e a palavra recomeça."},
                   DrawLetters);
-    const Builder extras =
-        TopicPage("Bolas extras",
-                  {"Se faltar um número para uma figura, o mágico vende até 10 bolas extras.",
-                   "Ao abrir a oferta, a sorte pode deixar algumas delas grátis.",
-                   "Se pulou o sorteio e falta pouco para o bingo, descubra a bola em três toques."},
-                  DrawPeek);
+    const Builder extras = TopicPage("Bolas extras",
+                                     {"Se faltar um número para uma figura, o mágico vende até 10 bolas extras.",
+                                      "Ao abrir a oferta, a sorte pode deixar algumas delas grátis.",
+                                      "Se pulou o sorteio e falta pouco para o bingo, descubra a bola em três toques."},
+                                     DrawPeek);
     const Builder jackpot = TopicPage("O acumulado",
                                       {"Abra as 4 cartelas e aposte 25 ou mais em cada uma para acender a placa.",
                                        "Faça cartela cheia até a 44ª bola e leve o acumulado.",
                                        "Depois dela, a cartela cheia paga o valor da tabela."},
                                       DrawJackpot);
-    const Builder sums = TopicPage("Somando os prêmios",
-                                   {"Cada figura paga a aposta da cartela vezes o seu valor.",
-                                    "Os prêmios de todas as cartelas abertas se somam.",
-                                    "Uma figura maior pode tomar o lugar das menores, que deixam de pagar."},
-                                   DrawCard);
+    const Builder sums = TopicPage(
+        "Somando os prêmios",
+        {"Cada figura paga a aposta da cartela vezes o seu valor.", "Os prêmios de todas as cartelas abertas se somam.",
+         "Uma figura maior pode tomar o lugar das menores, que deixam de pagar."},
+        DrawCard);
 
     book.AddTab({"comoJogar", "Como jogar", {game, ControlsPage(), AutoPlayPage()}});
     book.AddTab(PrizesTab(Prizes(), kGold, sums));

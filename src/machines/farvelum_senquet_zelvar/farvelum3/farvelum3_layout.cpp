@@ -99,12 +99,11 @@ Vec2 CellPlace(int cell) {
     return kFirstCell + Vec2{kCellPitch.x * static_cast<float>(cell / 5), -kCellPitch.y * static_cast<float>(cell % 5)};
 }
 
-Vec2 PayRowPlace(int tier) {
-    return {kPayColumnsX[tier / 6], kPayTopY - kPayPitch * static_cast<float>(tier % 6)};
-}
+Vec2 PayRowPlace(int tier) { return {kPayColumnsX[tier / 6], kPayTopY - kPayPitch * static_cast<float>(tier % 6)}; }
 
 Vec2 MiniCellPlace(int cell) {
-    return (kMiniFirstCell + Vec2{kMiniCellPitch * static_cast<float>(cell / 5), -kMiniCellPitch * static_cast<float>(cell % 5)}) *
+    return (kMiniFirstCell +
+            Vec2{kMiniCellPitch * static_cast<float>(cell / 5), -kMiniCellPitch * static_cast<float>(cell % 5)}) *
            kMiniScale;
 }
 
@@ -136,7 +135,8 @@ PedraFarvelum3& AddCell(Node& card, int cell) {
     auto& pedra = face.node().Add<PedraFarvelum3>();
     pedra.meio = cell == rect5x5::kFreeCentre;
     pedra.Fundo = &face;
-    for (int code = 0; code <= PedraFarvelum3::azul; ++code) pedra.cores.emplace_back(fmt::format("farvelum3/cell_{}", code));
+    for (int code = 0; code <= PedraFarvelum3::azul; ++code)
+        pedra.cores.emplace_back(fmt::format("farvelum3/cell_{}", code));
     pedra.gatinhos = {Sprite("farvelum3/centre_a"), Sprite("farvelum3/centre_b")};
     for (int tier = 0; tier < kRect5x5Tiers; ++tier) {
         pedra.miniLinhas.emplace_back(tier == PedraFarvelum3::kLetterTier ? std::string("farvelum3/badge_letter_0")
@@ -159,8 +159,8 @@ void AddPayTable(Farvelum3& machine, LetrasFarvelum3& letters) {
     for (int tier = 0; tier < kRect5x5Tiers; ++tier) {
         Node& row = AddImage(machine.node(), "farvelum3/pay_row", PayRowPlace(tier)).node();
         const bool letter = tier == PedraFarvelum3::kLetterTier;
-        Image& mini = AddImage(row, letter ? std::string("farvelum3/mini_letter_0") : fmt::format("farvelum3/mini_{}", tier),
-                               kPayMini);
+        Image& mini = AddImage(
+            row, letter ? std::string("farvelum3/mini_letter_0") : fmt::format("farvelum3/mini_{}", tier), kPayMini);
         mini.node().scale = Uniform(kMiniScale);
         if (letter) letters.bgMiniPremio.push_back(&mini);
         machine.txtVpremios.push_back(
@@ -247,8 +247,8 @@ LetrasFarvelum3& AddLetters(Farvelum3& machine) {
     for (int letter = 0; letter < LetrasFarvelum3::kLetters; ++letter) {
         letters.selecionadas.emplace_back(fmt::format("farvelum3/letter_current_{}", letter));
         letters.feitas.emplace_back(fmt::format("farvelum3/letter_done_{}", letter));
-        letters.render[static_cast<std::size_t>(letter)] = &AddImage(
-            strip, letters.selecionadas.back(), {kFirstSeatX + kSeatPitch * static_cast<float>(letter), 0});
+        letters.render[static_cast<std::size_t>(letter)] =
+            &AddImage(strip, letters.selecionadas.back(), {kFirstSeatX + kSeatPitch * static_cast<float>(letter), 0});
     }
     machine.letras = &letters;
     return letters;
@@ -395,12 +395,12 @@ CartelaFvo3& AddCardFace(Node& parent, Vec2 position, VarColorFarvelum3* colours
         card.linhas[static_cast<std::size_t>(line)] = &ribbon;
     }
     const std::array<std::pair<Rect5x5Pattern, CellSet>, 7> patterns = {{{QuatroCantos, rect5x5::kCantos},
-                                                                          {Cruz, rect5x5::kCruz},
-                                                                          {Quadrado, rect5x5::kQuadrado},
-                                                                          {Xadrez, rect5x5::kXadrez},
-                                                                          {Velha, rect5x5::kVelha},
-                                                                          {Perimetro, rect5x5::kPerimetro},
-                                                                          {Bingo, rect5x5::kAlmost}}};
+                                                                         {Cruz, rect5x5::kCruz},
+                                                                         {Quadrado, rect5x5::kQuadrado},
+                                                                         {Xadrez, rect5x5::kXadrez},
+                                                                         {Velha, rect5x5::kVelha},
+                                                                         {Perimetro, rect5x5::kPerimetro},
+                                                                         {Bingo, rect5x5::kAlmost}}};
     for (const auto& [id, cells] : patterns) card.overlays[id] = &AddCellsOverlay(node, "linha", cells);
     for (std::size_t letter = 0; letter < card.Letras.size(); ++letter) {
         card.Letras[letter] = &AddCellsOverlay(node, "Letra", rect5x5::kLetters[letter].cells);

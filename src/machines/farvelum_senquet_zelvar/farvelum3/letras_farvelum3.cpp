@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/scene/time.h"
 #include "engine/draw/image.h"
 #include "engine/scene/node.h"
+#include "engine/scene/time.h"
 #include "foundation/prefs.h"
 
 namespace vorandel {

@@ -17,9 +17,9 @@ class LetrasFarvelum3 final : public Component {
 public:
     static constexpr int kLetters = 8;
 
-    std::array<Image*, kLetters> render{};  // the slots, by letter
-    std::vector<Sprite> selecionadas;       // a slot as the current letter
-    std::vector<Sprite> feitas;             // a slot as a letter done
+    std::array<Image*, kLetters> render{};    // the slots, by letter
+    std::vector<Sprite> selecionadas;         // a slot as the current letter
+    std::vector<Sprite> feitas;               // a slot as a letter done
     std::array<Node*, kLetters> letrasBig{};  // each hides itself when its animation ends
     // Optional: the letter tier's mini table on each card, which shows the current letter.
     std::vector<Image*> bgMiniPremio;

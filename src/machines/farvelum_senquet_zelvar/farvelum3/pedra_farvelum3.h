@@ -26,7 +26,7 @@ public:
 
     bool meio = false;  // the free centre
     Image* Fundo = nullptr;
-    std::vector<Sprite> cores;      // by colour code
+    std::vector<Sprite> cores;          // by colour code
     std::array<Image*, 2> miniLinha{};  // badges 1 and 2
     std::vector<Sprite> miniLinhas;     // badge picture by tier
     std::vector<Sprite> letras;         // the letter tier's badge for each letter

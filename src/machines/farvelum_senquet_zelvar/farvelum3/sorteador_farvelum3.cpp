@@ -104,7 +104,8 @@ void SorteadorFarvelum3::fila() {
 Routine SorteadorFarvelum3::termina() {
     while (mascaraFilar->position != LidPlace()) {
         co_await NextFrame();
-        mascaraFilar->position = MoveTowards(mascaraFilar->position, LidPlace(), kSlideSpeed * kUnit * Time::DeltaTime());
+        mascaraFilar->position =
+            MoveTowards(mascaraFilar->position, LidPlace(), kSlideSpeed * kUnit * Time::DeltaTime());
     }
     EndPeek();
 }
