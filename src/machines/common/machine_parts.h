@@ -12,6 +12,7 @@ namespace vorandel {
 class ColorCard;
 class DrawMachine;
 class PedraColor;
+class PlacaAcumulado;
 
 // Lettering without outline or shadow, as on a card or a display.
 constexpr TextStyle Plain(Font font, float size, Color color) { return {.font = font, .size = size, .color = color}; }
@@ -40,6 +41,22 @@ struct MiniPatternsLook {
 
 // Every card has its own overlays on the one pay table.
 void AddMiniPatterns(ColorCard& card, Node& parent, const MiniPatternsLook& look);
+
+// The look of a jackpot plaque that is lit by its glow: its picture, the glow's, the amount's lettering, and the
+// picture and lettering of the jackpot rule's marquee in its place while the jackpot isn't live.
+struct GlowingPlaqueLook {
+    Sprite plaque;
+    Sprite glow;
+    TextStyle amount;
+    Vec2 amountSize;
+    Sprite off;
+    TextStyle rule;
+    Vec2 ruleSize;
+};
+
+// A plaque on `node` whose glow pulses while the jackpot is live. It lights up and goes out without a sound of its own:
+// the offer's and the bet's are heard then.
+PlacaAcumulado& AddGlowingPlaque(DrawMachine& machine, Node& node, const GlowingPlaqueLook& look);
 
 // Makes the whole card the button that opens and closes it. `window` is the part that the cover hides; returns the
 // cover, for the machine's own art.

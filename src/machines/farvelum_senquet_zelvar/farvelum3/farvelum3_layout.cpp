@@ -221,23 +221,15 @@ void AddStars(Farvelum3& machine, const std::vector<CartelaFvo3*>& cards) {
 void AddPlaque(Farvelum3& machine) {
     Node& node = machine.node().AddChild("PlacaAc", kPlaquePlace);
     node.scale = Uniform(kPlaqueScale);
-    Node& glow = AddGlow(node, "farvelum3/plaque_glow").node();
-    kit::Pulse(glow, 1.03f, 0.8f);
-    AddImage(node, "farvelum3/plaque");
-    machine.txtJackpot = &AddText(node, "", kit::Counter(40), {0, -1}, {300, 44});
-    Node& off = node.AddChild("PainelLed");
-    AddImage(off, "farvelum3/plaque_off");
-    AddJackpotMarquee(off, {0, -1}, {290, 36}, Plain(Font::Heavy, 22, kGold), machine.Row());
-    auto& plaque = *(machine.placaAcumulado = &node.Add<PlacaAcumulado>());
-    plaque.ani = &node.Add<Animator>()
-                      .AddState("apagada", {.pose = [&glow](float) { glow.SetActive(false); }})
-                      .AddState("ligar", {.pose = [&glow](float) { glow.SetActive(true); }})
-                      .AddState("desligar", {.pose = [&glow](float) { glow.SetActive(false); }});
-    plaque.painelScroll = &off;
-    plaque.txtAcumulado = machine.txtJackpot;
-    machine.txtJackpot->SetEnabled(false);
-    plaque.sndLiga = &node.Add<AudioSource>();
-    plaque.sndDesliga = &node.Add<AudioSource>();
+    machine.placaAcumulado = &AddGlowingPlaque(machine, node,
+                                               {.plaque = "farvelum3/plaque",
+                                                .glow = "farvelum3/plaque_glow",
+                                                .amount = kit::Counter(40),
+                                                .amountSize = {300, 44},
+                                                .off = "farvelum3/plaque_off",
+                                                .rule = Plain(Font::Heavy, 22, kGold),
+                                                .ruleSize = {290, 36}});
+    machine.txtJackpot = machine.placaAcumulado->txtAcumulado;
 }
 
 LetrasFarvelum3& AddLetters(Farvelum3& machine) {
