@@ -125,8 +125,10 @@ std::vector<int> SampleNumbers(CellSet cells) {
 Node& AddHelpPattern(Node& parent, CellSet cells, Color lit, Vec2 position, int rows) {
     constexpr int kSquareRows = 5;
     Node& plate = AddImage(parent, "kit/plate", position, {164, 92}, Rgb(0x0b0420)).node();
-    const CellGrid grid = rows == kSquareRows ? CellGrid{{21, 17}, 5, kSquareRows} : CellGrid{{31, 27}};
-    AddPatternPicture(plate, cells, {grid, "machines/help_cell", lit, Rgb(0x35286e)});
+    // A square card's picture is drawn smaller, to stand as high as the others.
+    constexpr float kSquareScale = 0.62f;
+    Node& picture = AddPatternPicture(plate, cells, {{{31, 27}, 5, rows}, "machines/help_cell", lit, Rgb(0x35286e)});
+    if (rows == kSquareRows) picture.scale = Uniform(kSquareScale);
     return plate;
 }
 

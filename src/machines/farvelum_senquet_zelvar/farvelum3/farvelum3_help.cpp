@@ -123,9 +123,8 @@ void WriteHelp(HelpBook& book) {
          "Uma figura maior pode tomar o lugar das menores, que deixam de pagar."},
         DrawCard);
 
-    book.AddTab({"comoJogar", "Como jogar", {game, ControlsPage(), AutoPlayPage()}});
+    book.AddTab({"comoJogar", "Como jogar", {game, letters, ControlsPage(), AutoPlayPage()}});
     book.AddTab(PrizesTab(Prizes(), kGold, sums));
-    book.AddTab({"letras", "Letras", {letters}});
     book.AddTab({"bolasExtras", "Bolas extras", {extras}});
     book.AddTab({"acumulado", "Acumulado", {jackpot}});
 }
