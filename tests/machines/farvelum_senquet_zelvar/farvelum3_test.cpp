@@ -271,6 +271,7 @@ TEST_F(Farvelum3Test, SetLetraTakesOnlyALetterOfTheWordAndGivesItToTheCardsBetwe
         EXPECT_EQ(Prefs::GetLetra(), letter);
         EXPECT_EQ(Mine().GetRound().Letter(), letter);
         EXPECT_EQ(Card(2).Rules().letter, letter);
+        EXPECT_EQ(Mine().letras->letraAtual(), letter);
     }
 }
 

@@ -62,7 +62,9 @@ void Farvelum3::SetLetra(int letra) {
     Prefs::SetLetra(letra);
     PlayFabPrefs::UploadPrefs("Letra", Prefs::GetLetra());
     // In a game the cards keep the letter that they play for until the table is cleared.
-    if (Phase() == GamePhase::Clear) round().SetLetter(letra);
+    if (Phase() != GamePhase::Clear) return;
+    round().SetLetter(letra);
+    letras->upLetra();
 }
 
 void Farvelum3::ShowBet(bool jackpotLive) {
