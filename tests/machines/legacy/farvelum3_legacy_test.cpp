@@ -68,8 +68,9 @@ TEST_F(LetrasTest, ShowsTheLettersBeforeTheStoredOneDoneAndItAsTheCurrentOne) {
              {-3, 0, {'r', '.', '.', '.', '.', '.', '.', '.'}},
              {3, 3, {'y', 'y', 'y', 'r', '.', '.', '.', '.'}},
              {7, 7, {'y', 'y', 'y', 'y', 'y', 'y', 'y', 'r'}},
-             {8, 0, {'y', 'y', 'y', 'y', 'y', 'y', 'y', 'y'}},
-             {12, 0, {'y', 'y', 'y', 'y', 'y', 'y', 'y', 'y'}},
+             // A letter that the word hasn't got reads as the first.
+             {8, 0, {'r', '.', '.', '.', '.', '.', '.', '.'}},
+             {12, 0, {'r', '.', '.', '.', '.', '.', '.', '.'}},
          }) {
         SCOPED_TRACE(stored);
         ReloadScene();

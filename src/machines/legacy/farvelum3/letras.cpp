@@ -1,7 +1,5 @@
 #include "machines/legacy/farvelum3/letras.h"
 
-#include <algorithm>
-
 #include "engine/core/geometry.h"
 #include "engine/draw/text.h"
 #include "engine/motion/animator.h"
@@ -26,7 +24,11 @@ void SetScale(Node& node, float scale) { node.scale = Uniform(scale); }
 
 }  // namespace
 
-int Letras::feitas() { return Prefs::GetLetra(); }
+// A stored letter that the word hasn't got, as from an older or a damaged record, is the first.
+int Letras::feitas() {
+    const int letra = Prefs::GetLetra();
+    return IsLetter(letra) ? letra : 0;
+}
 
 void Letras::OnStart() {
     Marcadas();
@@ -39,16 +41,9 @@ void Letras::Colour(int l, Color color) {
 
 void Letras::Marcadas() {
     const int n = feitas();
-    if (n <= 0) {
-        Colour(0, kAtual);
-        if (Letra) Letra->SetInteger(kState, 0);
-        return;
-    }
-    for (int l = 0; l < std::min(n, kLetters); ++l) Colour(l, kFeita);
-    if (n <= kLastLetter) {
-        Colour(n, kAtual);
-        if (Letra) Letra->SetInteger(kState, n);
-    }
+    for (int l = 0; l < n; ++l) Colour(l, kFeita);
+    Colour(n, kAtual);
+    if (Letra) Letra->SetInteger(kState, n);
 }
 
 void Letras::preparaLetra(int l) {
