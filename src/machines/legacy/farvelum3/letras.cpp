@@ -12,7 +12,11 @@ namespace {
 constexpr char kState[] = "state";
 constexpr int kLastLetter = Letras::kLetters - 1;
 
-// The flying copy's scale: it swells, wobbles and then shrinks on its way to the letter, all within one call.
+// The flying copy's scale: it swells to each of these in turn by its step, and then shrinks on its way to the letter.
+struct Swing {
+    float to, step;
+};
+constexpr Swing kSwings[] = {{0.06f, 0.003f}, {0.04f, -0.002f}, {0.08f, 0.001f}, {0.05f, -0.001f}};
 constexpr float kHidden = 0.001f;
 constexpr float kGone = 0.005f;
 constexpr float kFlightStep = 0.01f * kUnit;  // toward the letter, each time the copy shrinks by kShrink
@@ -62,10 +66,9 @@ void Letras::setFeito(int l) {
         if (auto* text = copy.Get<Text>(); text && letra[l]) text->text = letra[l]->text;
         // No frame passes in here, so the player only ever sees where the copy ends.
         float scale = kHidden;
-        while (scale < 0.06f) scale += 0.003f;
-        while (scale > 0.04f) scale -= 0.002f;
-        while (scale < 0.08f) scale += 0.001f;
-        while (scale > 0.05f) scale -= 0.001f;
+        for (const auto [to, step] : kSwings) {
+            while (step > 0 ? scale < to : scale > to) scale += step;
+        }
         const Vec2 target = letra[l] ? letra[l]->node().WorldPosition() : copy.WorldPosition();
         while (scale > kGone) {
             copy.SetWorldPosition(MoveTowards(copy.WorldPosition(), target, kFlightStep));
