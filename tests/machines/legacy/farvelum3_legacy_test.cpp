@@ -68,9 +68,6 @@ TEST_F(LetrasTest, ShowsTheLettersBeforeTheStoredOneDoneAndItAsTheCurrentOne) {
              {-3, 0, {'r', '.', '.', '.', '.', '.', '.', '.'}},
              {3, 3, {'y', 'y', 'y', 'r', '.', '.', '.', '.'}},
              {7, 7, {'y', 'y', 'y', 'y', 'y', 'y', 'y', 'r'}},
-             // A letter that the word hasn't got reads as the first.
-             {8, 0, {'r', '.', '.', '.', '.', '.', '.', '.'}},
-             {12, 0, {'r', '.', '.', '.', '.', '.', '.', '.'}},
          }) {
         SCOPED_TRACE(stored);
         ReloadScene();

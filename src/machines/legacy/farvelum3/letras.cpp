@@ -1,5 +1,7 @@
 #include "machines/legacy/farvelum3/letras.h"
 
+#include <algorithm>
+
 #include "engine/core/geometry.h"
 #include "engine/draw/text.h"
 #include "engine/motion/animator.h"
@@ -28,11 +30,7 @@ void SetScale(Node& node, float scale) { node.scale = Uniform(scale); }
 
 }  // namespace
 
-// A stored letter that the word hasn't got, as from an older or a damaged record, is the first.
-int Letras::feitas() {
-    const int letra = Prefs::GetLetra();
-    return IsLetter(letra) ? letra : 0;
-}
+int Letras::feitas() { return Prefs::GetLetra(); }
 
 void Letras::OnStart() {
     Marcadas();
@@ -45,7 +43,14 @@ void Letras::Colour(int l, Color color) {
 
 void Letras::Marcadas() {
     const int n = feitas();
-    for (int l = 0; l < n; ++l) Colour(l, kFeita);
+    if (n <= 0) {
+        Colour(0, kAtual);
+        if (Letra) Letra->SetInteger(kState, 0);
+        return;
+    }
+    // Past the last letter the whole word is done, and none is current.
+    for (int l = 0; l < std::min(n, kLetters); ++l) Colour(l, kFeita);
+    if (n > kLastLetter) return;
     Colour(n, kAtual);
     if (Letra) Letra->SetInteger(kState, n);
 }

@@ -30,7 +30,7 @@ public:
 
     bool animando = false;  // `setFeito` runs
 
-    // The stored letter, 0 to 7.
+    // The stored letter.
     static int feitas();
     // Colours the strip after the stored letter: those before it done, it the current one.
     void Marcadas();
