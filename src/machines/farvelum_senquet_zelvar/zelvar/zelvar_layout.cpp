@@ -310,7 +310,7 @@ void AddExtraBay(Zelvar& machine, Node& balls) {
         machine.slotLights.push_back(&lit);
         const Vec2 mark = at - Vec2{0, kMarkBelowSlot};
         panel.marcas.push_back(&AddGlow(marks, "zelvar/mark", mark).node());
-        panel.SuperBall.push_back(&AddImage(marks, "zelvar/super_icon", mark).node());
+        panel.gatinhos.push_back(&AddImage(marks, "zelvar/super_icon", mark).node());
         machine.extras.push_back(&AddTubeBall(
             balls, {{kTubeEntryX, kOverTheTubesY}, {kTubeEntryX, kOverTheSlotsY}, {at.x, kOverTheSlotsY}, at}));
     }
