@@ -1,0 +1,111 @@
+#include "machines/farvelum_senquet_zelvar/farvelum2/cartela_farvelum.h"
+
+#include <stdexcept>
+
+#include "engine/core/debug_log.h"
+#include "engine/scene/node.h"
+#include "machines/common/sound_prize_manager.h"
+
+namespace vorandel {
+namespace {
+
+using enum PatternId;
+
+constexpr std::pair<PatternId, const char*> kSounds[] = {
+    {Linha1, "line"},
+    {Linha2, "line"},
+    {Linha3, "line"},
+    {V, "v"},
+    {V2, "v2"},
+    {Cruz, "cross"},
+    {Triangulo, "triangle"},
+    {Piramide, "triangle"},
+    {Grade, "grid"},
+    {Quadrado, "square"},
+    {M, "m"},
+    {W, "w"},
+    {Dupla, "double"},
+    {Mira, "target"},
+    {Almost, "double_triangle"},
+    {Perimetro, "perimeter"},
+    {Full, "bingo"},
+};
+
+constexpr PatternId kRows[] = {Linha1, Linha2, Linha3};
+
+}  // namespace
+
+const char* CartelaFarvelum::SoundOf(PatternId id) {
+    for (const auto& [prize, sound] : kSounds) {
+        if (prize == id) return sound;
+    }
+    throw std::out_of_range("the card has no such prize");
+}
+
+float CartelaFarvelum::PauseOf(PatternId id) {
+    return kFarvelum2Card[id].level <= kHighestSmallTier ? kSmallPrizePause
+                                                         : SoundPrizeManager::PrizeSoundLength(SoundOf(id));
+}
+
+void CartelaFarvelum::Reset() {
+    ColorCard::Reset();
+    escondeLinhas();
+    playing_ = nullptr;
+}
+
+bool CartelaFarvelum::IsPlayingPremioAnimation() const {
+    return ColorCard::IsPlayingPremioAnimation() || (playing_ && SoundPrizeManager::IsPlaying(playing_));
+}
+
+void CartelaFarvelum::StopPremioAnimation() {
+    ColorCard::StopPremioAnimation();
+    if (playing_) SoundPrizeManager::StopPrizeSound(playing_);
+    playing_ = nullptr;
+}
+
+bool CartelaFarvelum::IsShown(PatternId id) const {
+    const auto overlay = linhas.find(id);
+    return overlay != linhas.end() && overlay->second->activeSelf();
+}
+
+void CartelaFarvelum::escondeLinhas() {
+    for (const auto& [id, overlay] : linhas) overlay->SetActive(false);
+}
+
+// A pattern's overlay puts out those of the patterns that it voids. Two lines show the rows that make them; the full
+// card shows its glow alone.
+void CartelaFarvelum::ShowOverlay(const PatternRule& rule) {
+    if (rule.id == Full) {
+        escondeLinhas();
+        linhas.at(Full)->SetActive(true);
+        return;
+    }
+    for (const PatternRule& other : Table().rules) {
+        if (other.voidedBy.Contains(rule.id) && linhas.contains(other.id)) linhas.at(other.id)->SetActive(false);
+    }
+    if (rule.id == Dupla) {
+        for (const PatternId row : kRows) {
+            if ((Table()[row].cells - Rules().Marked()).Empty()) linhas.at(row)->SetActive(true);
+        }
+        return;
+    }
+    if (linhas.contains(rule.id)) linhas.at(rule.id)->SetActive(true);
+}
+
+void CartelaFarvelum::OnMade(const PatternRule& rule, CellSet cells) {
+    ShowWon(rule, cells);
+    ShowOverlay(rule);
+    if (rule.id == Full) {
+        // The full card ends every pause at once, and holds the draw for its own sound alone.
+        UnPause();
+        ResetMiniPatterns();
+        coracao->SetActive(false);
+        if (playing_) SoundPrizeManager::StopPrizeSound(playing_);
+    }
+    if (rule.id == Mira) DebugPrint("Fez mira");
+    playing_ = SoundOf(rule.id);
+    SoundPrizeManager::PlayPrizeSound(playing_);
+    AddPause(PauseOf(rule.id));
+}
+
+}  // namespace vorandel
