@@ -3,7 +3,10 @@
 #include <stdexcept>
 
 #include "engine/core/debug_log.h"
+#include "engine/draw/text.h"
 #include "engine/scene/node.h"
+#include "foundation/formatter_utils.h"
+#include "foundation/localization_manager.h"
 #include "machines/common/sound_prize_manager.h"
 
 namespace vorandel {
@@ -101,6 +104,8 @@ void CartelaFarvelum::OnMade(const PatternRule& rule, CellSet cells) {
         ResetMiniPatterns();
         coracao->SetActive(false);
         if (playing_) SoundPrizeManager::StopPrizeSound(playing_);
+        txtBingo->text = Localized(Rules().WonJackpot() ? "ACUMULADO" : "BINGO!");
+        txtBingoValor->text = FormatterUtils::ToStringNumber(Rules().Prize());
     }
     if (rule.id == Mira) DebugPrint("Fez mira");
     playing_ = SoundOf(rule.id);

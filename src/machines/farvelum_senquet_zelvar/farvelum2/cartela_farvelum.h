@@ -12,6 +12,8 @@
 
 namespace vorandel {
 
+class Text;
+
 using PedrasFarvelum = PedraColor;
 using MiniPremioFarvelum2 = MiniPattern;
 
@@ -24,6 +26,9 @@ public:
     CartelaFarvelum() : ColorCard(kFarvelum2Card) {}
 
     std::map<PatternId, Node*> linhas;  // the overlay of each pattern; the rows' for the lines and for two lines
+    // On the full card's: what it won, and whether as the jackpot.
+    Text* txtBingo = nullptr;
+    Text* txtBingoValor = nullptr;
 
     void Reset() override;
     bool IsPlayingPremioAnimation() const override;

@@ -72,6 +72,7 @@ constexpr float kStonePitch = 36;
 constexpr float kStoneScale = 0.7f;
 
 constexpr CellGrid kCardGrid{{72, 62}};
+constexpr float kBingoSignScale = 1.05f;
 constexpr Vec2 kGridCentre{-3, -21};
 
 // Pattern overlays that ring their cells; the rows and the full card have pictures of their own.
@@ -290,6 +291,11 @@ CartelaFarvelum& AddCardFace(Node& parent, Vec2 position) {
         if (id == Full) {
             AddGlow(overlay, "farvelum2/overlay_full");
             props::Sparks(overlay, kSun, 24, 160);
+            Node& sign = AddImage(overlay, "farvelum2/free_caption", {0, -6}).node();
+            sign.scale = Uniform(kBingoSignScale);
+            kit::Pulse(sign, 1.05f, 0.5f);
+            card.txtBingo = &AddText(sign, "", kit::Heading(34), {0, 30}, {300, 42});
+            card.txtBingoValor = &AddText(sign, "", kit::Counter(44), {0, -12}, {236, 50});
         } else {
             for (const int cell : kFarvelum2Card[id].cells) {
                 AddGlow(overlay, "farvelum2/overlay_cell", kCardGrid.Centre(cell));
