@@ -169,9 +169,9 @@ TEST_F(Farvelum2Test, TwoLinesPayAHundredAndThreeBetsAndShowBothRows) {
     AwaitDraw();
     EXPECT_EQ(Card(0).GetPremio(), 103 * 2);
     EXPECT_EQ(FirstCard().txtPremio->text, "206");
-    EXPECT_TRUE(FirstCard().IsShown(Linha1));
-    EXPECT_TRUE(FirstCard().IsShown(Linha2));
-    EXPECT_FALSE(FirstCard().IsShown(Linha3));
+    EXPECT_TRUE(FirstCard().IsOutlined(Linha1));
+    EXPECT_TRUE(FirstCard().IsOutlined(Linha2));
+    EXPECT_FALSE(FirstCard().IsOutlined(Linha3));
 }
 
 // Beside the double triangle the mira still pays, and its overlay stays with the double triangle's and the perimeter's.
@@ -179,9 +179,10 @@ TEST_F(Farvelum2Test, TheDoubleTriangleLeavesTheMiraPaidAndOnShow) {
     StartGame(kAlmost | CellSet{1, 13});
     AwaitDraw();
     EXPECT_EQ(Card(0).GetPremio(), 1450);
-    for (const PatternId id : {Mira, Almost, Perimetro}) EXPECT_TRUE(FirstCard().IsShown(id)) << static_cast<int>(id);
+    for (const PatternId id : {Mira, Almost, Perimetro})
+        EXPECT_TRUE(FirstCard().IsOutlined(id)) << static_cast<int>(id);
     for (const PatternId id : {Linha1, Linha3, Piramide, Triangulo, V, V2, Quadrado}) {
-        EXPECT_FALSE(FirstCard().IsShown(id)) << static_cast<int>(id) << " shows under a pattern that voids it";
+        EXPECT_FALSE(FirstCard().IsOutlined(id)) << static_cast<int>(id) << " shows under a pattern that voids it";
     }
 }
 
@@ -210,8 +211,8 @@ TEST_F(Farvelum2Test, TheJackpotIsWonOnlyWithinTheThirtyBallsOfTheDraw) {
     ASSERT_TRUE(Card(0).Rules().IsFull());
     EXPECT_TRUE(Card(0).Rules().WonJackpot());
     EXPECT_EQ(Card(0).GetPremio(), std::stoi(ReplaceAll(Mine().placaAcumulado->txtAcumulado->text, ".", "")));
-    EXPECT_TRUE(FirstCard().IsShown(Full));
-    EXPECT_FALSE(FirstCard().IsShown(Linha1));
+    EXPECT_TRUE(FirstCard().IsOutlined(Full));
+    EXPECT_FALSE(FirstCard().IsOutlined(Linha1));
     EndGame();
 
     OpenOffer(kNearFull);
@@ -229,7 +230,7 @@ TEST_F(Farvelum2Test, AFullCardEndsEveryPauseAndHoldsTheDrawForItsSound) {
     EXPECT_TRUE(Card(0).IsPlayingPremioAnimation());
     driver.Wait(CartelaFarvelum::PauseOf(Full) + 0.2);
     EXPECT_FALSE(Card(0).inPause()) << "a pause of a smaller prize outlived the full card's";
-    for (const PatternId id : {Linha1, Linha2, Cruz, Mira, Perimetro}) EXPECT_FALSE(FirstCard().IsShown(id));
+    for (const PatternId id : {Linha1, Linha2, Cruz, Mira, Perimetro}) EXPECT_FALSE(FirstCard().IsOutlined(id));
 }
 
 // The stored pending win follows each ball from the cards' final prizes, and is never below nothing.

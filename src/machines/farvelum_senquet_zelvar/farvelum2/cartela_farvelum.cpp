@@ -34,8 +34,6 @@ constexpr std::pair<PatternId, const char*> kSounds[] = {
     {Full, "bingo"},
 };
 
-constexpr PatternId kRows[] = {Linha1, Linha2, Linha3};
-
 }  // namespace
 
 const char* CartelaFarvelum::SoundOf(PatternId id) {
@@ -52,7 +50,6 @@ float CartelaFarvelum::PauseOf(PatternId id) {
 
 void CartelaFarvelum::Reset() {
     ColorCard::Reset();
-    escondeLinhas();
     playing_ = nullptr;
 }
 
@@ -66,40 +63,14 @@ void CartelaFarvelum::StopPremioAnimation() {
     playing_ = nullptr;
 }
 
-bool CartelaFarvelum::IsShown(PatternId id) const {
-    const auto overlay = linhas.find(id);
-    return overlay != linhas.end() && overlay->second->activeSelf();
-}
-
-void CartelaFarvelum::escondeLinhas() {
-    for (const auto& [id, overlay] : linhas) overlay->SetActive(false);
-}
-
-// A pattern's overlay puts out those of the patterns that it voids. Two lines show the rows that make them; the full
-// card shows its glow alone.
-void CartelaFarvelum::ShowOverlay(const PatternRule& rule) {
-    if (rule.id == Full) {
-        escondeLinhas();
-        linhas.at(Full)->SetActive(true);
-        return;
-    }
-    for (const PatternRule& other : Table().rules) {
-        if (other.voidedBy.Contains(rule.id) && linhas.contains(other.id)) linhas.at(other.id)->SetActive(false);
-    }
-    if (rule.id == Dupla) {
-        for (const PatternId row : kRows) {
-            if ((Table()[row].cells - Rules().Marked()).Empty()) linhas.at(row)->SetActive(true);
-        }
-        return;
-    }
-    if (linhas.contains(rule.id)) linhas.at(rule.id)->SetActive(true);
-}
-
 void CartelaFarvelum::OnMade(const PatternRule& rule, CellSet cells) {
     ShowWon(rule, cells);
-    ShowOverlay(rule);
-    if (rule.id == Full) {
-        // The full card ends every pause at once, and holds the draw for its own sound alone.
+    if (rule.id != Full) {
+        ShowOutline(rule);
+    } else {
+        // The full card shows its glow alone, ends every pause at once, and holds the draw for its own sound alone.
+        escondeLinhas();
+        linhas.at(Full)->SetActive(true);
         UnPause();
         ResetMiniPatterns();
         coracao->SetActive(false);

@@ -4,8 +4,6 @@
 // Near misses blink on the cells with what they would pay, and yellow on the tier's mini pattern in the pay table.
 #pragma once
 
-#include <map>
-
 #include "bingo/pedra_color.h"
 #include "machines/common/color_card.h"
 #include "machines/common/mini_pattern.h"
@@ -25,8 +23,7 @@ public:
 
     CartelaFarvelum() : ColorCard(kFarvelum2Card) {}
 
-    std::map<PatternId, Node*> linhas;  // the overlay of each pattern; the rows' for the lines and for two lines
-    // On the full card's: what it won, and whether as the jackpot.
+    // On the full card's overlay: what it won, and whether as the jackpot.
     Text* txtBingo = nullptr;
     Text* txtBingoValor = nullptr;
 
@@ -38,13 +35,9 @@ public:
     static const char* SoundOf(PatternId id);
     // How long a prize holds the draw.
     static float PauseOf(PatternId id);
-    bool IsShown(PatternId id) const;
 
 private:
     void OnMade(const PatternRule& rule, CellSet cells) override;
-
-    void ShowOverlay(const PatternRule& rule);
-    void escondeLinhas();
 
     const char* playing_ = nullptr;  // the prize sound on show
 };

@@ -87,15 +87,12 @@ void Farvelum2::ShowFreeCaption() {
                      textoGratisFrom, textoGratisTo);
 }
 
-// The ball rolls out of its pot, by turns, to its seat on the shelf. The kitten's board keeps the price meanwhile.
+// The ball rolls out of its pot, by turns as the draw's do, to its seat on the shelf. The kitten's board keeps the
+// price meanwhile.
 Routine Farvelum2::DeliverExtraBall() {
-    const int slot = GetExtraIndex();
     sndTriggerExtra->Play();
-    PathBall& ball = *extras.at(static_cast<std::size_t>(slot));
-    Place(ball, startPos.at(static_cast<std::size_t>(slot) % startPos.size()));
-    ball.speed = kExtraBallSpeed;
-    clone = &ball.node();
-    ball.Launch();
+    PathBall& ball = *extras.at(static_cast<std::size_t>(GetExtraIndex()));
+    LaunchFromEntry(ball, kExtraBallSpeed);
     while (!ball.terminou() || inPause()) co_await Seconds(kPoll);
     co_await Seconds(kExtraOnShow);
 }
