@@ -15,16 +15,17 @@ void DrawNearMiss(Node& picture) { ShowSampleNearMiss(AddCardFace(picture, {}));
 
 void DrawExtraBalls(Node& picture) {
     AddImage(picture, "farvelum2/marks_panel", {0, -70});
-    for (int slot = 0; slot < 5; ++slot) {
-        AddImage(picture, slot == 2 ? "farvelum2/mark_free" : "farvelum2/mark",
-                 {-80.0f + 40.0f * static_cast<float>(slot), -70});
+    // The shelf's ten seats, the fourth ball's made free.
+    for (int slot = 0; slot < 10; ++slot) {
+        const Vec2 seat{-180.0f + 40.0f * static_cast<float>(slot), -70};
+        AddImage(picture, slot == 3 ? "farvelum2/mark_free" : "farvelum2/mark", seat);
     }
     AddImage(picture, "farvelum2/price_board", {0, 50});
     kit::Label(picture, "GRÁTIS", kit::Counter(36), {0, 50}, {136, 44});
 }
 
 void DrawTwoLines(Node& picture) {
-    ShowSample(AddCardFace(picture, {}), rect3x5::kLinha1 | rect3x5::kLinha2, PatternId::Dupla);
+    ShowSample(AddCardFace(picture, {}), kFarvelum2Card[PatternId::Dupla].cells, PatternId::Dupla);
 }
 
 void DrawJackpot(Node& picture) {
