@@ -6,13 +6,11 @@
 #include "engine/audio/audio_source.h"
 #include "engine/draw/canvas.h"
 #include "engine/draw/image.h"
-#include "engine/motion/animator.h"
 #include "engine/ui/button.h"
 #include "foundation/cards/patterns.h"
 #include "foundation/formatter_utils.h"
 #include "foundation/kit/kit.h"
 #include "machines/common/celebration_kit.h"
-#include "machines/common/controle_scroll.h"
 #include "machines/common/help_pages.h"
 #include "machines/common/machine_parts.h"
 #include "machines/common/machine_settings.h"
@@ -137,25 +135,17 @@ void AddPayTable(Farvelum2& machine, Node& table) {
 }
 
 void AddJackpot(Farvelum2& machine) {
-    Node& node = machine.node().AddChild("PlacaAc", kPlaquePlace);
-    node.scale = Uniform(kPlaqueScale);
-    Node& glow = AddGlow(node, "farvelum2/plaque_glow").node();
-    kit::Pulse(glow, 1.03f, 0.8f);
-    AddImage(node, "farvelum2/plaque");
-    Text& amount = AddText(node, "", kit::Counter(40), {0, -4}, {300, 46});
-    Node& off = node.AddChild("PainelLed", {0, -4});
-    AddImage(off, "farvelum2/plaque_off");
-    AddJackpotMarquee(off, {}, {296, 40}, Plain(Font::Heavy, 22, kCream), machine.Row());
-    auto& plaque = *(machine.placaAcumulado = &node.Add<PlacaAcumulado>());
-    plaque.ani = &node.Add<Animator>()
-                      .AddState("apagada", {.pose = [&glow](float) { glow.SetActive(false); }})
-                      .AddState("ligar", {.pose = [&glow](float) { glow.SetActive(true); }})
-                      .AddState("desligar", {.pose = [&glow](float) { glow.SetActive(false); }});
-    plaque.painelScroll = &off;
-    plaque.txtAcumulado = &amount;
-    amount.SetEnabled(false);
-    plaque.sndLiga = &node.Add<AudioSource>();
-    plaque.sndDesliga = &node.Add<AudioSource>();
+    machine.placaAcumulado = &AddGlowingPlaque(machine, kPlaquePlace,
+                                               {.plaque = "farvelum2/plaque",
+                                                .glow = "farvelum2/plaque_glow",
+                                                .plate = "farvelum2/plaque_off",
+                                                .platePlace = {0, -4},
+                                                .well = {0, -4},
+                                                .amount = kit::Counter(40),
+                                                .amountSize = {300, 46},
+                                                .marquee = Plain(Font::Heavy, 22, kCream),
+                                                .marqueeSize = {296, 40}});
+    machine.placaAcumulado->node().scale = Uniform(kPlaqueScale);
 }
 
 // The sunflower: the kitten in its window between games, the ball just drawn, or the board with the next price.
