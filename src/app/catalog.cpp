@@ -51,6 +51,7 @@
 #include "bingo/shell/no_funds_screen.h"
 
 // Bingo machines
+#include "machines/farvelum_senquet_zelvar/farvelum2/farvelum2.h"
 #include "machines/farvelum_senquet_zelvar/senquet/senquet.h"
 #include "machines/farvelum_senquet_zelvar/zelvar/zelvar.h"
 #include "machines/lampora/lampora/lampora.h"
@@ -148,6 +149,7 @@ void FillCatalog(Catalog& catalog) {
     addMachine("LamporaMobile", BuildLamporaMobile);
     addMachine("Ondessa", BuildOndessa);
     addMachine("Zelvar", BuildZelvar);
+    addMachine("Farvelum2", BuildFarvelum2);
 
     // Tuning tools
     catalog.AddScene(RaffleSettings::kScene, BuildRaffleSettings);

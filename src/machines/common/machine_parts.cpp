@@ -3,10 +3,14 @@
 #include "bingo/audio_aposta.h"
 #include "bingo/pedra_color.h"
 #include "engine/audio/audio_source.h"
+#include "engine/motion/animator.h"
 #include "engine/ui/layout.h"
+#include "foundation/kit/kit.h"
 #include "machines/common/abre_fecha.h"
 #include "machines/common/color_card.h"
+#include "machines/common/controle_scroll.h"
 #include "machines/common/draw_machine.h"
+#include "machines/common/placa_acumulado.h"
 
 namespace vorandel {
 
@@ -42,6 +46,28 @@ void AddMiniPatterns(ColorCard& card, Node& parent, const MiniPatternsLook& look
         mini.feito->SetActive(false);
         card.miniPremio.push_back(&mini);
     }
+}
+
+PlacaAcumulado& AddGlowingPlaque(DrawMachine& machine, Vec2 position, const GlowingPlaqueLook& look) {
+    Node& node = machine.node().AddChild("PlacaAc", position);
+    Node& glow = AddGlow(node, look.glow).node();
+    kit::Pulse(glow, 1.03f, 0.8f);
+    AddImage(node, look.plaque);
+    Text& amount = AddText(node, "", look.amount, look.well, look.amountSize);
+    Node& off = node.AddChild("PainelLed");
+    AddImage(off, look.plate, look.platePlace);
+    AddJackpotMarquee(off, look.well, look.marqueeSize, look.marquee, machine.Row());
+    auto& plaque = node.Add<PlacaAcumulado>();
+    plaque.ani = &node.Add<Animator>()
+                      .AddState("apagada", {.pose = [&glow](float) { glow.SetActive(false); }})
+                      .AddState("ligar", {.pose = [&glow](float) { glow.SetActive(true); }})
+                      .AddState("desligar", {.pose = [&glow](float) { glow.SetActive(false); }});
+    plaque.painelScroll = &off;
+    plaque.txtAcumulado = &amount;
+    amount.SetEnabled(false);
+    plaque.sndLiga = &node.Add<AudioSource>();
+    plaque.sndDesliga = &node.Add<AudioSource>();
+    return plaque;
 }
 
 Node& AddCardSwitch(DrawMachine& machine, Node& card, const Rect& window, float cornerRadius) {

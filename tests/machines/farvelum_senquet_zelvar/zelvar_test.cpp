@@ -109,7 +109,7 @@ TEST_F(ZelvarTest, ItsSceneHasABallAndARestingPlaceForEveryNumberAndEveryExtraBa
     ASSERT_EQ(Machine().MaxExtras(), 10);
     ASSERT_EQ(Mine().extras.size(), 10U);
     ASSERT_EQ(Marks().marcas.size(), 10U);
-    ASSERT_EQ(Marks().SuperBall.size(), 10U);
+    ASSERT_EQ(Marks().gatinhos.size(), 10U);
     std::set<std::pair<int, int>> slots;
     for (const PathBall* extra : Mine().extras) {
         ASSERT_FALSE(extra->myPath.empty());
@@ -344,7 +344,7 @@ TEST_F(ZelvarTest, ASuperBallCostsNothingAndBreaksThroughItsGlassIntoItsSlot) {
     }
     ASSERT_LT(slot, Machine().MaxExtras() - 1);
     EXPECT_TRUE(Marks().isSuperBall(slot));
-    driver.WaitFor([slot] { return Marks().SuperBall[slot]->activeSelf(); }, "the super ball's icon");
+    driver.WaitFor([slot] { return Marks().gatinhos[slot]->activeSelf(); }, "the super ball's icon");
     while (Machine().GetExtraIndex() < slot) BuyBall();
     driver.UntilPressable("buy");
     EXPECT_EQ(PriceOnShow(), 0);

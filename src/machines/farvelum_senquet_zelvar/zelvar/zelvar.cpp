@@ -195,7 +195,7 @@ void Zelvar::ClearCabinet() {
     Sorteador->EndPeek();
     Sorteador->showGloboAnimado();
     bico->node().SetActive(false);
-    pnMarcasExtras->node().SetActive(false);
+    pnMarcasExtras->Hide();
     SeparadorExtra->SetActive(false);
     SeparadorBaixo->SetActive(false);
     txtBolas->text = "0";

@@ -13,7 +13,6 @@
 #include "engine/ui/button.h"
 #include "foundation/formatter_utils.h"
 #include "foundation/kit/kit.h"
-#include "machines/common/controle_scroll.h"
 #include "machines/common/help_pages.h"
 #include "machines/common/machine_parts.h"
 #include "machines/common/machine_settings.h"
@@ -190,25 +189,15 @@ void AddCard(Zelvar& machine, Node& cards, Node& overlays, Vec2 position) {
 }
 
 void AddJackpot(Zelvar& machine) {
-    Node& node = machine.node().AddChild("PlacaAc", kPlaquePlace);
-    Node& glow = AddGlow(node, "zelvar/plaque_glow").node();
-    kit::Pulse(glow, 1.03f, 0.8f);
-    AddImage(node, "zelvar/plaque");
-    Text& amount = AddText(node, "", kit::Counter(30), {0, -1}, {260, 34});
-    Node& off = node.AddChild("PainelLed");
-    AddImage(off, "zelvar/plaque_off");
-    AddJackpotMarquee(off, {0, -1}, {260, 30}, Plain(Font::Heavy, 19, kLime), machine.Row());
-    auto& plaque = *(machine.placaAcumulado = &node.Add<PlacaAcumulado>());
-    plaque.ani = &node.Add<Animator>()
-                      .AddState("apagada", {.pose = [&glow](float) { glow.SetActive(false); }})
-                      .AddState("ligar", {.pose = [&glow](float) { glow.SetActive(true); }})
-                      .AddState("desligar", {.pose = [&glow](float) { glow.SetActive(false); }});
-    plaque.painelScroll = &off;
-    plaque.txtAcumulado = &amount;
-    amount.SetEnabled(false);
-    // The plaque lights up and goes out without a sound of its own: the offer's and the bet's are heard then.
-    plaque.sndLiga = &node.Add<AudioSource>();
-    plaque.sndDesliga = &node.Add<AudioSource>();
+    machine.placaAcumulado = &AddGlowingPlaque(machine, kPlaquePlace,
+                                               {.plaque = "zelvar/plaque",
+                                                .glow = "zelvar/plaque_glow",
+                                                .plate = "zelvar/plaque_off",
+                                                .well = {0, -1},
+                                                .amount = kit::Counter(30),
+                                                .amountSize = {260, 34},
+                                                .marquee = Plain(Font::Heavy, 19, kLime),
+                                                .marqueeSize = {260, 30}});
 }
 
 // The porthole's shutters over the globe: they close one by one as a peek starts, and each press opens one.
@@ -310,7 +299,7 @@ void AddExtraBay(Zelvar& machine, Node& balls) {
         machine.slotLights.push_back(&lit);
         const Vec2 mark = at - Vec2{0, kMarkBelowSlot};
         panel.marcas.push_back(&AddGlow(marks, "zelvar/mark", mark).node());
-        panel.SuperBall.push_back(&AddImage(marks, "zelvar/super_icon", mark).node());
+        panel.gatinhos.push_back(&AddImage(marks, "zelvar/super_icon", mark).node());
         machine.extras.push_back(&AddTubeBall(
             balls, {{kTubeEntryX, kOverTheTubesY}, {kTubeEntryX, kOverTheSlotsY}, {at.x, kOverTheSlotsY}, at}));
     }
