@@ -51,6 +51,7 @@
 #include "bingo/shell/no_funds_screen.h"
 
 // Bingo machines
+#include "machines/farvelum_senquet_zelvar/farvelum2/farvelum2.h"
 #include "machines/farvelum_senquet_zelvar/farvelum3/farvelum3.h"
 #include "machines/farvelum_senquet_zelvar/senquet/senquet.h"
 #include "machines/farvelum_senquet_zelvar/zelvar/zelvar.h"
@@ -149,6 +150,7 @@ void FillCatalog(Catalog& catalog) {
     addMachine("LamporaMobile", BuildLamporaMobile);
     addMachine("Ondessa", BuildOndessa);
     addMachine("Zelvar", BuildZelvar);
+    addMachine("Farvelum2", BuildFarvelum2);
     addMachine("Farvelum3", BuildFarvelum3);
 
     // Tuning tools

@@ -30,7 +30,12 @@ void PedraColor::setMelado(std::string value) {
     SetColor(PedraState::Melado);
     if (pisca_.IsRunning()) return;
     pisca_ = InvokeRepeating("pisca", kBlinkSeconds, kBlinkSeconds, [this] {
-        SetColor(IsState(PedraState::Melado) ? PedraState::Normal : PedraState::Melado);
+        if (!blinkSprite) return SetColor(IsState(PedraState::Melado) ? PedraState::Normal : PedraState::Melado);
+        if (otherPhase_) return SetColor(PedraState::Melado);
+        otherPhase_ = true;
+        fundo->sprite = blinkSprite;
+        fundo->color = kWhite;
+        txtNumero->SetColor(blinkNumberColor);
     });
 }
 
@@ -51,6 +56,8 @@ void PedraColor::Settle(PedraState state) {
 
 void PedraColor::SetColor(PedraState state) {
     state_ = state;
+    otherPhase_ = false;
+    if (const Sprite& picture = fundoSprites[static_cast<std::size_t>(state)]) fundo->sprite = picture;
     fundo->color = fundoColors[static_cast<std::size_t>(state)];
     txtNumero->SetColor(numberColors[static_cast<std::size_t>(state)]);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/color.h"
+#include "engine/draw/sprite.h"
 #include "engine/scene/component.h"
 
 namespace vorandel {
@@ -31,6 +32,11 @@ public:
     // By PedraState.
     std::array<Color, 4> fundoColors = {kWhite, kBlack, Rgb(0xffeb04), Rgb(0xff0000)};
     std::array<Color, 4> numberColors = {kBlack, kWhite, kBlack, kWhite};
+    // Where a machine has a picture for each state, by PedraState, which the colours above then tint; and a picture
+    // of its own for the other phase of a near miss's blink, in place of the cell at rest.
+    std::array<Sprite, 4> fundoSprites;
+    Sprite blinkSprite;
+    Color blinkNumberColor = kBlack;
 
     void setNum(int number);
     void normaliza() { Settle(PedraState::Normal); }
@@ -48,7 +54,8 @@ private:
     void SetColor(PedraState state);
 
     PedraState state_ = PedraState::Normal;
-    RoutineHandle pisca_;  // the blink, which runs while the cell is a near miss
+    bool otherPhase_ = false;  // a near miss shows `blinkSprite`
+    RoutineHandle pisca_;      // the blink, which runs while the cell is a near miss
     Vec2 origin_;
 };
 

@@ -214,6 +214,20 @@ constexpr Scenario kScenarios[] = {
         press btJoga
         wait 12
     )"},
+    // The sight bought into with extra balls, the shelf and the fence, then a full card and its glow.
+    {"Farvelum2", "Farvelum2", R"(
+        prize MW
+        press btApostaMax
+        await buy
+        press buy
+        wait 3
+        await cancel
+        press cancel
+        await btApostaPlus
+        prize Bingo
+        press btJoga
+        wait 12
+    )"},
     // A skipped draw one short of the bingo with its peek and extra balls, then a letter with its big letter, then a
     // full card at the jackpot's bet.
     {"Farvelum3", "Farvelum3", R"(

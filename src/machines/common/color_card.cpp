@@ -24,6 +24,29 @@ void ColorCard::Reset() {
     ResetMiniPatterns();
     txtPremio->text = "0";
     coracao->SetActive(false);
+    escondeLinhas();
+}
+
+bool ColorCard::IsOutlined(PatternId id) const {
+    const auto line = linhas.find(id);
+    return line != linhas.end() && line->second->activeSelf();
+}
+
+void ColorCard::escondeLinhas() {
+    for (const auto& [id, line] : linhas) line->SetActive(false);
+}
+
+void ColorCard::ShowOutline(const PatternRule& rule) {
+    for (const PatternRule& other : Table().rules) {
+        if (other.voidedBy.Contains(rule.id) && linhas.contains(other.id)) linhas.at(other.id)->SetActive(false);
+    }
+    if (rule.id == PatternId::Dupla) {
+        for (const PatternId row : {PatternId::Linha1, PatternId::Linha2, PatternId::Linha3}) {
+            if ((Table()[row].cells - Rules().Marked()).Empty()) linhas.at(row)->SetActive(true);
+        }
+        return;
+    }
+    if (linhas.contains(rule.id)) linhas.at(rule.id)->SetActive(true);
 }
 
 void ColorCard::marca(int cell) { pedras[cell]->marca(); }

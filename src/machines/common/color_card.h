@@ -3,6 +3,7 @@
 // card.
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "machines/common/pattern_card.h"
@@ -23,11 +24,13 @@ public:
     Node* coracao = nullptr;               // the heart
     Text* capcn = nullptr;                 // the bet
     Text* txtPremio = nullptr;
-    Image* frame = nullptr;  // its colour tells the bet
+    Image* frame = nullptr;             // its colour tells the bet
+    std::map<PatternId, Node*> linhas;  // the overlay of each pattern that has one; the rows' serve two lines too
 
     void setNum(int index, int number) override;
     void setAposta(int bet) override;
     void Reset() override;
+    bool IsOutlined(PatternId id) const;
 
 protected:
     void marca(int cell) override;
@@ -39,6 +42,10 @@ protected:
     void ShowWon(const PatternRule& rule, CellSet cells);
     MiniPattern& MiniOf(PatternId id) const;
     void ResetMiniPatterns();
+    // Shows the overlay of a pattern made, and puts out those of the patterns that it voids; two lines show the rows
+    // that make them. The full card is each machine's own to show.
+    void ShowOutline(const PatternRule& rule);
+    void escondeLinhas();
 };
 
 }  // namespace vorandel

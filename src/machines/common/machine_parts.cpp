@@ -48,15 +48,15 @@ void AddMiniPatterns(ColorCard& card, Node& parent, const MiniPatternsLook& look
     }
 }
 
-PlacaAcumulado& AddGlowingPlaque(DrawMachine& machine, Node& node, const GlowingPlaqueLook& look) {
-    constexpr Vec2 kAmountPlace{0, -1};
+PlacaAcumulado& AddGlowingPlaque(DrawMachine& machine, Vec2 position, const GlowingPlaqueLook& look) {
+    Node& node = machine.node().AddChild("PlacaAc", position);
     Node& glow = AddGlow(node, look.glow).node();
     kit::Pulse(glow, 1.03f, 0.8f);
     AddImage(node, look.plaque);
-    Text& amount = AddText(node, "", look.amount, kAmountPlace, look.amountSize);
+    Text& amount = AddText(node, "", look.amount, look.well, look.amountSize);
     Node& off = node.AddChild("PainelLed");
-    AddImage(off, look.off);
-    AddJackpotMarquee(off, kAmountPlace, look.ruleSize, look.rule, machine.Row());
+    AddImage(off, look.plate, look.platePlace);
+    AddJackpotMarquee(off, look.well, look.marqueeSize, look.marquee, machine.Row());
     auto& plaque = node.Add<PlacaAcumulado>();
     plaque.ani = &node.Add<Animator>()
                       .AddState("apagada", {.pose = [&glow](float) { glow.SetActive(false); }})

@@ -42,21 +42,21 @@ struct MiniPatternsLook {
 // Every card has its own overlays on the one pay table.
 void AddMiniPatterns(ColorCard& card, Node& parent, const MiniPatternsLook& look);
 
-// The look of a jackpot plaque that is lit by its glow: its picture, the glow's, the amount's lettering, and the
-// picture and lettering of the jackpot rule's marquee in its place while the jackpot isn't live.
+// A jackpot plaque whose glow is lit while the jackpot is live. It shows the amount then, and otherwise a plate in its
+// well with the jackpot's rule on a marquee; it makes no sound of its own, since the offer's and the bet's are heard
+// when it changes.
 struct GlowingPlaqueLook {
     Sprite plaque;
     Sprite glow;
+    Sprite plate;
+    Vec2 platePlace;
+    Vec2 well;  // where the amount and the marquee are
     TextStyle amount;
     Vec2 amountSize;
-    Sprite off;
-    TextStyle rule;
-    Vec2 ruleSize;
+    TextStyle marquee;
+    Vec2 marqueeSize;
 };
-
-// A plaque on `node` whose glow pulses while the jackpot is live. It lights up and goes out without a sound of its own:
-// the offer's and the bet's are heard then.
-PlacaAcumulado& AddGlowingPlaque(DrawMachine& machine, Node& node, const GlowingPlaqueLook& look);
+PlacaAcumulado& AddGlowingPlaque(DrawMachine& machine, Vec2 position, const GlowingPlaqueLook& look);
 
 // Makes the whole card the button that opens and closes it. `window` is the part that the cover hides; returns the
 // cover, for the machine's own art.

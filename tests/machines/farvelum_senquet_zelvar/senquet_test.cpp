@@ -88,6 +88,16 @@ TEST_F(SenquetTest, ItsSceneHasABallAndARestingPlaceForEveryNumberOfTheDrawAndAS
         }
         slotsFilled.push_back(ball.myPath.back());
     }
+    // Nor does a ball come out of a mouth, or roll, under the cabinet's settings button.
+    const Node* gear = Mine().node().Find("btCfg");
+    ASSERT_NE(gear, nullptr);
+    const Vec2 gearAt = Mine().node().ToLocal(gear->WorldPosition());
+    for (const Vec2 mouth : Mine().startPos) EXPECT_GE(Distance(mouth, gearAt), kBall + 24) << "a mouth under the gear";
+    for (const auto* ball : Mine().bola) {
+        const Transform space = ball->parent()->WorldTransform();
+        for (const Vec2 at : ball->Get<PathBall>()->myPath)
+            EXPECT_GE(Distance(Mine().node().ToLocal(space.Apply(at)), gearAt), kBall + 24) << "a path under the gear";
+    }
     EXPECT_NE(Door().normalPos, Door().ExtraPos);
     EXPECT_GT(Door().speed, 0);
     // The door is down before the offer goes on after the second ball.

@@ -219,16 +219,16 @@ void AddStars(Farvelum3& machine, const std::vector<CartelaFvo3*>& cards) {
 }
 
 void AddPlaque(Farvelum3& machine) {
-    Node& node = machine.node().AddChild("PlacaAc", kPlaquePlace);
-    node.scale = Uniform(kPlaqueScale);
-    machine.placaAcumulado = &AddGlowingPlaque(machine, node,
+    machine.placaAcumulado = &AddGlowingPlaque(machine, kPlaquePlace,
                                                {.plaque = "farvelum3/plaque",
                                                 .glow = "farvelum3/plaque_glow",
+                                                .plate = "farvelum3/plaque_off",
+                                                .well = {0, -1},
                                                 .amount = kit::Counter(40),
                                                 .amountSize = {300, 44},
-                                                .off = "farvelum3/plaque_off",
-                                                .rule = Plain(Font::Heavy, 22, kGold),
-                                                .ruleSize = {290, 36}});
+                                                .marquee = Plain(Font::Heavy, 22, kGold),
+                                                .marqueeSize = {290, 36}});
+    machine.placaAcumulado->node().scale = Uniform(kPlaqueScale);
     machine.txtJackpot = machine.placaAcumulado->txtAcumulado;
 }
 

@@ -38,7 +38,7 @@ constexpr Vec2 kDiscPlace{0, 186};
 constexpr float kDiscBallScale = 0.54f;
 constexpr Vec2 kDoorSeat{40, kLedgeY};
 constexpr Vec2 kDoorDown{40, -152};
-constexpr Vec2 kSettingsPlace{-186, 168};
+constexpr Vec2 kSettingsPlace{-186, 262};
 constexpr Vec2 kBetPlace{-129, 97};
 constexpr Vec2 kPrizePlace{129, 97};
 constexpr Vec2 kMiniPitch{11, 9};

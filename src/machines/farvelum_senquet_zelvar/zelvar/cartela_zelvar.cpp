@@ -85,7 +85,6 @@ void CartelaZelvar::setAposta(int bet) {
 
 void CartelaZelvar::Reset() {
     ColorCard::Reset();
-    escondeLinhas();
     sndMelada->Stop();
 }
 
@@ -95,40 +94,18 @@ void CartelaZelvar::StopPremioAnimation() {
     SoundPrizeManager::StopPrizeSound(kJackpotSound);
 }
 
-bool CartelaZelvar::IsOutlined(PatternId id) const {
-    const auto line = linhas.find(id);
-    return line != linhas.end() && line->second->activeSelf();
-}
-
-void CartelaZelvar::escondeLinhas() {
-    for (const auto& [id, line] : linhas) line->SetActive(false);
-}
-
-// A pattern's outline puts out those of the patterns that it voids; a full card shows its three rows, and a jackpot
-// none, so that nothing stands in front of its banner.
-void CartelaZelvar::ShowOutline(const PatternRule& rule) {
-    if (rule.id == Full) {
-        escondeLinhas();
-        if (Rules().WonJackpot()) return;
-        for (const PatternId row : {Linha1, Linha2, Linha3}) linhas.at(row)->SetActive(true);
-        return;
-    }
-    for (const PatternRule& other : Table().rules) {
-        if (other.voidedBy.Contains(rule.id) && linhas.contains(other.id)) linhas.at(other.id)->SetActive(false);
-    }
-    if (rule.id == Dupla) {
-        for (const PatternId row : {Linha1, Linha2, Linha3}) {
-            if ((Table()[row].cells - Rules().Marked()).Empty()) linhas.at(row)->SetActive(true);
-        }
-        return;
-    }
-    if (linhas.contains(rule.id)) linhas.at(rule.id)->SetActive(true);
+// A full card shows its three rows, and a jackpot none, so that nothing stands in front of its banner.
+void CartelaZelvar::Outline(const PatternRule& rule) {
+    if (rule.id != Full) return ShowOutline(rule);
+    escondeLinhas();
+    if (Rules().WonJackpot()) return;
+    for (const PatternId row : {Linha1, Linha2, Linha3}) linhas.at(row)->SetActive(true);
 }
 
 void CartelaZelvar::OnMade(const PatternRule& rule, CellSet cells) {
     const bool jackpot = rule.id == Full && Rules().WonJackpot();
     ShowWon(rule, cells);
-    ShowOutline(rule);
+    Outline(rule);
     if (rule.id == Full) {
         ResetMiniPatterns();
         sndMelada->Stop();

@@ -3,7 +3,6 @@
 // card one number short of its full card sounds its alarm until the game ends.
 #pragma once
 
-#include <map>
 #include <vector>
 
 #include "engine/draw/sprite.h"
@@ -31,10 +30,9 @@ public:
     CartelaZelvar() : ColorCard(kZelvarCard) {}
 
     Image* fundo = nullptr;
-    std::vector<Sprite> fundos;         // by bet, as `FundoOf` picks
-    std::map<PatternId, Node*> linhas;  // the outline of each pattern that has one
-    AudioSource* sndMelada = nullptr;   // one short of the full card
-    PrizeBanners banners;               // by code
+    std::vector<Sprite> fundos;        // by bet, as `FundoOf` picks
+    AudioSource* sndMelada = nullptr;  // one short of the full card
+    PrizeBanners banners;              // by code
 
     void setAposta(int bet) override;
     void Reset() override;
@@ -49,7 +47,6 @@ public:
     // The sound of a prize, under the machine's "prize" folder.
     static const char* SoundOf(PatternId id, bool jackpot);
     static PatternId PrizeOfBanner(int code);
-    bool IsOutlined(PatternId id) const;
 
 private:
     void OnMade(const PatternRule& rule, CellSet cells) override;
@@ -57,8 +54,7 @@ private:
     void OnChecked() override;
     void ShowPremio(int code) override;
 
-    void ShowOutline(const PatternRule& rule);
-    void escondeLinhas();
+    void Outline(const PatternRule& rule);
 };
 
 }  // namespace vorandel

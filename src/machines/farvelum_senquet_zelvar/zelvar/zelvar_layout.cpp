@@ -13,7 +13,6 @@
 #include "engine/ui/button.h"
 #include "foundation/formatter_utils.h"
 #include "foundation/kit/kit.h"
-#include "machines/common/controle_scroll.h"
 #include "machines/common/help_pages.h"
 #include "machines/common/machine_parts.h"
 #include "machines/common/machine_settings.h"
@@ -190,15 +189,15 @@ void AddCard(Zelvar& machine, Node& cards, Node& overlays, Vec2 position) {
 }
 
 void AddJackpot(Zelvar& machine) {
-    Node& node = machine.node().AddChild("PlacaAc", kPlaquePlace);
-    machine.placaAcumulado = &AddGlowingPlaque(machine, node,
+    machine.placaAcumulado = &AddGlowingPlaque(machine, kPlaquePlace,
                                                {.plaque = "zelvar/plaque",
                                                 .glow = "zelvar/plaque_glow",
+                                                .plate = "zelvar/plaque_off",
+                                                .well = {0, -1},
                                                 .amount = kit::Counter(30),
                                                 .amountSize = {260, 34},
-                                                .off = "zelvar/plaque_off",
-                                                .rule = Plain(Font::Heavy, 19, kLime),
-                                                .ruleSize = {260, 30}});
+                                                .marquee = Plain(Font::Heavy, 19, kLime),
+                                                .marqueeSize = {260, 30}});
 }
 
 // The porthole's shutters over the globe: they close one by one as a peek starts, and each press opens one.
