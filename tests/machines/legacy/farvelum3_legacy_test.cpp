@@ -19,6 +19,7 @@
 #include "machines/legacy/farvelum3/particulas.h"
 #include "machines/legacy/farvelum3/pos_premio_farvelum3.h"
 #include "support/bare_scene.h"
+#include "support/bingo_fixture.h"
 
 namespace vorandel {
 namespace {
@@ -385,6 +386,27 @@ TEST_F(Farvelum3LegacyTest, AllFiveShowOnTheStageAndNoTextOverflows) {
     for (const Node* display : {&strip.node(), &mini.node(), &panel.node(), &card.node()}) {
         EXPECT_TRUE(kPictureRect.Contains(display->WorldPosition())) << display->name;
     }
+}
+
+}  // namespace
+}  // namespace vorandel
+
+namespace vorandel {
+namespace {
+
+class LetrasOnTheMachine : public BingoFixture {
+protected:
+    LetrasOnTheMachine() : BingoFixture("Farvelum3") {}
+};
+
+TEST_F(LetrasOnTheMachine, TheLastLetterStartsTheMachinesWordAgain) {
+    Prefs::SetLetra(7);
+    Letras& strip = farvelum3_legacy::AddLetras(World::Current().ActiveScene().AddChild("strip"), {});
+    driver.Step();
+    strip.setFeito(6);
+    EXPECT_EQ(Prefs::GetLetra(), 7);
+    strip.setFeito(7);
+    EXPECT_EQ(Prefs::GetLetra(), 0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/motion/animator.h"
 #include "engine/scene/node.h"
 #include "foundation/prefs.h"
+#include "machines/farvelum_senquet_zelvar/farvelum3/farvelum3.h"
 
 namespace vorandel {
 namespace {
@@ -83,7 +84,13 @@ void Letras::setFeito(int l) {
         if (auto* text = copy.Get<Text>()) text->text.clear();
     }
     Colour(l, kFeita);
-    if (l == kLastLetter && setLetra) setLetra(0);
+    if (l == kLastLetter) {
+        if (setLetra) {
+            setLetra(0);
+        } else if (auto* machine = Bingo::Get<Farvelum3>()) {
+            machine->SetLetra(0);
+        }
+    }
     animando = false;
 }
 
