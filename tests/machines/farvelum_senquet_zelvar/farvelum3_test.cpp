@@ -141,7 +141,8 @@ TEST_F(Farvelum3Test, TheCardsBackgroundFollowsItsBetAndTenKeepsTheLastOne) {
     EXPECT_EQ(FirstCard().fundo->sprite.name(), "farvelum3/card_4");
 }
 
-// Badge 1 holds the highest value seen on a cell, badge 2 another tier's lower one; the centre only blinks.
+// Badge 1 holds the highest value seen on a cell, badge 2 another tier's lower one; the centre only blinks, and keeps
+// its magician.
 TEST_F(Farvelum3Test, ACellsBadgesKeepItsBiggestNearWinsAndTheCentreShowsNone) {
     PedraFarvelum3& cell = *FirstCard().pedras[0];
     struct Case {
@@ -166,6 +167,13 @@ TEST_F(Farvelum3Test, ACellsBadgesKeepItsBiggestNearWinsAndTheCentreShowsNone) {
     EXPECT_TRUE(centre.IsMelado());
     EXPECT_EQ(centre.Badge(0), -1);
     EXPECT_TRUE(centre.txtMelado->text.empty());
+    // Marked, flashing with a made pattern or at rest, the centre still shows the magician.
+    centre.marca();
+    EXPECT_EQ(centre.Fundo->sprite.name(), "farvelum3/centre_marked");
+    centre.setVermelho();
+    EXPECT_EQ(centre.Fundo->sprite.name(), "farvelum3/centre_red");
+    centre.normaliza();
+    EXPECT_EQ(centre.Fundo->sprite.name(), "farvelum3/centre_a");
 }
 
 TEST_F(Farvelum3Test, AMiniTableCellKeepsTheColourOfItsFirstNearWinUntilItIsDone) {

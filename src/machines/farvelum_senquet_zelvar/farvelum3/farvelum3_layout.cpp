@@ -138,6 +138,8 @@ PedraFarvelum3& AddCell(Node& card, int cell) {
     for (int code = 0; code <= PedraFarvelum3::azul; ++code)
         pedra.cores.emplace_back(fmt::format("farvelum3/cell_{}", code));
     pedra.gatinhos = {Sprite("farvelum3/centre_a"), Sprite("farvelum3/centre_b")};
+    pedra.gatinhoMarcado = Sprite("farvelum3/centre_marked");
+    pedra.gatinhoVermelho = Sprite("farvelum3/centre_red");
     for (int tier = 0; tier < kRect5x5Tiers; ++tier) {
         pedra.miniLinhas.emplace_back(tier == PedraFarvelum3::kLetterTier ? std::string("farvelum3/badge_letter_0")
                                                                           : fmt::format("farvelum3/badge_{}", tier));

@@ -34,11 +34,16 @@ void PedraFarvelum3::setNum(int number) {
     txtNumero->text = meio ? "" : std::to_string(number);
 }
 
+// The centre keeps the magician on every background that it takes.
 void PedraFarvelum3::SetBackground(int code) {
-    if (meio && code == branco) {
-        Fundo->sprite = gatinhos[0];
-    } else {
+    if (!meio) {
         Fundo->sprite = cores.at(static_cast<std::size_t>(code));
+    } else if (code == preto) {
+        Fundo->sprite = gatinhoMarcado;
+    } else if (code == vermelho) {
+        Fundo->sprite = gatinhoVermelho;
+    } else {
+        Fundo->sprite = gatinhos[0];
     }
 }
 

@@ -31,6 +31,8 @@ public:
     std::vector<Sprite> miniLinhas;     // badge picture by tier
     std::vector<Sprite> letras;         // the letter tier's badge for each letter
     std::array<Sprite, 2> gatinhos;     // the centre's two frames
+    Sprite gatinhoMarcado;              // the centre on a marked cell's background
+    Sprite gatinhoVermelho;             // the centre in the flash of a made pattern
     Text* txtNumero = nullptr;
     Text* txtMelado = nullptr;
 
