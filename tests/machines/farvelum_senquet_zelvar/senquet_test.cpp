@@ -304,6 +304,23 @@ TEST_F(SenquetTest, AFullCardMadeByAnExtraBallEndsTheOfferAndIsPaid) {
     driver.UntilPressable("btJoga");
 }
 
+// Found by the soak: a full card made by the second extra ball ends the offer with the door where it is, and the game
+// used to wait for the door for ever.
+TEST_F(SenquetTest, AFullCardMadeByTheSecondExtraBallEndsTheOfferBeforeTheDoorMoves) {
+    BlankCards();
+    driver.Press("btJoga");
+    RigDraw(kFull - CellSet{0, 1}, 33);
+    AwaitPhase(GamePhase::Offer);
+    Buy(1);
+    driver.WaitFor([] { return Machine().GetExtraIndex() == 1; }, "the first ball");
+    Buy(0);
+    driver.WaitFor([] { return Card(0).Rules().IsFull(); }, "the full card");
+    AwaitPhase(GamePhase::Over);
+    EXPECT_EQ(Prefs::GetGanhoCache(), 1000);
+    EXPECT_TRUE(Door().prontoSorteio());
+    driver.UntilPressable("btJoga");
+}
+
 TEST_F(SenquetTest, TheGlassCoversThePlateWhileTheJackpotIsOff) {
     PlacaAcumulado& plate = *Mine().placaAcumulado;
     SetBet(20);

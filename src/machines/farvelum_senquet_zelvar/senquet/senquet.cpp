@@ -113,9 +113,10 @@ void Senquet::ShowFreeCaption() {
                      textoGratisTo);
 }
 
-// From the third ball on, only once the door is out of the way.
+// From the third ball on, only once the door is out of the way. An offer that has ended, as a full card ends it,
+// waits for no door: the door moves only while there are balls to sell.
 bool Senquet::ReadyToSell() const {
-    return settled_ && (GetExtraIndex() < kBallsBeforeTheDoorOpens || Sorteador->prontoExtra());
+    return settled_ && (!temExtra || GetExtraIndex() < kBallsBeforeTheDoorOpens || Sorteador->prontoExtra());
 }
 
 Routine Senquet::DeliverExtraBall() {
