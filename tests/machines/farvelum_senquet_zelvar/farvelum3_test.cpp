@@ -217,7 +217,9 @@ TEST_F(Farvelum3Test, AFullCardOnTheLastBallOfTheDrawOrInASkipWinsTheJackpot) {
         EXPECT_EQ(Card(0).Rules().BallsChecked(), 44) << skip;
         EXPECT_TRUE(Card(0).Rules().WonJackpot()) << skip;
         EXPECT_EQ(Card(0).GetPremio(), jackpot) << skip;
+        EXPECT_TRUE(FirstCard().IsShown(Cheia)) << "every cell of the full card is ringed";
         EndGame();
+        EXPECT_FALSE(FirstCard().IsShown(Cheia));
     }
 }
 

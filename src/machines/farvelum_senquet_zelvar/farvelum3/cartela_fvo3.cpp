@@ -130,6 +130,7 @@ void CartelaFvo3::OnMade(const CardEvent& made) {
     switch (id) {
         case Cheia:
             Celebrate(SoundOf(id, Rules().WonJackpot(), letter));
+            ShowOverlay(id, true);
             ligaBloco(made.cells, kFullTier);
             FlyStar();
             return;

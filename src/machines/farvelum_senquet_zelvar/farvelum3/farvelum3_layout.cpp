@@ -388,13 +388,15 @@ CartelaFvo3& AddCardFace(Node& parent, Vec2 position, VarColorFarvelum3* colours
         ribbon.SetActive(false);
         card.linhas[static_cast<std::size_t>(line)] = &ribbon;
     }
-    const std::array<std::pair<Rect5x5Pattern, CellSet>, 7> patterns = {{{QuatroCantos, rect5x5::kCantos},
-                                                                         {Cruz, rect5x5::kCruz},
-                                                                         {Quadrado, rect5x5::kQuadrado},
-                                                                         {Xadrez, rect5x5::kXadrez},
-                                                                         {Velha, rect5x5::kVelha},
-                                                                         {Perimetro, rect5x5::kPerimetro},
-                                                                         {Bingo, rect5x5::kAlmost}}};
+    const std::array<std::pair<Rect5x5Pattern, CellSet>, 8> patterns = {
+        {{QuatroCantos, rect5x5::kCantos},
+         {Cruz, rect5x5::kCruz},
+         {Quadrado, rect5x5::kQuadrado},
+         {Xadrez, rect5x5::kXadrez},
+         {Velha, rect5x5::kVelha},
+         {Perimetro, rect5x5::kPerimetro},
+         {Bingo, rect5x5::kAlmost},
+         {Cheia, rect5x5::kFull - CellSet{rect5x5::kFreeCentre}}}};
     for (const auto& [id, cells] : patterns) card.overlays[id] = &AddCellsOverlay(node, "linha", cells);
     for (std::size_t letter = 0; letter < card.Letras.size(); ++letter) {
         card.Letras[letter] = &AddCellsOverlay(node, "Letra", rect5x5::kLetters[letter].cells);
