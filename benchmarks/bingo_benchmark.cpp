@@ -27,6 +27,13 @@ void AutomaticPlay(benchmark::State& state, const char* scene) {
 
 BENCHMARK_CAPTURE(AutomaticPlay, Lampora, "Lampora")->Iterations(120)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(AutomaticPlay, LamporaMobile, "LamporaMobile")->Iterations(120)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AutomaticPlay, Tessaron, "Tessaron")->Iterations(120)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AutomaticPlay, Corimba, "Corimba")->Iterations(120)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AutomaticPlay, Farvelum2, "Farvelum2")->Iterations(120)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AutomaticPlay, Senquet, "Senquet")->Iterations(120)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AutomaticPlay, Farvelum3, "Farvelum3")->Iterations(120)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AutomaticPlay, Zelvar, "Zelvar")->Iterations(120)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AutomaticPlay, Ondessa, "Ondessa")->Iterations(120)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vorandel
