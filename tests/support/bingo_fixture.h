@@ -83,6 +83,17 @@ protected:
         driver.WaitFor([phase] { return Machine().Phase() == phase; }, "the phase");
     }
 
+    // Closes the offer, stops what celebrates, and pays or clears: whatever the game needs to be over.
+    void EndGame() {
+        driver.WaitFor(
+            [this] {
+                if (Machine().Phase() == GamePhase::Offer && driver.CanPress("cancel")) driver.Press("cancel");
+                if (Machine().Phase() == GamePhase::Over && driver.CanPress("btJoga")) driver.Press("btJoga");
+                return Machine().Phase() == GamePhase::Clear;
+            },
+            "the end of the game");
+    }
+
     // Buys a ball, which marks that cell of the first card if one is given; returns the price that was on show.
     int Buy(int cell = -1) {
         driver.UntilPressable("buy");

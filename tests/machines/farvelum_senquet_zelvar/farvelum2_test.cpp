@@ -54,17 +54,6 @@ protected:
         return price;
     }
 
-    // Closes the offer and pays or clears: whatever the game needs to be over.
-    void EndGame() {
-        driver.WaitFor(
-            [this] {
-                if (Machine().Phase() == GamePhase::Offer && driver.CanPress("cancel")) driver.Press("cancel");
-                if (Machine().Phase() == GamePhase::Over && driver.CanPress("btJoga")) driver.Press("btJoga");
-                return Machine().Phase() == GamePhase::Clear;
-            },
-            "the end of the game");
-    }
-
     void AwaitDraw() {
         driver.WaitFor([] { return Machine().Phase() != GamePhase::Drawing; }, "the end of the draw");
     }

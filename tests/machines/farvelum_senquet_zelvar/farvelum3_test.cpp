@@ -45,16 +45,6 @@ protected:
         driver.Press("btJoga");
         driver.WaitFor([] { return Machine().GetCurBall() >= Machine().BallCount(); }, "the skip");
     }
-
-    void EndGame() {
-        driver.WaitFor(
-            [this] {
-                if (Machine().Phase() == GamePhase::Offer && driver.CanPress("cancel")) driver.Press("cancel");
-                if (Machine().Phase() == GamePhase::Over && driver.CanPress("btJoga")) driver.Press("btJoga");
-                return Machine().Phase() == GamePhase::Clear;
-            },
-            "the end of the game");
-    }
 };
 
 TEST_F(Farvelum3Test, ItsSceneHasABallAPathAndARestingPlaceForEveryBallOfTheDrawAndEveryExtraBall) {

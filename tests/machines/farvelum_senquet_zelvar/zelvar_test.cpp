@@ -67,17 +67,6 @@ protected:
         driver.WaitFor([next] { return Machine().GetExtraIndex() >= next; }, "the ball bought");
         return price;
     }
-
-    // Closes the offer, stops what celebrates, and pays or clears: whatever the game needs to be over.
-    void EndGame() {
-        driver.WaitFor(
-            [this] {
-                if (Machine().Phase() == GamePhase::Offer && driver.CanPress("cancel")) driver.Press("cancel");
-                if (Machine().Phase() == GamePhase::Over && driver.CanPress("btJoga")) driver.Press("btJoga");
-                return Machine().Phase() == GamePhase::Clear;
-            },
-            "the end of the game");
-    }
 };
 
 // What the draw, the nozzle and the offer count on.
