@@ -4,6 +4,7 @@
 
 #include "engine/core/random.h"
 #include "foundation/cards/json_data_bridge.h"
+#include "foundation/cards/patterns.h"
 #include "foundation/date_time_extensions.h"
 #include "foundation/legacy/prize.h"
 #include "foundation/localization_manager.h"
@@ -38,7 +39,6 @@ constexpr std::string_view kMusicOn = "music_on";
 constexpr std::string_view kTurbo = "turbo_on";
 constexpr std::string_view kAuto = "modo_auto";
 constexpr std::string_view kLetra = "letra";
-constexpr int kLetters = 8;  // F A R V E L U M
 constexpr std::string_view kDiaria = "diaria";
 constexpr std::string_view kDia = "dia";
 constexpr std::string_view kRoletaLastTime = "LAST_TIME";
@@ -164,7 +164,7 @@ void SetAuto(bool on) { BoolPrefs::SetBool(kAuto, on); }
 // A letter that isn't one of FARVELUM's eight, from an old store or the backend, is the first.
 int GetLetra() {
     const int letra = Store().GetInt(kLetra);
-    return letra >= 0 && letra < kLetters ? letra : 0;
+    return rect5x5::IsLetter(letra) ? letra : 0;
 }
 void SetLetra(int letra) { Store().SetInt(kLetra, letra); }
 std::string GetStatisticsBingoMath() { return Store().GetString(kStatisticsBingoMathKey); }

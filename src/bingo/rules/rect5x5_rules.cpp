@@ -21,8 +21,6 @@ constexpr std::array kPassOrder = {
 // The lines that each multi-line pattern needs.
 constexpr int LinesOf(Rect5x5Pattern id) { return id == DuasLinhas ? 2 : id == TresLinhas ? 3 : 4; }
 
-constexpr bool IsLetter(int letter) { return letter >= 0 && letter < std::ssize(kLetters); }
-
 }  // namespace
 
 // clang-format off

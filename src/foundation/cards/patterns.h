@@ -95,6 +95,9 @@ inline constexpr std::array<Letter, 8> kLetters = {{
                 "#...#",
                 "#...#")},
 }};
+inline constexpr int kLetterCount = static_cast<int>(kLetters.size());
+// One of the word's letters, by its index.
+constexpr bool IsLetter(int letter) { return letter >= 0 && letter < kLetterCount; }
 
 }  // namespace vorandel::rect5x5
 

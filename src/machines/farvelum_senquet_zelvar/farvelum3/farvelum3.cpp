@@ -26,7 +26,6 @@ constexpr double kBallInterval = 0.25;
 constexpr double kOfferLightsUp = 0.5;
 constexpr double kPoll = 0.1;
 constexpr double kExtraOnShow = 0.5;
-constexpr int kLetters = 8;
 constexpr Color kCounterGreen{0, 1, 0, 1};
 constexpr Color kCounterRed{1, 0, 0, 1};
 
@@ -57,7 +56,7 @@ std::vector<std::string> Farvelum3::GetPrizes() const {
 }
 
 void Farvelum3::SetLetra(int letra) {
-    if (letra < 0 || letra >= kLetters) letra = 0;
+    if (!rect5x5::IsLetter(letra)) letra = 0;
     DebugPrint(fmt::format("SetLetra={}", letra));
     Prefs::SetLetra(letra);
     PlayFabPrefs::UploadPrefs("Letra", Prefs::GetLetra());

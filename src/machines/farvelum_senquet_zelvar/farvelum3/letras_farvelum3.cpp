@@ -20,7 +20,7 @@ constexpr float kBiggest = 1.15f;
 void LetrasFarvelum3::OnStart() { upLetra(); }
 
 void LetrasFarvelum3::setFeita(int letra) {
-    if (letra < 0 || letra >= kLetters) return;
+    if (!rect5x5::IsLetter(letra)) return;
     StartRoutine(setLetra(letra));
 }
 

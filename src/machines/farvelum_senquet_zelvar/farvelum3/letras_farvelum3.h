@@ -8,6 +8,7 @@
 
 #include "engine/draw/sprite.h"
 #include "engine/scene/component.h"
+#include "foundation/cards/patterns.h"
 
 namespace vorandel {
 
@@ -15,7 +16,7 @@ class Image;
 
 class LetrasFarvelum3 final : public Component {
 public:
-    static constexpr int kLetters = 8;
+    static constexpr int kLetters = rect5x5::kLetterCount;
 
     std::array<Image*, kLetters> render{};    // the slots, by letter
     std::vector<Sprite> selecionadas;         // a slot as the current letter

@@ -25,8 +25,6 @@ constexpr float kGone = 0.005f;
 constexpr float kFlightStep = 0.01f * kUnit;  // toward the letter, each time the copy shrinks by kShrink
 constexpr float kShrink = 0.001f;
 
-bool IsLetter(int l) { return l >= 0 && l < Letras::kLetters; }
-
 void SetScale(Node& node, float scale) { node.scale = Uniform(scale); }
 
 }  // namespace
@@ -57,7 +55,7 @@ void Letras::Marcadas() {
 }
 
 void Letras::preparaLetra(int l) {
-    if (!IsLetter(l)) return;
+    if (!rect5x5::IsLetter(l)) return;
     Colour(l, kAtual);
     if (!efeito) return;
     SetScale(*efeito, kHidden);
@@ -65,7 +63,7 @@ void Letras::preparaLetra(int l) {
 }
 
 void Letras::setFeito(int l) {
-    if (!IsLetter(l)) return;
+    if (!rect5x5::IsLetter(l)) return;
     animando = true;
     if (efeito) {
         Node& copy = *efeito;

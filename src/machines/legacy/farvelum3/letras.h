@@ -8,6 +8,7 @@
 
 #include "engine/core/color.h"
 #include "engine/scene/component.h"
+#include "foundation/cards/patterns.h"
 
 namespace vorandel {
 
@@ -16,7 +17,7 @@ class Text;
 
 class Letras final : public Component {
 public:
-    static constexpr int kLetters = 8;
+    static constexpr int kLetters = rect5x5::kLetterCount;
     static constexpr Color kAtual = {1, 0, 0, 1};   // red: the current letter
     static constexpr Color kFeita = Rgb(0xfef001);  // yellow: a letter done
 
