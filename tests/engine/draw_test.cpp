@@ -1,3 +1,5 @@
+#include <sched.h>
+
 #include <string>
 #include <thread>
 #include <utility>
@@ -5,6 +7,7 @@
 #include "engine/display/offscreen.h"
 #include "engine/draw/canvas.h"
 #include "engine/draw/line.h"
+#include "engine/draw/loader.h"
 #include "engine/draw/renderer.h"
 #include "engine/draw/texture_cache.h"
 #include "engine/engine_test.h"
@@ -205,6 +208,13 @@ constexpr std::chrono::seconds kPlentyOfTime{1};
 void WaitForLoading(TextureCache& cache) {
     for (int i = 0; i < 5000 && cache.Loading(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_FALSE(cache.Loading());
+}
+
+// A frame waits for the slowest of the threads that fill it, so loading runs only on the cores that they leave idle.
+TEST(Loading, GivesWayToEveryOtherThread) {
+    Loader loader(1);
+    EXPECT_EQ(loader.Run([] { return sched_getscheduler(0); }).get(), SCHED_IDLE);
+    EXPECT_NE(sched_getscheduler(0), SCHED_IDLE) << "the thread that asks keeps its own";
 }
 
 // With a loading limit, nothing is decoded on the game's thread, however small, and whatever is asked for is decoded

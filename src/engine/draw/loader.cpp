@@ -1,5 +1,7 @@
 #include "engine/draw/loader.h"
 
+#include <sched.h>
+
 namespace vorandel {
 
 Loader::~Loader() {
@@ -35,6 +37,13 @@ bool Loader::Busy() {
 }
 
 void Loader::Work() {
+    // The picture is filled by the renderer's own threads, one for each core, and a frame waits for the slowest. A
+    // loading thread that holds a core while one of them waits makes that frame late: as a pop-up opened, its frames
+    // took twice the usual while two loading threads held two of four cores. An idle thread gives way to any other
+    // at once (a lower priority doesn't, for threads that wake and sleep within a frame); it has the time that the
+    // picture leaves, which is most of a frame once the picture waits for the display.
+    const sched_param none{};
+    sched_setscheduler(0, SCHED_IDLE, &none);
     std::unique_lock lock(mutex_);
     while (true) {
         wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
