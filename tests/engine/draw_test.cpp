@@ -1,10 +1,14 @@
 #include <sched.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <utility>
 
+#include "engine/core/assets.h"
 #include "engine/display/offscreen.h"
+#include "engine/draw/bitmap.h"
 #include "engine/draw/canvas.h"
 #include "engine/draw/line.h"
 #include "engine/draw/loader.h"
@@ -208,6 +212,36 @@ constexpr std::chrono::seconds kPlentyOfTime{1};
 void WaitForLoading(TextureCache& cache) {
     for (int i = 0; i < 5000 && cache.Loading(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_FALSE(cache.Loading());
+}
+
+// Each channel in its place, the clear and the half-clear among them, and no picture from a broken or an endless file.
+TEST(PictureFiles, GiveBackTheirPixels) {
+    Bitmap bitmap(3, 2);
+    bitmap.pixels = {0xff102030, 0x80ff0000, 0x00000000, 0x7f00ff00, 0xff0000ff, 0x01abcdef};
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("vorandel-picture-" + std::to_string(getpid()) + ".png")).string();
+    bitmap.SavePng(path);
+    const std::string bytes = ReadFile(path).value();
+    std::filesystem::remove(path);
+
+    const std::optional<Bitmap> decoded = Bitmap::Decode(bytes);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->width, 3);
+    EXPECT_EQ(decoded->height, 2);
+    EXPECT_EQ(decoded->pixels, bitmap.pixels);
+
+    // The header's width and height, with its checksum made good.
+    std::string endless = bytes;
+    endless.replace(16, 8, std::string("\x00\x01\x00\x00\x00\x01\x00\x00", 8));
+    std::uint32_t crc = 0xffffffffu;
+    for (const char byte : endless.substr(12, 17)) {
+        crc ^= static_cast<unsigned char>(byte);
+        for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (crc & 1 ? 0xedb88320u : 0);
+    }
+    crc = ~crc;
+    for (int i = 0; i < 4; ++i) endless[29 + i] = static_cast<char>(crc >> (24 - 8 * i));
+    EXPECT_FALSE(Bitmap::Decode(endless)) << "65536 by 65536";
+    EXPECT_FALSE(Bitmap::Decode(bytes.substr(0, bytes.size() / 2)));
 }
 
 // A frame waits for the slowest of the threads that fill it, so loading runs only on the cores that they leave idle.

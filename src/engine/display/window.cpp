@@ -171,6 +171,9 @@ Window::Window(const std::string& title, bool fullscreen, bool waitForRefresh) :
     SDL_Rect desktop{0, 0, kWidth * 2, kHeight * 2};
     SDL_GetDisplayUsableBounds(0, &desktop);
     const Vec2 size = OpeningSize({static_cast<float>(desktop.w), static_cast<float>(desktop.h)});
+    // Everything is drawn in order, so the picture needs no depth: on a renderer without a graphics card, a depth
+    // buffer would be another picture's worth of memory.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     parts_->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           static_cast<int>(size.x), static_cast<int>(size.y), flags));
     if (!parts_->window) Fail("can't open a window");

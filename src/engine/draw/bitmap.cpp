@@ -1,7 +1,9 @@
 #include "engine/draw/bitmap.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
+#include <bit>
 #include <cstring>
 #include <stdexcept>
 
@@ -11,8 +13,31 @@ namespace vorandel {
 namespace {
 
 constexpr int kJpegQuality = 75;
+// A picture file claiming more is broken: the largest of the game's is a few million.
+constexpr std::uint64_t kMostPixels = std::uint64_t{1} << 26;
 
 using StreamPtr = std::unique_ptr<SDL_RWops, FreeWith<SDL_RWclose>>;
+
+// Straight into the bitmap's own pixels. Through a surface, each of the two loading threads would hold two or three
+// copies of a large picture at once, as it is decoded, converted and copied, and those copies were the most memory of
+// a scene that opens many.
+std::optional<Bitmap> DecodePng(std::string_view bytes) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
+    // 0xAARRGGBB in a word of this machine's order.
+    image.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    if (image.width == 0 || image.height == 0 || std::uint64_t{image.width} * image.height > kMostPixels) {
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+    if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    return bitmap;
+}
 
 }  // namespace
 
@@ -40,7 +65,7 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     [[maybe_unused]] static const int kDecoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     const StreamPtr stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
     if (!stream) return std::nullopt;
-    if (IMG_isPNG(stream.get())) return ToBitmap(SurfacePtr(IMG_LoadPNG_RW(stream.get())));
+    if (IMG_isPNG(stream.get())) return DecodePng(bytes);
     if (IMG_isJPG(stream.get())) return ToBitmap(SurfacePtr(IMG_LoadJPG_RW(stream.get())));
     return std::nullopt;
 }
