@@ -186,7 +186,9 @@ private:
         const int bonus = machine_.GetRound().Bonus();
         Require(bonus >= 0, "a bonus game won {} coins", bonus);
         if (bonus < bonusSeen_) bonusSeen_ = 0;  // the next game
-        const int reported = bonusGames_.ReportedSinceLastStep();
+        // Only Ondessa's bonus games are watched, and only there: looking for them through the whole tree at every
+        // step of every machine was most of a soak's time.
+        const int reported = ondessa_ ? bonusGames_.ReportedSinceLastStep() : 0;
         Require(bonus - bonusSeen_ == reported, "a bonus game showed {} coins at its end and the machine booked {}",
                 reported, bonus - bonusSeen_);
         if (bonus > bonusSeen_) {
@@ -195,8 +197,7 @@ private:
         }
         bonusSeen_ = bonus;
         // Which of them the soak reached.
-        const auto* ondessa = dynamic_cast<const Ondessa*>(&machine_);
-        const std::optional<int> shown = ondessa ? ondessa->BonusOnShow() : std::nullopt;
+        const std::optional<int> shown = ondessa_ ? ondessa_->BonusOnShow() : std::nullopt;
         if (shown && shown != bonusShown_) {
             constexpr const char* kNames[] = {"perimeter", "wheel", "oysters"};
             ++tally_[fmt::format("Ondessa bonus games: {}", kNames[std::clamp(*shown, 0, 2)])];
@@ -247,6 +248,7 @@ private:
     }
 
     DrawMachine& machine_ = dynamic_cast<DrawMachine&>(Bingo::instance());
+    const Ondessa* const ondessa_ = dynamic_cast<const Ondessa*>(&machine_);
     const MachineRow& row_;
     Tally& tally_;
     const int jackpot_ = Prefs::GetJackpot();  // a visit plays for it as it stood on entering
