@@ -18,9 +18,8 @@ constexpr std::uint64_t kMostPixels = std::uint64_t{1} << 26;
 
 using StreamPtr = std::unique_ptr<SDL_RWops, FreeWith<SDL_RWclose>>;
 
-// Straight into the bitmap's own pixels. Through a surface, each of the two loading threads would hold two or three
-// copies of a large picture at once, as it is decoded, converted and copied, and those copies were the most memory of
-// a scene that opens many.
+// Straight into the bitmap's own pixels. Through a surface, a loading thread held two copies of each picture at once,
+// as it was decoded and then converted or copied, and the two threads four.
 std::optional<Bitmap> DecodePng(std::string_view bytes) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
