@@ -31,10 +31,8 @@ std::optional<Bitmap> DecodePng(std::string_view bytes) {
         return std::nullopt;
     }
     Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
-    if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) {
-        png_image_free(&image);
-        return std::nullopt;
-    }
+    // It frees the image whether it succeeds or not.
+    if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) return std::nullopt;
     return bitmap;
 }
 
