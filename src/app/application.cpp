@@ -30,9 +30,13 @@ Application::Application(const Settings& settings, const Host& host) {
 
     World& world = World::Current();
     services_.Emplace<Input>();
+    // The last step's commit is settled first, so that what waited for it is sent in this step.
+    world.onStepBegin.Connect([&store] { store.Settle(); });
     world.onStepBegin.Connect([&downloads = host.downloads] { downloads.Poll(); });
     world.onStepBegin.Connect([] { Service<BackendClient>().Poll(); });
-    world.onStepEnd.Connect([&store] { store.Commit(); });
+    world.onStepEnd.Connect([&store] { store.BeginCommit(); });
+    // Nothing is shown that a crash could still take back.
+    world.onPicture.Connect([&store] { store.AwaitDisk(); });
 
     TimeManager::Init();
     FillCatalog(AppState<Catalog>());
@@ -46,5 +50,7 @@ void Application::Step() {
 }
 
 bool Application::Flush() { return services_.Find<PreferenceStore>()->Flush(); }
+
+void Application::AwaitDisk() { services_.Find<PreferenceStore>()->AwaitDisk(); }
 
 }  // namespace vorandel

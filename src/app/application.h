@@ -27,8 +27,11 @@ public:
     // Throws, with words for the player, when it can't start.
     Application(const Settings& settings, const Host& host);
 
-    // One fixed step of logic; what it changed in the preferences is one transaction.
+    // One fixed step of logic; what it changed in the preferences is one transaction, which reaches the disk while
+    // the step's picture is painted.
     void Step();
+    // Until the last step's changes are on the disk, or have failed to get there.
+    void AwaitDisk();
 
     // For an orderly end: false when some changes still couldn't be written.
     bool Flush();

@@ -18,7 +18,8 @@ bool HoldsData(const std::string& path) {
 }  // namespace
 
 PreferenceStore::PreferenceStore() = default;
-PreferenceStore::~PreferenceStore() = default;
+
+PreferenceStore::~PreferenceStore() { AwaitDisk(); }
 
 PreferenceStore::PreferenceStore(std::string path) : path_(std::move(path)) {
     const bool existed = HoldsData(path_);
@@ -103,53 +104,123 @@ void PreferenceStore::DeleteKey(std::string_view key) {
 }
 
 bool PreferenceStore::Commit() {
+    Settle();
     if (failing_ && ++commitsSinceAttempt_ < kCommitsPerRetry) return false;
     return Flush();
 }
 
 bool PreferenceStore::Flush() {
+    Settle();
     commitsSinceAttempt_ = 0;
-    try {
-        if (!unsaved_.empty() && !path_.empty()) Write();
-    } catch (const sql::Error& error) {
-        if (!std::exchange(failing_, true)) onWriteFailed.Emit(error.what());
-        return false;
+    Launch(false);
+    return Settle();
+}
+
+void PreferenceStore::BeginCommit() {
+    Settle();
+    if (failing_ && ++commitsSinceAttempt_ < kCommitsPerRetry) return;
+    commitsSinceAttempt_ = 0;
+    Launch(true);
+}
+
+void PreferenceStore::AwaitDisk() {
+    std::unique_lock lock(mutex_);
+    wake_.wait(lock, [this] { return !flight_ || flight_->outcome; });
+}
+
+bool PreferenceStore::Settle() {
+    std::optional<Flight> landed;
+    {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [this] { return !flight_ || flight_->outcome; });
+        landed = std::exchange(flight_, std::nullopt);
     }
-    unsaved_.clear();
-    failing_ = false;
-    for (const std::function<void()>& action : std::exchange(whenSaved_, {})) action();
-    return true;
+    if (!landed) return true;
+    const Outcome& outcome = *landed->outcome;
+    if (!outcome.error) {
+        failing_ = false;
+        for (const std::function<void()>& action : landed->whenSaved) action();
+        return true;
+    }
+    for (const auto& [key, value] : landed->changes) unsaved_.insert(key);
+    // Memory still holds everything, so the next attempt fills a new file.
+    if (outcome.damaged) {
+        for (const auto& [key, value] : values_) unsaved_.insert(key);
+    }
+    whenSaved_.insert(whenSaved_.begin(), std::make_move_iterator(landed->whenSaved.begin()),
+                      std::make_move_iterator(landed->whenSaved.end()));
+    if (!std::exchange(failing_, true)) onWriteFailed.Emit(*outcome.error);
+    return false;
 }
 
 void PreferenceStore::WhenSaved(std::function<void()> action) {
-    if (unsaved_.empty()) return action();
-    whenSaved_.push_back(std::move(action));
+    if (!unsaved_.empty()) return whenSaved_.push_back(std::move(action));
+    // Only this thread begins and settles commits, so it may look at whether one is on its way without the lock.
+    if (flight_) return flight_->whenSaved.push_back(std::move(action));
+    action();
 }
 
-void PreferenceStore::Write() {
+void PreferenceStore::Launch(bool onOwnThread) {
+    Flight flight;
+    flight.whenSaved = std::exchange(whenSaved_, {});
+    if (!path_.empty()) {
+        for (const std::string& key : unsaved_) {
+            const Value* value = Find(key);
+            flight.changes.emplace_back(key, value ? std::optional(*value) : std::nullopt);
+        }
+    }
+    unsaved_.clear();
+    if (flight.changes.empty()) {
+        flight.outcome.emplace();
+    } else if (!onOwnThread) {
+        flight.outcome = Write(flight.changes);
+    }
+    std::scoped_lock lock(mutex_);
+    flight_ = std::move(flight);
+    if (flight_->outcome) return;
+    if (!writer_.joinable()) writer_ = std::jthread([this](std::stop_token stop) { RunWriter(std::move(stop)); });
+    wake_.notify_all();
+}
+
+void PreferenceStore::RunWriter(std::stop_token stop) {
+    std::unique_lock lock(mutex_);
+    while (wake_.wait(lock, stop, [this] { return flight_ && !flight_->outcome; })) {
+        // Nothing else touches the changes of a flight, nor the database, until its outcome is in.
+        const Changes& changes = flight_->changes;
+        lock.unlock();
+        Outcome outcome = Write(changes);
+        lock.lock();
+        flight_->outcome = std::move(outcome);
+        wake_.notify_all();
+    }
+}
+
+PreferenceStore::Outcome PreferenceStore::Write(const Changes& changes) {
     try {
         if (!database_) Open();
         sql::Transaction transaction(*database_);
-        for (const std::string& key : unsaved_) {
-            const auto store = [&](const auto& value) {
-                database_->Run("INSERT OR REPLACE INTO preferences VALUES (?, ?)", key, value);
+        for (const auto& [key, value] : changes) {
+            const auto store = [&](const auto& held) {
+                database_->Run("INSERT OR REPLACE INTO preferences VALUES (?, ?)", key, held);
             };
-            if (const Value* value = Find(key)) {
+            if (value) {
                 std::visit(store, *value);
             } else {
                 database_->Run("DELETE FROM preferences WHERE key = ?", key);
             }
         }
         transaction.Commit();
+        return {};
     } catch (const sql::Error& error) {
         // A connection that was opened while the file was read-only stays so; the next attempt starts afresh.
         database_.reset();
-        if (error.IsDamage()) {
-            // Memory still holds everything, so the next attempt fills a new file.
+        if (!error.IsDamage()) return {.error = error.what()};
+        try {
             sql::SetAside(path_);
-            for (const auto& [key, value] : values_) unsaved_.insert(key);
+        } catch (const sql::Error& aside) {
+            return {.error = aside.what()};
         }
-        throw;
+        return {.error = error.what(), .damaged = true};
     }
 }
 

@@ -1,16 +1,21 @@
 // The device's key-value store of whole numbers, decimals and texts. Reached with `Service<PreferenceStore>()`.
 //
-// Reads and writes touch memory only. The application calls `Commit` at the end of each step, so what one step changed
-// reaches the disk together or not at all: crediting a win and clearing its source can't be torn apart by a crash.
+// Reads and writes touch memory only. What one step changed is committed together at its end, so it reaches the disk
+// together or not at all: crediting a win and clearing its source can't be torn apart by a crash. The game begins that
+// commit on a thread of the store's own and goes on drawing while the disk syncs; the picture and the next step wait
+// for it.
 #pragma once
 
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -35,7 +40,7 @@ public:
     // Loads the file, or starts empty when there is none or it is damaged. Throws std::runtime_error when a file exists
     // and can be neither read nor set aside, because playing on would overwrite what it holds.
     explicit PreferenceStore(std::string path);
-    // Doesn't commit: an unfinished step is dropped, as in a crash.
+    // Doesn't commit: an unfinished step is dropped, as in a crash. A commit already begun is finished.
     ~PreferenceStore();
 
     // An absent key, or one of another type, gives the fallback. A whole number also reads as a decimal.
@@ -57,6 +62,15 @@ public:
     // The same, but tries at once however recently a write failed. For the last moment before quitting.
     bool Flush();
 
+    // `Commit` in two halves. The first hands the changes to the store's thread and returns; the disk's trouble and the
+    // actions that waited for it are dealt with by `Settle`, on the caller's thread. Each call settles the one before.
+    void BeginCommit();
+    // Waits until the commit begun last is on the disk or has failed. It runs nothing: for what mustn't be shown before
+    // it is kept, such as a picture.
+    void AwaitDisk();
+    // Waits as `AwaitDisk` does, then acts on the outcome as `Commit` would: false when its changes remain unsaved.
+    bool Settle();
+
     // Runs the action once everything set so far is on the disk: at once when it is, else after the commit that puts it
     // there. A request that must not be sent before its record is kept waits so. Dropped with the store, as in a crash.
     void WhenSaved(std::function<void()> action);
@@ -68,9 +82,23 @@ public:
     Signal<const std::string&> onWriteFailed;
 
 private:
+    using Changes = std::vector<std::pair<std::string, std::optional<Value>>>;
+    struct Outcome {
+        std::optional<std::string> error;
+        bool damaged = false;
+    };
+    // A commit on its way: the changes and its outcome are shared with the store's thread, under `mutex_`.
+    struct Flight {
+        Changes changes;
+        std::optional<Outcome> outcome;
+        std::vector<std::function<void()>> whenSaved;
+    };
+
     void Open();
     void Load(sql::Database& database);
-    void Write();
+    void Launch(bool onOwnThread);
+    Outcome Write(const Changes& changes);
+    void RunWriter(std::stop_token stop);
 
     std::string path_;
     std::unique_ptr<sql::Database> database_;
@@ -80,6 +108,12 @@ private:
     std::vector<std::function<void()>> whenSaved_;
     bool failing_ = false;
     int commitsSinceAttempt_ = 0;
+
+    std::optional<Flight> flight_;
+    std::mutex mutex_;
+    std::condition_variable_any wake_;
+    // Started with the first commit that it takes. Last, so that it stops before the rest is gone.
+    std::jthread writer_;
 };
 
 }  // namespace vorandel

@@ -124,11 +124,76 @@ TEST_F(PreferenceStoreTest, WaitsForAFolderThatCannotBeWrittenYet) {
     EXPECT_EQ(PreferenceStore(later).GetInt("coins"), 7);
 }
 
+// The game's way: the commit goes to the disk while the step's picture is painted.
+TEST_F(PreferenceStoreTest, ACommitBegunLandsBeforeThePictureAndWhatWaitedRunsWhenItIsSettled) {
+    PreferenceStore store(path);
+    std::vector<std::string> sent;
+    store.SetInt("coins", 7);
+    store.WhenSaved([&] { sent.push_back("win"); });
+    store.BeginCommit();
+    store.WhenSaved([&] { sent.push_back("while on its way"); });
+    store.SetInt("coins", 8);
+    store.AwaitDisk();
+    EXPECT_EQ(PreferenceStore(path).GetInt("coins"), 7);
+    EXPECT_TRUE(sent.empty());
+
+    EXPECT_TRUE(store.Settle());
+    EXPECT_THAT(sent, ElementsAre("win", "while on its way"));
+    store.WhenSaved([&] { sent.push_back("after the change"); });
+    store.BeginCommit();
+    EXPECT_EQ(sent.size(), 2u);
+    store.BeginCommit();
+    EXPECT_EQ(sent.size(), 3u);
+    EXPECT_EQ(PreferenceStore(path).GetInt("coins"), 8);
+}
+
+TEST_F(PreferenceStoreTest, ACommitBegunOnAFullDiskKeepsItsChangesAndWhatWaitedForThem) {
+    SaveCoins(7);
+    PreferenceStore store(path);
+    std::vector<std::string> reports;
+    store.onWriteFailed.Connect([&](const std::string& reason) { reports.push_back(reason); });
+    bool sent = false;
+    {
+        const FullDisk full;
+        store.SetInt("coins", 9);
+        store.SetInt("new", 1);
+        store.WhenSaved([&] { sent = true; });
+        store.BeginCommit();
+        EXPECT_FALSE(store.Settle());
+        store.SetInt("step", 1);
+        store.BeginCommit();
+        store.Settle();
+    }
+    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_FALSE(sent);
+    EXPECT_EQ(PreferenceStore(path).GetInt("coins"), 7);
+
+    for (int step = 0; step < PreferenceStore::kCommitsPerRetry && !sent; ++step) {
+        store.BeginCommit();
+        store.Settle();
+    }
+    EXPECT_TRUE(sent);
+    const PreferenceStore reopened(path);
+    EXPECT_EQ(reopened.GetInt("coins"), 9);
+    EXPECT_EQ(reopened.GetInt("new"), 1);
+    EXPECT_EQ(reopened.GetInt("step"), 1);
+}
+
+TEST_F(PreferenceStoreTest, ACommitOnItsWayIsFinishedWhenTheStoreCloses) {
+    {
+        PreferenceStore store(path);
+        store.SetInt("coins", 7);
+        store.BeginCommit();
+        store.SetInt("coins", 8);
+    }
+    EXPECT_EQ(PreferenceStore(path).GetInt("coins"), 7);
+}
+
 // Several pages for each step, so that a kill can fall in the middle of one.
 constexpr int kKeysPerStep = 8;
 std::string StepText(int step) { return std::string(3000, static_cast<char>('a' + step % 26)) + std::to_string(step); }
 
-// Tells `progress` each step once it is committed.
+// Tells `progress` each step once it is committed, committing as the game does.
 [[noreturn]] void WriteUntilKilled(const std::string& path, int progress) {
     PreferenceStore store(path);
     for (int step = store.GetInt("step") + 1;; ++step) {
@@ -136,7 +201,8 @@ std::string StepText(int step) { return std::string(3000, static_cast<char>('a' 
         for (int key = 0; key < kKeysPerStep; ++key) store.SetString("text" + std::to_string(key), StepText(step));
         store.SetInt(step % 2 ? "odd" : "even", step);
         store.DeleteKey(step % 2 ? "even" : "odd");
-        if (!store.Commit() || write(progress, &step, sizeof step) != sizeof step) _exit(1);
+        store.BeginCommit();
+        if (!store.Settle() || write(progress, &step, sizeof step) != sizeof step) _exit(1);
     }
 }
 

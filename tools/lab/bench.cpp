@@ -439,7 +439,8 @@ nlohmann::ordered_json Measure(const Scenario& scenario, Window* window) {
     std::size_t textureBytes = 0;
     Clock::time_point start;
     driver.onBeforeStep.Connect(renderer, [&] { start = Clock::now(); });
-    driver.onStep.Connect(renderer, [&] {
+    // Drawn as the game draws, while the step's commit goes to the disk.
+    driver.onStepped.Connect(renderer, [&] {
         const std::size_t step = logic.size();
         logic.push_back(Milliseconds(Clock::now() - start));
         double frame = 0;

@@ -107,6 +107,8 @@ void Driver::Step() {
     onBeforeStep.Emit();
     parts_->application->Step();
     parts_->identifier->Save();
+    onStepped.Emit();
+    parts_->application->AwaitDisk();
     onStep.Emit();
 }
 

@@ -75,8 +75,10 @@ public:
     SimulatedDownloads& downloads();
     const std::vector<std::string>& log() const { return log_; }
 
-    // Around every step, whoever asked for it.
+    // Around every step, whoever asked for it. `onStepped` comes while the step's commit may still be on its way to the
+    // disk, as when the game paints; `onStep` once it has landed or failed.
     Signal<> onBeforeStep;
+    Signal<> onStepped;
     Signal<> onStep;
     // Before the step in which a tap comes down on this point.
     Signal<Vec2> onTouch;

@@ -48,6 +48,7 @@ void Renderer::DrawFrame() {
     }
     painter_.EndFrame(list_);
     paintTime_ = std::chrono::steady_clock::now() - start;
+    world_.onPicture.Emit();
     target_.Draw(list_);
 }
 

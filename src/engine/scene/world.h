@@ -81,6 +81,8 @@ public:
 
     Signal<> onStepBegin;
     Signal<> onStepEnd;
+    // Once a picture of the world is painted, before it is shown: what it shows must be kept by then.
+    Signal<> onPicture;
     // After the scene's objects were created, before their first frame.
     Signal<const std::string&, LoadMode> onSceneLoaded;
     Signal<const std::string&> onSceneUnloaded;
