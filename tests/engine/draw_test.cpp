@@ -251,6 +251,30 @@ TEST(Loading, GivesWayToEveryOtherThread) {
     EXPECT_NE(sched_getscheduler(0), SCHED_IDLE) << "the thread that asks keeps its own";
 }
 
+// On a machine that other work keeps busy the loading threads may get no time at all; then the one who asks takes their
+// jobs in turn, oldest first, but only once they have stalled.
+TEST(Loading, TakesOverWhatItsThreadsCannotGetTo) {
+    const auto done = [](const std::future<int>& result) {
+        return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
+    Loader starved(0, std::chrono::milliseconds(0));
+    std::vector<int> order;
+    auto first = starved.Run([&] { return order.emplace_back(1); });
+    auto second = starved.Run([&] { return order.emplace_back(2); });
+    ASSERT_TRUE(starved.RunOneIfStalled());
+    EXPECT_TRUE(done(first));
+    EXPECT_FALSE(done(second));
+    EXPECT_TRUE(starved.RunOneIfStalled());
+    EXPECT_FALSE(starved.RunOneIfStalled());
+    EXPECT_EQ(second.get(), 2);
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+
+    Loader patient(0, std::chrono::hours(1));
+    auto waiting = patient.Run([] { return 0; });
+    EXPECT_FALSE(patient.RunOneIfStalled());
+    EXPECT_FALSE(done(waiting));
+}
+
 // With a loading limit, nothing is decoded on the game's thread, however small, and whatever is asked for is decoded
 // together; a frame without a limit, such as a new scene's first, still shows everything at once.
 TEST_F(Drawing, WithALimitPicturesAreDecodedElsewhereAndArriveTogether) {

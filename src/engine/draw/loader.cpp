@@ -17,7 +17,7 @@ Loader::~Loader() {
 void Loader::Add(std::function<void()> job) {
     {
         const std::lock_guard lock(mutex_);
-        waiting_.push_back(std::move(job));
+        waiting_.push_back({std::move(job), Clock::now()});
         if (threads_.empty()) {
             for (int i = 0; i < threadCount_; ++i) threads_.emplace_back([this] { Work(); });
         }
@@ -25,8 +25,27 @@ void Loader::Add(std::function<void()> job) {
     wake_.notify_one();
 }
 
+bool Loader::RunOneIfStalled() {
+    std::unique_lock lock(mutex_);
+    if (waiting_.empty() || Clock::now() - std::max(lastTaken_, waiting_.front().since) < stall_) return false;
+    std::function<void()> job = std::move(waiting_.front().job);
+    waiting_.pop_front();
+    Finish(lock, std::move(job));
+    return true;
+}
+
+// Runs the job without the lock, and counts it while it runs.
+void Loader::Finish(std::unique_lock<std::mutex>& lock, std::function<void()> job) {
+    ++running_;
+    lock.unlock();
+    job();
+    job = nullptr;
+    lock.lock();
+    --running_;
+}
+
 void Loader::DropWaiting() {
-    std::deque<std::function<void()>> dropped;
+    std::deque<Waiting> dropped;
     const std::lock_guard lock(mutex_);
     dropped.swap(waiting_);
 }
@@ -48,14 +67,10 @@ void Loader::Work() {
     while (true) {
         wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
         if (stopping_) return;
-        std::function<void()> job = std::move(waiting_.front());
+        std::function<void()> job = std::move(waiting_.front().job);
         waiting_.pop_front();
-        ++running_;
-        lock.unlock();
-        job();
-        job = nullptr;
-        lock.lock();
-        --running_;
+        lastTaken_ = Clock::now();
+        Finish(lock, std::move(job));
     }
 }
 

@@ -165,6 +165,12 @@ void TextureCache::BeginFrame(std::optional<std::chrono::microseconds> loadingLi
     ++frame_;
     timeLeft_ = loadingLimit;
     loadedThisFrame_ = busyThisFrame_ = false;
+    // What the loading threads can't get to, this one does, in the frame's time for loading.
+    while (timeLeft_ && HasTime()) {
+        const auto start = std::chrono::steady_clock::now();
+        if (!loader_.RunOneIfStalled()) break;
+        *timeLeft_ -= std::chrono::ceil<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    }
     if (bytes_ > budget) LetGoOfIdle(budget);
     if (frame_ - quietSince_ >= kQuietFramesBeforeSparePage) MakeSparePage(budget);
 }
