@@ -4,12 +4,14 @@
 
 #include "bingo/pedra_color.h"
 #include "engine/audio/audio_source.h"
+#include "engine/draw/bitmap.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
 #include "engine/scene/world.h"
 #include "foundation/bingo_config.h"
 #include "foundation/cards/patterns.h"
 #include "foundation/prefs.h"
+#include "machines/common/abre_fecha.h"
 #include "machines/common/flying_caption.h"
 #include "machines/common/path_ball.h"
 #include "machines/common/placa_acumulado.h"
@@ -332,6 +334,32 @@ TEST_F(SenquetTest, TheGlassCoversThePlateWhileTheJackpotIsOff) {
     EXPECT_EQ(Coins(*plate.txtAcumulado), Prefs::GetJackpot());
     driver.Press("cartela1");
     EXPECT_TRUE(plate.Vidro->activeSelf());
+}
+
+// The cover seals the plaques beside the apex too: what a closed card shows doesn't follow the bet, which it isn't
+// charged.
+TEST_F(SenquetTest, AClosedCardShowsNeitherItsBetNorItsPrize) {
+    driver.Press("cartela1");
+    driver.WaitFor([] { return !Machine().covers[0]->Alterando(); }, "the cover");
+    // The first card's plaques, in the picture's pixels.
+    const auto plaques = [this] {
+        const Bitmap picture = driver.Picture();
+        std::vector<std::uint32_t> seen;
+        for (const int centre : {75, 333}) {
+            for (int y = 84; y < 138; ++y) {
+                for (int x = centre - 56; x < centre + 56; ++x) seen.push_back(picture.At(x, y));
+            }
+        }
+        return seen;
+    };
+    SetBet(1);
+    const auto atOne = plaques();
+    SetBet(25);
+    EXPECT_EQ(FirstCard().capcn->text, "25");
+    EXPECT_TRUE(atOne == plaques());
+    const int coins = Prefs::GetCreditos();
+    driver.Press("btJoga");
+    EXPECT_EQ(Prefs::GetCreditos(), coins - 3 * 25);
 }
 
 TEST(SorteadorSenquet, AMoveAskedForDuringTheOtherWaitsForItToEnd) {

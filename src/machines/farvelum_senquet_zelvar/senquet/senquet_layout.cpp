@@ -41,6 +41,11 @@ constexpr Vec2 kDoorDown{40, -152};
 constexpr Vec2 kSettingsPlace{-186, 262};
 constexpr Vec2 kBetPlace{-129, 97};
 constexpr Vec2 kPrizePlace{129, 97};
+// Within a plaque's well of 102x44.
+constexpr Vec2 kPlaqueWord{0, 11};
+constexpr Vec2 kPlaqueWordSize{94, 16};
+constexpr Vec2 kPlaqueFigure{0, -9};
+constexpr Vec2 kPlaqueFigureSize{96, 30};
 constexpr Vec2 kMiniPitch{11, 9};
 constexpr float kPlateGlowSeconds = 2.4f;
 constexpr Vec2 kBannerLift{0, 10};
@@ -258,10 +263,12 @@ CartelaSenquet& AddCardFace(Node& parent, Vec2 position) {
     auto& card = AddImage(parent, "senquet/card", position).node().Add<CartelaSenquet>();
     Node& node = card.node();
     // The corners beside the apex hold the bet and the prize.
-    kit::Label(node, "APOSTA", Plain(Font::Heavy, 13, kSand), kBetPlace + Vec2{0, 14}, {90, 16});
-    card.capcn = &AddText(node, "", Plain(Font::Counter, 28, kGoldLeaf), kBetPlace + Vec2{0, -8}, {100, 30});
-    kit::Label(node, "PRÊMIO", Plain(Font::Heavy, 13, kSand), kPrizePlace + Vec2{0, 14}, {110, 16});
-    card.txtPremio = &AddText(node, "0", Plain(Font::Counter, 28, kit::kCream), kPrizePlace + Vec2{0, -8}, {102, 30});
+    // The word sits low enough in its plaque that an accent clears the rim.
+    kit::Label(node, "APOSTA", Plain(Font::Heavy, 13, kSand), kBetPlace + kPlaqueWord, kPlaqueWordSize);
+    card.capcn = &AddText(node, "", Plain(Font::Counter, 28, kGoldLeaf), kBetPlace + kPlaqueFigure, kPlaqueFigureSize);
+    kit::Label(node, "PRÊMIO", Plain(Font::Heavy, 13, kSand), kPrizePlace + kPlaqueWord, kPlaqueWordSize);
+    card.txtPremio =
+        &AddText(node, "0", Plain(Font::Counter, 28, kit::kCream), kPrizePlace + kPlaqueFigure, kPlaqueFigureSize);
 
     const CellLook look{"senquet/cell", "senquet/cell_halo", 30, Plain(Font::Heavy, 13, Rgb(0x5a1d00)), -13, {0, 5}};
     for (int index = 0; index < kCardGrid.Count(); ++index) {
