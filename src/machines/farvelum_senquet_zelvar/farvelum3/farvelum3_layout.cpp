@@ -378,10 +378,11 @@ CartelaFvo3& AddCardFace(Node& parent, Vec2 position, VarColorFarvelum3* colours
     card.cores = colours;
     for (int look = 0; look < 5; ++look) card.fundos.emplace_back(fmt::format("farvelum3/card_{}", look));
     const TextStyle caption = kit::Left(Plain(Font::Heavy, 12, kGold));
-    kit::Label(node, "APOSTA", caption, {-124, kHeaderY}, {46, 18});
-    card.txtAposta = &AddText(node, "1", kit::Right(Plain(Font::Counter, 22, kCream)), {-70, kHeaderY}, {52, 24});
-    kit::Label(node, "PRÊMIO", caption, {24, kHeaderY}, {52, 18});
-    card.txtGanho = &AddText(node, "0", kit::Right(Plain(Font::Counter, 22, kCream)), {98, kHeaderY}, {72, 24});
+    // Inside the bet well (-134 to -38) and the prize well (-6 to 134), clear of their round ends.
+    kit::Label(node, "APOSTA", caption, {-108, kHeaderY}, {38, 18});
+    card.txtAposta = &AddText(node, "1", kit::Right(Plain(Font::Counter, 22, kCream)), {-66, kHeaderY}, {42, 24});
+    kit::Label(node, "PRÊMIO", caption, {25, kHeaderY}, {48, 18});
+    card.txtGanho = &AddText(node, "0", kit::Right(Plain(Font::Counter, 22, kCream)), {89, kHeaderY}, {76, 24});
     for (int cell = 0; cell < CartelaFvo3::kCells; ++cell) card.pedras.push_back(&AddCell(node, cell));
     for (int line = 0; line < std::ssize(rect5x5::kLinhas); ++line) {
         Node& ribbon = AddGlow(node, "farvelum3/overlay_row", {0, CellPlace(line).y}).node();

@@ -346,10 +346,11 @@ CartelaZelvar& AddCardFace(Node& parent, Vec2 position) {
     card.fundo = &AddImage(node, "zelvar/card_bg_01", kGridCentre, kGridWell);
     for (int bet = 0; bet < 20; ++bet) card.fundos.emplace_back(fmt::format("zelvar/card_bg_{:02}", bet));
     const TextStyle caption = kit::Left(Plain(Font::Heavy, 13, kViolet));
-    kit::Label(node, "APOSTA", caption, {-138, kHeaderY}, {54, 20});
-    card.capcn = &AddText(node, "", kit::Right(Plain(Font::Counter, 24, kLime)), {-84, kHeaderY}, {44, 26});
-    kit::Label(node, "PRÊMIO", caption, {44, kHeaderY}, {56, 20});
-    card.txtPremio = &AddText(node, "0", kit::Right(Plain(Font::Counter, 24, kStar)), {124, kHeaderY}, {84, 26});
+    // Inside the bet well (-164 to -60) and the prize well (16 to 164), clear of their round ends.
+    kit::Label(node, "APOSTA", caption, {-132, kHeaderY}, {40, 20});
+    card.capcn = &AddText(node, "", kit::Right(Plain(Font::Counter, 24, kLime)), {-91, kHeaderY}, {38, 26});
+    kit::Label(node, "PRÊMIO", caption, {55, kHeaderY}, {54, 20});
+    card.txtPremio = &AddText(node, "0", kit::Right(Plain(Font::Counter, 24, kStar)), {118, kHeaderY}, {68, 26});
 
     const CellLook look{"zelvar/cell", "zelvar/cell_halo", 24, Plain(Font::Heavy, 17, Rgb(0xc40046)), -15, {0, 6}};
     for (int cell = 0; cell < kCardGrid.Count(); ++cell) {

@@ -343,10 +343,11 @@ CartelaOndira& AddCardFace(Node& parent, Vec2 position, Ondessa* machine) {
         shown.SetActive(false);
         card.linhas[static_cast<std::size_t>(rule.id)] = &shown;
     }
-    // Each well has a pearl painted at its left end: the word, then the figure.
+    // The bet well has a pearl painted at its left end (to 27 left of the well's centre): the word after it, then the
+    // figure.
     const TextStyle caption = Plain(Font::Heavy, 10, kGold);
-    kit::Label(node, "APOSTA", kit::Left(caption), kBetWell + Vec2{-6, 0}, {42, 14});
-    card.txtAposta = &AddText(node, "", kit::Right(Plain(Font::Counter, 18, kPearl)), kBetWell + Vec2{31, 0}, {36, 24});
+    kit::Label(node, "APOSTA", kit::Left(caption), kBetWell + Vec2{-2, 0}, {40, 14});
+    card.txtAposta = &AddText(node, "", kit::Right(Plain(Font::Counter, 18, kPearl)), kBetWell + Vec2{33, 0}, {26, 24});
     kit::Label(node, "PRÊMIO", kit::Left(caption), kPrizeWell + Vec2{-44, 0}, {48, 14});
     card.txtGanho =
         &AddText(node, "0", kit::Right(Plain(Font::Counter, 22, kGold)), kPrizeWell + Vec2{30, 0}, {92, 28});
