@@ -29,6 +29,8 @@ namespace {
 // These places match what the cabinet paints.
 constexpr Vec2 kDisplayPlace{0, 76};
 constexpr Vec2 kPlaquePlace{0, 244};
+// Inside the arch, under the curve that the balls from its top roll down, clear of the plaque and the display.
+constexpr Vec2 kSettingsPlace{-150, 96};
 constexpr float kDegreesPerPixel = 1.4f;
 
 const LinesCabinetLook kLook{.art = "tessaron",
@@ -153,9 +155,10 @@ void BuildTessaron(Node& scene) {
     AddSounds(machine);
     const LinesBadges badges = AddLinesPayRows(machine, kLook);
     Node& overlays = root.AddChild("miniPremios");
-    AddPlaque(machine);
     AddDisplay(machine);
     AddTrack(machine);
+    // The plaque sits on the arch's crown, in front of it.
+    AddPlaque(machine);
     AddDrawer(machine);
     Node& cards = root.AddChild("cards");
     for (const Vec2 place : lines_cabinet::kCardPlaces) {
@@ -163,7 +166,7 @@ void BuildTessaron(Node& scene) {
         FitLinesCard(machine, card, overlays, badges, kLook);
         AddBanners(card);
     }
-    AddMachineSettings(root, "tessaron/settings", kPlaquePlace + Vec2{-204, 0});
+    AddMachineSettings(root, "tessaron/settings", kSettingsPlace);
     machine.textoGratis = &root.AddChild("textoGratis");
     machine.textoGratisFrom = {-820, 0};
     machine.textoGratisTo = {};
