@@ -1,5 +1,7 @@
 #include "bingo/help_panel.h"
 
+#include <algorithm>
+
 #include "bingo/bingo.h"
 #include "bingo/shell/scroll_snap_tabela.h"
 #include "engine/core/debug_log.h"
@@ -13,6 +15,21 @@ namespace {
 
 // A chosen tab is back on its first page before the eye can follow.
 constexpr float kRewindRate = 100;
+
+// The width of each tab and the distance from one to the next.
+struct TabRow {
+    float width;
+    float pitch;
+};
+
+// A row of that many tabs that spans the well at most.
+TabRow FitTabRow(int tabs) {
+    constexpr float kWidest = 258;
+    constexpr float kGap = 16;
+    const float count = static_cast<float>(std::max(tabs, 1));
+    const float width = std::min(kWidest, (HelpBook::kWellSize.x - kGap * (count - 1)) / count);
+    return {.width = width, .pitch = width + kGap};
+}
 
 }  // namespace
 
@@ -67,20 +84,20 @@ void BuildHelpPanel(Node& root) {
     auto dialog = kit::Dialog(screen, {1200, 660}, {.title = "Ajuda", .ribbonWidth = 420});
     screen.close = dialog.CloseButton();
 
-    constexpr Vec2 kTabSize{258, 58};
-    constexpr float kTabPitch = 274;
-    Vec2 at{-kTabPitch * (static_cast<float>(book.tabs().size()) - 1) / 2, 226};
+    // The row of tabs spans the well at most, and its labels shrink to fit where the tabs get narrow.
+    const TabRow row = FitTabRow(static_cast<int>(book.tabs().size()));
+    Vec2 at{-row.pitch * (static_cast<float>(book.tabs().size()) - 1) / 2, 226};
     for (const HelpBook::Tab& tab : book.tabs()) {
         Button& button = kit::Button(dialog.panel(), tab.name, tab.key,
-                                     {.at = at, .size = kTabSize, .tone = kit::Tone::Plum, .textSize = 25});
+                                     {.at = at, .size = {row.width, 58}, .tone = kit::Tone::Plum, .textSize = 25});
         // The chosen tab can't be pressed, and should look lit, not switched off.
         button.disabledSprite = "kit/button_gold";
         button.disabledTint = kWhite;
         screen.tabs.push_back(&button);
-        at.x += kTabPitch;
+        at.x += row.pitch;
 
         Node& holder = dialog.panel().AddChild(tab.name + "Pages", {0, -2});
-        AddImage(holder, "kit/well", {}, HelpBook::kPageSize + Uniform(12));
+        AddImage(holder, "kit/well", {}, HelpBook::kWellSize);
         const auto pages = AddPager(holder, static_cast<int>(tab.pages.size()), HelpBook::kPageSize, 50);
         for (std::size_t page = 0; page < pages.size(); ++page) tab.pages[page](*pages[page]);
         screen.paginas.push_back(&holder);

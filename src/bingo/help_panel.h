@@ -15,6 +15,7 @@ class Button;
 class HelpBook {
 public:
     static constexpr Vec2 kPageSize{1080, 372};
+    static constexpr Vec2 kWellSize = kPageSize + Uniform(12);  // the sunken frame round the pages
 
     struct Tab {
         std::string name;  // of its button, and in the player events

@@ -97,6 +97,42 @@ TEST_F(ShellTest, HelpPagesTurnByButtonsAndSwipesAndEachTabStartsOnItsFirst) {
     EXPECT_EQ(HelpPage(), 0);
 }
 
+// Every machine's help, in every language.
+class HelpTabs : public BingoFixture, public testing::WithParamInterface<const char*> {
+protected:
+    HelpTabs() : BingoFixture(GetParam()) {}
+
+    static Rect OnScreen(const Node& node) { return node.WorldTransform().Bounds(node.LocalRect()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Machines, HelpTabs,
+                         testing::Values("Lampora", "LamporaMobile", "Tessaron", "Corimba", "Senquet", "Ondessa",
+                                         "Zelvar", "Farvelum2", "Farvelum3"));
+
+TEST_P(HelpTabs, TheTabsLieSideBySideWithinTheWellAndTheirLabelsAreWhole) {
+    for (const Language language : {Language::Portuguese, Language::English, Language::Spanish}) {
+        LocalizationManager::SwitchLanguage(language);
+        driver.Press("config");
+        driver.Wait(0.6);
+        driver.Press("help");
+        driver.Wait(0.6);
+        HelpPanel& help = HelpPanel::instance();
+        const Rect well = OnScreen(help.paginas.front()->Child(0));
+        float rightOfTheLast = well.min.x;
+        for (const Button* tab : help.tabs) {
+            const Rect box = OnScreen(tab->node());
+            Text& label = kit::Caption(*tab);
+            SCOPED_TRACE(label.text);
+            EXPECT_GE(box.min.x, rightOfTheLast) << "it starts left of the well or over the tab before";
+            EXPECT_FALSE(label.Overflows());
+            rightOfTheLast = box.max.x;
+        }
+        EXPECT_LE(rightOfTheLast, well.max.x);
+        driver.Press("close");
+        driver.Wait(0.6);
+    }
+}
+
 TEST(BallOrder, SwapsOnlyBallsThatAreThere) {
     std::vector bolas = {5, 6, 7};
     SetNextBall(bolas, 0, 7);
