@@ -40,6 +40,10 @@ using enum PatternId;
 constexpr Vec2 kCardPlaces[] = {{-444, 164}, {444, 164}, {-444, -104}, {444, -104}};
 constexpr Vec2 kCardBody{344, 216};
 constexpr Vec2 kPlaquePlace{40, 248};
+// The shutter's slats between the hazard stripes at its two ends, where the marquee runs.
+constexpr float kShutterWidth = 272;
+constexpr float kShutterStripes = 22;
+constexpr Vec2 kMarqueeSize{kShutterWidth - 2 * kShutterStripes, 30};
 constexpr Vec2 kCounterPlace{-188, 248};
 constexpr Vec2 kSettingsPlace{252, 248};
 constexpr Vec2 kRocketPlace{0, 124};
@@ -197,7 +201,7 @@ void AddJackpot(Zelvar& machine) {
                                                 .amount = kit::Counter(30),
                                                 .amountSize = {260, 34},
                                                 .marquee = Plain(Font::Heavy, 19, kLime),
-                                                .marqueeSize = {260, 30}});
+                                                .marqueeSize = kMarqueeSize});
 }
 
 // The porthole's shutters over the globe: they close one by one as a peek starts, and each press opens one.
