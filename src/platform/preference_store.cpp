@@ -104,9 +104,8 @@ void PreferenceStore::DeleteKey(std::string_view key) {
 }
 
 bool PreferenceStore::Commit() {
-    Settle();
-    if (failing_ && ++commitsSinceAttempt_ < kCommitsPerRetry) return false;
-    return Flush();
+    Begin(false);
+    return Settle();
 }
 
 bool PreferenceStore::Flush() {
@@ -116,11 +115,13 @@ bool PreferenceStore::Flush() {
     return Settle();
 }
 
-void PreferenceStore::BeginCommit() {
+void PreferenceStore::BeginCommit() { Begin(true); }
+
+void PreferenceStore::Begin(bool onOwnThread) {
     Settle();
     if (failing_ && ++commitsSinceAttempt_ < kCommitsPerRetry) return;
     commitsSinceAttempt_ = 0;
-    Launch(true);
+    Launch(onOwnThread);
 }
 
 void PreferenceStore::AwaitDisk() {
@@ -135,7 +136,7 @@ bool PreferenceStore::Settle() {
         wake_.wait(lock, [this] { return !flight_ || flight_->outcome; });
         landed = std::exchange(flight_, std::nullopt);
     }
-    if (!landed) return true;
+    if (!landed) return !failing_;
     const Outcome& outcome = *landed->outcome;
     if (!outcome.error) {
         failing_ = false;

@@ -68,7 +68,8 @@ public:
     // Waits until the commit begun last is on the disk or has failed. It runs nothing: for what mustn't be shown before
     // it is kept, such as a picture.
     void AwaitDisk();
-    // Waits as `AwaitDisk` does, then acts on the outcome as `Commit` would: false when its changes remain unsaved.
+    // Waits as `AwaitDisk` does, then acts on the outcome as `Commit` would: false when that commit failed, or when
+    // none was begun because writes still fail.
     bool Settle();
 
     // Runs the action once everything set so far is on the disk: at once when it is, else after the commit that puts it
@@ -96,6 +97,8 @@ private:
 
     void Open();
     void Load(sql::Database& database);
+    // Settles the commit before, then begins one unless writes fail and it isn't yet their turn to try again.
+    void Begin(bool onOwnThread);
     void Launch(bool onOwnThread);
     Outcome Write(const Changes& changes);
     void RunWriter(std::stop_token stop);
