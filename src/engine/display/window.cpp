@@ -1,11 +1,14 @@
 #include "engine/display/window.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/display/damage.h"
 #include "engine/display/offscreen.h"
+#include "engine/display/partial_show.h"
 #include "engine/draw/sdl_support.h"
 
 namespace vorandel {
@@ -18,6 +21,8 @@ constexpr int kWidth = static_cast<int>(kPictureSize.x), kHeight = static_cast<i
 constexpr float kMostOfTheDesktop = 0.9f;
 // The smallest window, as a share of the picture's size.
 constexpr int kSmallestPart = 4;
+// Frames drawn whole after the window's size changes, where it keeps its picture; all but the last are swapped.
+constexpr int kFramesToSettle = 3;
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
@@ -103,6 +108,7 @@ struct Window::Parts {
         for (std::size_t texture = 0; texture < textures.size(); ++texture) {
             if (!textures[texture] || linear[texture] == needsLinear[texture]) continue;
             linear[texture] = needsLinear[texture];
+            damage.TextureChanged(static_cast<int>(texture));
             SDL_SetTextureScaleMode(textures[texture].get(),
                                     linear[texture] ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         }
@@ -126,24 +132,94 @@ struct Window::Parts {
         return true;
     }
 
-    void DrawTriangles(const DrawList& list) const {
+    // Only what may reach into the area, when there is one. The rasteriser takes each batch's triangles two at a
+    // time, and fills a pair that makes a rectangle as one, to slightly different pixels along its edges; so pairs
+    // are left out whole, and every batch keeps its first pair and odd last triangle, lest two batches of one
+    // texture meet and be drawn as one with their pairs shifted.
+    void DrawTriangles(const DrawList& list, const SDL_Rect* area) const {
         const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
             SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
             SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        constexpr int kPair = 6;
         for (const DrawList::Batch& batch : list.batches) {
-            // SDL checks every vertex that it is given, so it gets only the batch's own.
             const int* indices = &list.indices[batch.firstIndex];
-            const int first = indices[0], count = indices[batch.indexCount - 1] + 1 - first;
-            localIndices.assign(indices, indices + batch.indexCount);
-            for (int& index : localIndices) index -= first;
+            localIndices.clear();
+            for (int i = 0; i < batch.indexCount; i += kPair) {
+                const int end = std::min(i + kPair, batch.indexCount);
+                if (area && i > 0 && end - i == kPair && !Reaches(list, indices + i, end - i, *area)) continue;
+                localIndices.insert(localIndices.end(), indices + i, indices + end);
+            }
+            // SDL checks every vertex that it is given, so it gets only those of the triangles drawn.
+            const auto [lowest, highest] = std::ranges::minmax(localIndices);
+            for (int& index : localIndices) index -= lowest;
 
-            const Vertex& vertex = list.vertices[first];
+            const Vertex& vertex = list.vertices[lowest];
             SDL_Texture* texture = textures[batch.texture].get();
             SDL_SetTextureBlendMode(texture, batch.opaque ? SDL_BLENDMODE_NONE : premultiplied);
             SDL_RenderGeometryRaw(renderer.get(), texture, &vertex.position.x, sizeof(Vertex),
                                   reinterpret_cast<const SDL_Color*>(&vertex.r), sizeof(Vertex), &vertex.uv.x,
-                                  sizeof(Vertex), count, localIndices.data(), batch.indexCount, sizeof(int));
+                                  sizeof(Vertex), highest + 1 - lowest, localIndices.data(),
+                                  static_cast<int>(localIndices.size()), sizeof(int));
         }
+    }
+
+    static bool Reaches(const DrawList& list, const int* corners, int count, const SDL_Rect& area) {
+        const Vec2 first = list.vertices[corners[0]].position;
+        Rect bounds{first, first};
+        for (int corner = 1; corner < count; ++corner) {
+            const Vec2 position = list.vertices[corners[corner]].position;
+            bounds.min = {std::min(bounds.min.x, position.x), std::min(bounds.min.y, position.y)};
+            bounds.max = {std::max(bounds.max.x, position.x), std::max(bounds.max.y, position.y)};
+        }
+        return bounds.min.x < area.x + area.w && bounds.max.x > area.x && bounds.min.y < area.y + area.h &&
+               bounds.max.y > area.y;
+    }
+
+    // Fills again only what changed since the last frame, over the picture that the window keeps, and shows that.
+    void DrawChanges(const DrawList& list, const SDL_Rect& viewport) {
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+        // The drawable takes the window's new size only as the picture is swapped onto the screen: until it has, every
+        // frame is drawn whole and swapped, and the last of them shown without a swap, which may not keep the picture.
+        if (width != keptSize.x || height != keptSize.y) {
+            keptSize = {width, height};
+            framesToDrawWhole = kFramesToSettle;
+        }
+        bool swap = false;
+        if (framesToDrawWhole > 0) {
+            damage.Forget();
+            swap = --framesToDrawWhole > 0;
+        }
+        std::vector<PixelArea> areas = damage.Next(list, viewport.w, viewport.h);
+        const bool whole = areas.size() == 1 && areas[0] == PixelArea{0, 0, viewport.w, viewport.h};
+        if (whole) {
+            SDL_RenderClear(renderer.get());
+            SDL_RenderSetViewport(renderer.get(), &viewport);
+            DrawTriangles(list, nullptr);
+        } else {
+            SDL_RenderSetViewport(renderer.get(), &viewport);
+            SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+            for (const PixelArea& changed : areas) {
+                const SDL_Rect area{changed.x, changed.y, changed.width, changed.height};
+                SDL_RenderSetClipRect(renderer.get(), &area);
+                SDL_RenderFillRect(renderer.get(), &area);
+                DrawTriangles(list, &area);
+            }
+            SDL_RenderSetClipRect(renderer.get(), nullptr);
+        }
+        if (swap) return SDL_RenderPresent(renderer.get());
+        SDL_RenderFlush(renderer.get());
+
+        if (whole || showWhole) {
+            areas = {{0, 0, width, height}};
+        } else {
+            for (PixelArea& area : areas) {
+                area.x += viewport.x;
+                area.y += viewport.y;
+            }
+        }
+        showWhole = false;
+        if (!partialShow->Show(areas, height)) framesToDrawWhole = kFramesToSettle;
     }
 
     void DrawInMemory(const DrawList& list) {
@@ -160,7 +236,12 @@ struct Window::Parts {
     std::vector<Vec2> sizes;   // of each texture
     std::vector<char> linear;  // each texture's filtering, as last set
     std::vector<char> needsLinear;
-    std::unique_ptr<Offscreen> software;  // where there is no OpenGL
+    std::unique_ptr<Offscreen> software;       // where there is no OpenGL
+    std::unique_ptr<PartialShow> partialShow;  // where OpenGL runs on the processor
+    Damage damage;
+    SDL_Point keptSize{0, 0};  // of the picture that the window keeps
+    int framesToDrawWhole = 0;
+    bool showWhole = false;  // the display lost what it showed
     mutable std::vector<int> localIndices;
 };
 
@@ -185,6 +266,7 @@ Window::Window(const std::string& title, bool fullscreen, bool waitForRefresh) :
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(parts_->renderer.get(), &info);
     if (info.flags & SDL_RENDERER_SOFTWARE) parts_->software = std::make_unique<Offscreen>();
+    if (std::string_view(info.name) == "opengl") parts_->partialShow = PartialShow::Find();
 }
 
 Window::~Window() = default;
@@ -202,6 +284,12 @@ Window::Events Window::Poll() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         switch (event.type) {
             case SDL_QUIT: events.closed = true; break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED) parts_->showWhole = true;
+                break;
+            // What the window kept is lost with the renderer's textures.
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET: parts_->damage.Forget(); break;
             case SDL_MOUSEMOTION:
                 events.input.push_back({Kind::PointerMove, parts_->ToPicture(event.motion.x, event.motion.y)});
                 break;
@@ -239,6 +327,7 @@ int Window::AddTexture(int width, int height) {
 
 void Window::WriteTexture(int texture, int x, int y, const Bitmap& pixels) {
     if (parts_->software) return parts_->software->WriteTexture(texture, x, y, pixels);
+    parts_->damage.TextureWritten(texture, {x, y, pixels.width, pixels.height}, parts_->sizes[texture]);
     const SDL_Rect area{x, y, pixels.width, pixels.height};
     SDL_UpdateTexture(parts_->textures[texture].get(), &area, pixels.pixels.data(), pixels.width * 4);
 }
@@ -247,12 +336,14 @@ void Window::DropTextures() {
     if (parts_->software) parts_->software->DropTextures();
     parts_->textures.clear();
     parts_->sizes.clear();
+    parts_->damage.Forget();
     parts_->linear.clear();
 }
 
 void Window::DropTexture(int texture) {
     if (parts_->software) return parts_->software->DropTexture(texture);
     parts_->textures[texture].reset();
+    parts_->damage.TextureChanged(texture);
 }
 
 void Window::Draw(const DrawList& list) {
@@ -261,12 +352,13 @@ void Window::Draw(const DrawList& list) {
     // Before anything is queued for this frame, which a change of filtering would otherwise reach too.
     if (!parts_->software) parts_->ChooseFiltering(list);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    if (parts_->partialShow) return parts_->DrawChanges(list, viewport);
     SDL_RenderClear(renderer);
     SDL_RenderSetViewport(renderer, &viewport);
     if (parts_->software) {
         parts_->DrawInMemory(list);
     } else {
-        parts_->DrawTriangles(list);
+        parts_->DrawTriangles(list, nullptr);
     }
     SDL_RenderPresent(renderer);
 }
