@@ -160,13 +160,14 @@ void BuildTessaron(Node& scene) {
     // The plaque sits on the arch's crown, in front of it.
     AddPlaque(machine);
     AddDrawer(machine);
+    // Beneath the cards, whose celebrations pass over it.
+    AddMachineSettings(root, "tessaron/settings", kSettingsPlace);
     Node& cards = root.AddChild("cards");
     for (const Vec2 place : lines_cabinet::kCardPlaces) {
         CartelaTessaron& card = AddCardFace(cards, place);
         FitLinesCard(machine, card, overlays, badges, kLook);
         AddBanners(card);
     }
-    AddMachineSettings(root, "tessaron/settings", kSettingsPlace);
     machine.textoGratis = &root.AddChild("textoGratis");
     machine.textoGratisFrom = {-820, 0};
     machine.textoGratisTo = {};
