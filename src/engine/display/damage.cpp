@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::uint64_t kFirstKey = 0x9e3779b97f4a7c15u;
 
-// Not for keeping: two frames apart, a key only finds the triangles worth comparing.
+// A key only finds the triangles worth comparing, which are then compared whole.
 std::uint64_t Mixed(std::uint64_t key, std::uint32_t word) {
     key = (key ^ word) * 0xff51afd7ed558ccdu;
     return key ^ (key >> 32);

@@ -21,6 +21,8 @@ constexpr int kWidth = static_cast<int>(kPictureSize.x), kHeight = static_cast<i
 constexpr float kMostOfTheDesktop = 0.9f;
 // The smallest window, as a share of the picture's size.
 constexpr int kSmallestPart = 4;
+// Above this share of the picture changed, a frame is filled whole.
+constexpr float kMostChangedToFillInParts = 0.5f;
 // Frames drawn whole after the window's size changes, where it keeps its picture; all but the last are swapped.
 constexpr int kFramesToSettle = 3;
 
@@ -191,7 +193,10 @@ struct Window::Parts {
             swap = --framesToDrawWhole > 0;
         }
         std::vector<PixelArea> areas = damage.Next(list, viewport.w, viewport.h);
-        const bool whole = areas.size() == 1 && areas[0] == PixelArea{0, 0, viewport.w, viewport.h};
+        // Where much of the picture changed, one pass over all of it costs less than a pass for each area.
+        int changed = 0;
+        for (const PixelArea& area : areas) changed += area.width * area.height;
+        const bool whole = changed > viewport.w * viewport.h * kMostChangedToFillInParts;
         if (whole) {
             SDL_RenderClear(renderer.get());
             SDL_RenderSetViewport(renderer.get(), &viewport);
@@ -210,7 +215,7 @@ struct Window::Parts {
         if (swap) return SDL_RenderPresent(renderer.get());
         SDL_RenderFlush(renderer.get());
 
-        if (whole || showWhole) {
+        if (showWhole) {
             areas = {{0, 0, width, height}};
         } else {
             for (PixelArea& area : areas) {
