@@ -11,17 +11,37 @@ namespace {
 using QueryRenderer = int (*)(int attribute, unsigned int* value);
 constexpr int kRendererAccelerated = 0x8186;
 
+// The fields of an X error that tell which request it answers.
+struct XError {
+    int type;
+    void* display;
+    unsigned long resource;
+    unsigned long serial;
+    unsigned char errorCode, requestCode, minorCode;
+};
+using ErrorHandler = int (*)(void* display, XError* error);
+using SetErrorHandler = ErrorHandler (*)(ErrorHandler handler);
+using QueryExtension = int (*)(void* display, const char* name, int* major, int* event, int* error);
+// The shared-memory extension's request that puts part of a picture on the screen.
+constexpr unsigned char kPutImage = 3;
+
 template <typename Function>
 Function Lookup(const char* name) {
     return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
 }
 
-// Set by the error handler while a part is shown.
+// X reports errors after the request, at any later call, to one handler for the whole program.
+int putImageRequest = -1;
+ErrorHandler otherErrors = nullptr;
+SetErrorHandler setErrorHandler = nullptr;
 bool refused = false;
 
-int NoteRefusal(void* /*display*/, void* /*error*/) {
-    refused = true;
-    return 0;
+int OnError(void* display, XError* error) {
+    if (error->requestCode == putImageRequest && error->minorCode == kPutImage) {
+        refused = true;
+        return 0;
+    }
+    return otherErrors ? otherErrors(display, error) : 0;
 }
 
 }  // namespace
@@ -32,38 +52,43 @@ std::unique_ptr<PartialShow> PartialShow::Find() {
     unsigned int accelerated = 1;
     if (!query || !query(kRendererAccelerated, &accelerated) || accelerated) return nullptr;
 
-    Calls calls{Lookup<Calls::CopySubBuffer>("glXCopySubBufferMESA"),
-                Lookup<Calls::CurrentDisplay>("glXGetCurrentDisplay"),
-                Lookup<Calls::CurrentDrawable>("glXGetCurrentDrawable")};
+    const Calls calls{Lookup<Calls::CopySubBuffer>("glXCopySubBufferMESA"),
+                      Lookup<Calls::CurrentDisplay>("glXGetCurrentDisplay"),
+                      Lookup<Calls::CurrentDrawable>("glXGetCurrentDrawable")};
     // SDL has loaded the X library already; this only finds it.
     void* x = SDL_LoadObject("libX11.so.6");
-    if (x) {
-        calls.setErrorHandler = reinterpret_cast<Calls::SetErrorHandler>(SDL_LoadFunction(x, "XSetErrorHandler"));
-        calls.sync = reinterpret_cast<Calls::Sync>(SDL_LoadFunction(x, "XSync"));
-    }
-    if (!calls.copy || !calls.display || !calls.drawable || !calls.setErrorHandler || !calls.sync) {
+    const auto setErrorHandler =
+        x ? reinterpret_cast<SetErrorHandler>(SDL_LoadFunction(x, "XSetErrorHandler")) : nullptr;
+    const auto queryExtension = x ? reinterpret_cast<QueryExtension>(SDL_LoadFunction(x, "XQueryExtension")) : nullptr;
+    int major = 0, event = 0, error = 0;
+    if (!calls.copy || !calls.display || !calls.drawable || !setErrorHandler || !queryExtension ||
+        !queryExtension(calls.display(), "MIT-SHM", &major, &event, &error)) {
         if (x) SDL_UnloadObject(x);
         return nullptr;
     }
+    // Errors of other requests go where they went before.
+    putImageRequest = major;
+    otherErrors = setErrorHandler(OnError);
     return std::unique_ptr<PartialShow>(new PartialShow(calls, x));
 }
 
-PartialShow::~PartialShow() { SDL_UnloadObject(library_); }
+PartialShow::~PartialShow() {
+    setErrorHandler(otherErrors);
+    SDL_UnloadObject(library_);
+}
 
 // Where the window's size changed after the drawable last took it, a part may lie outside the picture, and the
-// display refuses it with an error that would otherwise end the program. It is waited for here.
+// display refuses it. The refusal comes later, and is answered at the next showing.
 bool PartialShow::Show(const std::vector<PixelArea>& areas, int height) const {
+    const bool wasRefused = refused;
+    refused = false;
     void* display = calls_.display();
     const unsigned long drawable = calls_.drawable();
-    refused = false;
-    const Calls::ErrorHandler before = calls_.setErrorHandler(NoteRefusal);
     // OpenGL counts rows from the bottom.
     for (const PixelArea& area : areas) {
         calls_.copy(display, drawable, area.x, height - area.y - area.height, area.width, area.height);
     }
-    calls_.sync(display, 0);
-    calls_.setErrorHandler(before);
-    return !refused;
+    return !wasRefused;
 }
 
 }  // namespace vorandel

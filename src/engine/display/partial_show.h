@@ -21,31 +21,26 @@ public:
     PartialShow& operator=(const PartialShow&) = delete;
 
     // Areas of a drawable of this height, in its pixels from the top left corner; what is drawn there is finished
-    // first. False when the display refused them, as it may while the window's size changes: what it shows is then
-    // out of date until the whole picture is shown.
+    // first. False when the display refused what was shown before, as it may while the window's size changes: what it
+    // shows is then out of date until the whole picture is shown.
     bool Show(const std::vector<PixelArea>& areas, int height) const;
 
 private:
-    // Of GLX and the X library.
+    // Of GLX.
     struct Calls {
         using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
         using CurrentDisplay = void* (*)();
         using CurrentDrawable = unsigned long (*)();
-        using ErrorHandler = int (*)(void* display, void* error);
-        using SetErrorHandler = ErrorHandler (*)(ErrorHandler handler);
-        using Sync = int (*)(void* display, int discard);
 
         CopySubBuffer copy;
         CurrentDisplay display;
         CurrentDrawable drawable;
-        SetErrorHandler setErrorHandler = nullptr;
-        Sync sync = nullptr;
     };
 
     PartialShow(const Calls& calls, void* library) : calls_(calls), library_(library) {}
 
     Calls calls_;
-    void* library_;
+    void* library_;  // the X library, whose error handler is ours
 };
 
 }  // namespace vorandel

@@ -24,7 +24,7 @@ constexpr int kSmallestPart = 4;
 // Above this share of the picture changed, a frame is filled whole.
 constexpr float kMostChangedToFillInParts = 0.5f;
 // Frames drawn whole after the window's size changes, where it keeps its picture; all but the last are swapped.
-constexpr int kFramesToSettle = 3;
+constexpr int kFramesToSettle = 4;
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
@@ -151,17 +151,29 @@ struct Window::Parts {
                 if (area && i > 0 && end - i == kPair && !Reaches(list, indices + i, end - i, *area)) continue;
                 localIndices.insert(localIndices.end(), indices + i, indices + end);
             }
-            // SDL checks every vertex that it is given, so it gets only those of the triangles drawn.
-            const auto [lowest, highest] = std::ranges::minmax(localIndices);
-            for (int& index : localIndices) index -= lowest;
-
-            const Vertex& vertex = list.vertices[lowest];
             SDL_Texture* texture = textures[batch.texture].get();
             SDL_SetTextureBlendMode(texture, batch.opaque ? SDL_BLENDMODE_NONE : premultiplied);
-            SDL_RenderGeometryRaw(renderer.get(), texture, &vertex.position.x, sizeof(Vertex),
-                                  reinterpret_cast<const SDL_Color*>(&vertex.r), sizeof(Vertex), &vertex.uv.x,
-                                  sizeof(Vertex), highest + 1 - lowest, localIndices.data(),
-                                  static_cast<int>(localIndices.size()), sizeof(int));
+            // SDL checks every vertex that it is given, so it gets only those of the triangles drawn: a batch's own,
+            // or, for an area, the corners of what is drawn there, one by one as SDL would lay them out.
+            const Vertex* vertices = nullptr;
+            int vertexCount = 0;
+            const int* order = nullptr;
+            if (area) {
+                localVertices.clear();
+                for (const int index : localIndices) localVertices.push_back(list.vertices[index]);
+                vertices = localVertices.data();
+                vertexCount = static_cast<int>(localVertices.size());
+            } else {
+                const auto [lowest, highest] = std::ranges::minmax(localIndices);
+                for (int& index : localIndices) index -= lowest;
+                vertices = &list.vertices[lowest];
+                vertexCount = highest + 1 - lowest;
+                order = localIndices.data();
+            }
+            SDL_RenderGeometryRaw(renderer.get(), texture, &vertices->position.x, sizeof(Vertex),
+                                  reinterpret_cast<const SDL_Color*>(&vertices->r), sizeof(Vertex), &vertices->uv.x,
+                                  sizeof(Vertex), vertexCount, order, order ? static_cast<int>(localIndices.size()) : 0,
+                                  sizeof(int));
         }
     }
 
@@ -215,7 +227,8 @@ struct Window::Parts {
         if (swap) return SDL_RenderPresent(renderer.get());
         SDL_RenderFlush(renderer.get());
 
-        if (showWhole) {
+        // A frame drawn anew shows the borders around the picture too.
+        if (showWhole || (areas.size() == 1 && areas[0] == PixelArea{0, 0, viewport.w, viewport.h})) {
             areas = {{0, 0, width, height}};
         } else {
             for (PixelArea& area : areas) {
@@ -248,6 +261,7 @@ struct Window::Parts {
     int framesToDrawWhole = 0;
     bool showWhole = false;  // the display lost what it showed
     mutable std::vector<int> localIndices;
+    mutable std::vector<Vertex> localVertices;
 };
 
 Window::Window(const std::string& title, bool fullscreen, bool waitForRefresh) : parts_(std::make_unique<Parts>()) {
