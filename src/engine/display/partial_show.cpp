@@ -57,8 +57,7 @@ std::unique_ptr<PartialShow> PartialShow::Find() {
                       Lookup<Calls::CurrentDrawable>("glXGetCurrentDrawable")};
     // SDL has loaded the X library already; this only finds it.
     void* x = SDL_LoadObject("libX11.so.6");
-    const auto setErrorHandler =
-        x ? reinterpret_cast<SetErrorHandler>(SDL_LoadFunction(x, "XSetErrorHandler")) : nullptr;
+    setErrorHandler = x ? reinterpret_cast<SetErrorHandler>(SDL_LoadFunction(x, "XSetErrorHandler")) : nullptr;
     const auto queryExtension = x ? reinterpret_cast<QueryExtension>(SDL_LoadFunction(x, "XQueryExtension")) : nullptr;
     int major = 0, event = 0, error = 0;
     if (!calls.copy || !calls.display || !calls.drawable || !setErrorHandler || !queryExtension ||

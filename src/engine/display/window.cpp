@@ -216,8 +216,8 @@ struct Window::Parts {
         } else {
             SDL_RenderSetViewport(renderer.get(), &viewport);
             SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
-            for (const PixelArea& changed : areas) {
-                const SDL_Rect area{changed.x, changed.y, changed.width, changed.height};
+            for (const PixelArea& part : areas) {
+                const SDL_Rect area{part.x, part.y, part.width, part.height};
                 SDL_RenderSetClipRect(renderer.get(), &area);
                 SDL_RenderFillRect(renderer.get(), &area);
                 DrawTriangles(list, &area);
