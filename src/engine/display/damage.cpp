@@ -24,11 +24,6 @@ std::uint64_t Mixed(std::uint64_t key, const Vertex& vertex) {
     return key;
 }
 
-void Grow(Rect& rect, Vec2 point) {
-    rect.min = {std::min(rect.min.x, point.x), std::min(rect.min.y, point.y)};
-    rect.max = {std::max(rect.max.x, point.x), std::max(rect.max.y, point.y)};
-}
-
 // A rectangle of whole tiles, from its first to past its last.
 struct Tiles {
     int left, top, right, bottom;
@@ -64,8 +59,8 @@ std::vector<Damage::Triangle> Damage::TrianglesOf(const DrawList& list) {
             for (int corner = 0; corner < 3; ++corner) {
                 const Vertex& vertex = list.vertices[list.indices[i + corner]];
                 triangle.key = Mixed(triangle.key, vertex);
-                Grow(triangle.pixels, vertex.position);
-                Grow(triangle.uv, vertex.uv);
+                triangle.pixels = triangle.pixels.Including(vertex.position);
+                triangle.uv = triangle.uv.Including(vertex.uv);
             }
             triangles.push_back(triangle);
         }

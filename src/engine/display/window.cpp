@@ -180,11 +180,8 @@ struct Window::Parts {
     static bool Reaches(const DrawList& list, const int* corners, int count, const SDL_Rect& area) {
         const Vec2 first = list.vertices[corners[0]].position;
         Rect bounds{first, first};
-        for (int corner = 1; corner < count; ++corner) {
-            const Vec2 position = list.vertices[corners[corner]].position;
-            bounds.min = {std::min(bounds.min.x, position.x), std::min(bounds.min.y, position.y)};
-            bounds.max = {std::max(bounds.max.x, position.x), std::max(bounds.max.y, position.y)};
-        }
+        for (int corner = 1; corner < count; ++corner)
+            bounds = bounds.Including(list.vertices[corners[corner]].position);
         return bounds.min.x < area.x + area.w && bounds.max.x > area.x && bounds.min.y < area.y + area.h &&
                bounds.max.y > area.y;
     }

@@ -36,10 +36,7 @@ void KeepSide(const Polygon& polygon, Vec2 onLine, Vec2 inward, Polygon& kept, b
 
 Rect BoundsOf(const Polygon& polygon) {
     Rect bounds{polygon[0].position, polygon[0].position};
-    for (const Corner& corner : polygon) {
-        bounds.min = {std::min(bounds.min.x, corner.position.x), std::min(bounds.min.y, corner.position.y)};
-        bounds.max = {std::max(bounds.max.x, corner.position.x), std::max(bounds.max.y, corner.position.y)};
-    }
+    for (const Corner& corner : polygon) bounds = bounds.Including(corner.position);
     return bounds;
 }
 
