@@ -54,13 +54,13 @@ std::unique_ptr<PartialShow> PartialShow::Find() {
 
     const Calls calls{Lookup<Calls::CopySubBuffer>("glXCopySubBufferMESA"),
                       Lookup<Calls::CurrentDisplay>("glXGetCurrentDisplay"),
-                      Lookup<Calls::CurrentDrawable>("glXGetCurrentDrawable")};
+                      Lookup<Calls::CurrentDrawable>("glXGetCurrentDrawable"), Lookup<Calls::Flush>("glFlush")};
     // SDL has loaded the X library already; this only finds it.
     void* x = SDL_LoadObject("libX11.so.6");
     setErrorHandler = x ? reinterpret_cast<SetErrorHandler>(SDL_LoadFunction(x, "XSetErrorHandler")) : nullptr;
     const auto queryExtension = x ? reinterpret_cast<QueryExtension>(SDL_LoadFunction(x, "XQueryExtension")) : nullptr;
     int major = 0, event = 0, error = 0;
-    if (!calls.copy || !calls.display || !calls.drawable || !setErrorHandler || !queryExtension ||
+    if (!calls.copy || !calls.display || !calls.drawable || !calls.flush || !setErrorHandler || !queryExtension ||
         !queryExtension(calls.display(), "MIT-SHM", &major, &event, &error)) {
         if (x) SDL_UnloadObject(x);
         return nullptr;

@@ -20,6 +20,9 @@ public:
     PartialShow(const PartialShow&) = delete;
     PartialShow& operator=(const PartialShow&) = delete;
 
+    // Hands what has been drawn so far to the renderer, which fills it on threads of its own.
+    void StartFilling() const { calls_.flush(); }
+
     // Areas of a drawable of this height, in its pixels from the top left corner; what is drawn there is finished
     // first. False when the display refused what was shown before, as it may while the window's size changes: what it
     // shows is then out of date until the whole picture is shown.
@@ -31,10 +34,12 @@ private:
         using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
         using CurrentDisplay = void* (*)();
         using CurrentDrawable = unsigned long (*)();
+        using Flush = void (*)();
 
         CopySubBuffer copy;
         CurrentDisplay display;
         CurrentDrawable drawable;
+        Flush flush;  // of OpenGL
     };
 
     PartialShow(const Calls& calls, void* library) : calls_(calls), library_(library) {}

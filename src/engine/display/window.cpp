@@ -21,8 +21,9 @@ constexpr int kWidth = static_cast<int>(kPictureSize.x), kHeight = static_cast<i
 constexpr float kMostOfTheDesktop = 0.9f;
 // The smallest window, as a share of the picture's size.
 constexpr int kSmallestPart = 4;
-// Above this share of the picture changed, a frame is filled whole.
-constexpr float kMostChangedToFillInParts = 0.5f;
+// Above this share of the picture changed, a frame is filled whole: the areas' triangles cost this thread more than
+// the pixels that they save cost the renderer's.
+constexpr float kMostChangedToFillInParts = 0.7f;
 // Frames drawn whole after the window's size changes, where it keeps its picture; all but the last are swapped.
 constexpr int kFramesToSettle = 4;
 
@@ -218,6 +219,9 @@ struct Window::Parts {
                 SDL_RenderSetClipRect(renderer.get(), &area);
                 SDL_RenderFillRect(renderer.get(), &area);
                 DrawTriangles(list, &area);
+                // The renderer's threads fill this area while this one lays out the next.
+                SDL_RenderFlush(renderer.get());
+                partialShow->StartFilling();
             }
             SDL_RenderSetClipRect(renderer.get(), nullptr);
         }
