@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include <random>
-#include <span>
 
 #include "engine/display/offscreen.h"
 #include "engine/draw/bitmap.h"
@@ -118,23 +117,6 @@ TEST_F(DamageTest, SeesTexelsWrittenWhereTheyAreDrawnOnly) {
     EXPECT_THAT(Draw(sprites), testing::Not(testing::IsEmpty()));
     damage.TextureChanged(1);
     EXPECT_LT(Covered(Draw(sprites)), 64 * 64);
-}
-
-// Each area draws every batch again: two changes a tile apart are filled as one, two across the target one by one.
-TEST_F(DamageTest, JoinsAreasWhereTheGapCostsLessThanTheirBatches) {
-    const struct {
-        Rect second;
-        std::size_t areas;
-    } cases[] = {{{{88, 40}, {108, 60}}, 1}, {{{250, 120}, {270, 140}}, 2}};
-    for (const auto& [second, areas] : cases) {
-        std::vector<Sprite> sprites{{0, true, {{0, 0}, {320, 180}}, kWholeTexture},
-                                    {1, false, {{40, 40}, {60, 60}}, kWholeTexture},
-                                    {1, false, second, kWholeTexture}};
-        damage.Forget();
-        Draw(sprites);
-        for (Sprite& moved : std::span(sprites).subspan(1)) moved.alpha = 200;
-        EXPECT_EQ(Draw(sprites).size(), areas) << second.min.x;
-    }
 }
 
 // Random frames, each changed from the one before: moved, recoloured, added, removed, drawn twice or swapped in order.

@@ -146,7 +146,7 @@ std::vector<PixelArea> Damage::Next(const DrawList& list, int width, int height)
         for (std::size_t i = 0; i < trianglesBefore_.size(); ++i) {
             if (!matched_[i]) Mark(trianglesBefore_[i].pixels);
         }
-        areas = Areas(static_cast<int>(list.batches.size()));
+        areas = Areas();
         for (PixelArea& area : areas) {
             area.width = std::min(area.width, width - area.x);
             area.height = std::min(area.height, height - area.y);
@@ -172,9 +172,8 @@ std::vector<PixelArea> Damage::Next(const DrawList& list, int width, int height)
 }
 
 // The marked tiles as a few rectangles: runs of each row, joined with the same run of the row above, and then the
-// pair that joined would cover the fewest unmarked tiles, until there are few enough and joining any more would fill
-// more for nothing than drawing the batches of an area again costs.
-std::vector<PixelArea> Damage::Areas(int batches) const {
+// pair that joined would cover the fewest unmarked tiles, until there are few enough.
+std::vector<PixelArea> Damage::Areas() const {
     std::vector<Tiles> found;
     std::vector<std::size_t> open;  // of the row above, still growing
     for (int row = 0; row < rows_; ++row) {
@@ -209,7 +208,7 @@ std::vector<PixelArea> Damage::Areas(int batches) const {
     }
 
     // Each pair's cost is its union's area less what its two cover: the tiles filled again for nothing, at most.
-    while (found.size() > 1) {
+    while (found.size() > kMostAreas) {
         std::size_t bestA = 0, bestB = 1;
         int bestCost = 0;
         for (std::size_t a = 0; a < found.size(); ++a) {
@@ -222,7 +221,6 @@ std::vector<PixelArea> Damage::Areas(int batches) const {
                 }
             }
         }
-        if (found.size() <= kMostAreas && bestCost > kTilesForABatch * batches) break;
         found[bestA] = found[bestA].Union(found[bestB]);
         found.erase(found.begin() + static_cast<std::ptrdiff_t>(bestB));
     }

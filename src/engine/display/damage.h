@@ -22,9 +22,6 @@ public:
     // Areas further apart than this are filled one by one; a target is covered by this many at most.
     static constexpr int kTile = 16;
     static constexpr int kMostAreas = 8;
-    // Each area draws every batch again, and without a graphics card each draw costs about as much as filling this many
-    // tiles: two areas are joined where that fills fewer tiles for nothing than the batches of an area cost.
-    static constexpr int kTilesForABatch = 3;
 
     // These texels of a texture of this size were written since the last frame.
     void TextureWritten(int texture, const PixelArea& texels, Vec2 size);
@@ -52,7 +49,7 @@ private:
     int Match(const Triangle& triangle, const DrawList& list, int next);
     bool Touched(const Triangle& triangle) const;
     void Mark(const Rect& pixels);
-    std::vector<PixelArea> Areas(int batches) const;
+    std::vector<PixelArea> Areas() const;
 
     DrawList before_;
     std::vector<Triangle> trianglesBefore_;
