@@ -135,21 +135,23 @@ struct Window::Parts {
         return true;
     }
 
+    static constexpr int kPair = 6;  // indices
+
     // Only what may reach into the area, when there is one. The rasteriser takes each batch's triangles two at a
     // time, and fills a pair that makes a rectangle as one, to slightly different pixels along its edges; so pairs
     // are left out whole, and every batch keeps its first pair and odd last triangle, lest two batches of one
-    // texture meet and be drawn as one with their pairs shifted.
+    // texture meet and be drawn as one with their pairs shifted. An area needs the pairs' bounds of this frame.
     void DrawTriangles(const DrawList& list, const SDL_Rect* area) const {
         const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
             SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
             SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-        constexpr int kPair = 6;
+        std::size_t pair = 0;
         for (const DrawList::Batch& batch : list.batches) {
             const int* indices = &list.indices[batch.firstIndex];
             localIndices.clear();
-            for (int i = 0; i < batch.indexCount; i += kPair) {
+            for (int i = 0; i < batch.indexCount; i += kPair, ++pair) {
                 const int end = std::min(i + kPair, batch.indexCount);
-                if (area && i > 0 && end - i == kPair && !Reaches(list, indices + i, end - i, *area)) continue;
+                if (area && i > 0 && end - i == kPair && !Reaches(pairBounds[pair], *area)) continue;
                 localIndices.insert(localIndices.end(), indices + i, indices + end);
             }
             SDL_Texture* texture = textures[batch.texture].get();
@@ -178,11 +180,22 @@ struct Window::Parts {
         }
     }
 
-    static bool Reaches(const DrawList& list, const int* corners, int count, const SDL_Rect& area) {
-        const Vec2 first = list.vertices[corners[0]].position;
-        Rect bounds{first, first};
-        for (int corner = 1; corner < count; ++corner)
-            bounds = bounds.Including(list.vertices[corners[corner]].position);
+    // Of each batch's triangles two at a time, in the order drawn: found once a frame, for all its areas.
+    void FindPairBounds(const DrawList& list) {
+        pairBounds.clear();
+        for (const DrawList::Batch& batch : list.batches) {
+            const int* indices = &list.indices[batch.firstIndex];
+            for (int i = 0; i < batch.indexCount; i += kPair) {
+                const Vec2 first = list.vertices[indices[i]].position;
+                Rect bounds{first, first};
+                for (int corner = i + 1; corner < std::min(i + kPair, batch.indexCount); ++corner)
+                    bounds = bounds.Including(list.vertices[indices[corner]].position);
+                pairBounds.push_back(bounds);
+            }
+        }
+    }
+
+    static bool Reaches(const Rect& bounds, const SDL_Rect& area) {
         return bounds.min.x < area.x + area.w && bounds.max.x > area.x && bounds.min.y < area.y + area.h &&
                bounds.max.y > area.y;
     }
@@ -214,6 +227,7 @@ struct Window::Parts {
         } else {
             SDL_RenderSetViewport(renderer.get(), &viewport);
             SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+            FindPairBounds(list);
             for (const PixelArea& part : areas) {
                 const SDL_Rect area{part.x, part.y, part.width, part.height};
                 SDL_RenderSetClipRect(renderer.get(), &area);
@@ -260,7 +274,8 @@ struct Window::Parts {
     Damage damage;
     SDL_Point keptSize{0, 0};  // of the picture that the window keeps
     int framesToDrawWhole = 0;
-    bool showWhole = false;  // the display lost what it showed
+    bool showWhole = false;        // the display lost what it showed
+    std::vector<Rect> pairBounds;  // of this frame, where it is drawn in areas
     mutable std::vector<int> localIndices;
     mutable std::vector<Vertex> localVertices;
 };
