@@ -82,6 +82,10 @@ void AddStroke(Node& parent, int line, float width, Color color) {
 
 void BuildLines(Node& reels, LineController& lines) {
     lines.strokesParent = &reels.AddChild("lines");
+    // The lit heads lie over all the sockets, not each over its own: the sockets' pictures and numbers are then drawn
+    // in two batches, and the heads' in two more, instead of four for each line.
+    Node& sockets = reels.AddChild("lineSockets");
+    Node& heads = reels.AddChild("lineHeads");
     for (int line = 0; line < kSlotLines; ++line) {
         Node& stroke = lines.strokesParent->AddChild("line");
         AddStroke(stroke, line, kPayLineWidth + 2, kit::kNight);
@@ -89,9 +93,9 @@ void BuildLines(Node& reels, LineController& lines) {
         lines.strokes[line] = &stroke;
 
         const std::string number = std::to_string(line + 1);
-        Node& socket = AddImage(reels, "slot/line_socket", HeadOfLine(line)).node();
+        Node& socket = AddImage(sockets, "slot/line_socket", HeadOfLine(line)).node();
         AddText(socket, number, {.font = Font::Heavy, .size = 14, .color = Rgb(0xb98a54)});
-        Image& head = AddImage(socket, "slot/line_head", {}, {}, ColorOfLine(line));
+        Image& head = AddImage(heads, "slot/line_head", HeadOfLine(line), {}, ColorOfLine(line));
         head.node().name = "lineHead" + std::to_string(line);
         AddText(head.node(), number, {.font = Font::Heavy, .size = 17, .color = kit::kNight});
         lines.lineHeads[line] = &head;
