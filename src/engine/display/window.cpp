@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -200,15 +201,28 @@ struct Window::Parts {
                bounds.max.y > area.y;
     }
 
-    // Fills again only what changed since the last frame, over the picture that the window keeps, and shows that.
+    // Puts on the screen what the last frame filled again, once the renderer's threads have finished it.
+    void ShowDrawn() {
+        if (!drawn) return;
+        if (showWhole) drawn = {{0, 0, keptSize.x, keptSize.y}};
+        showWhole = false;
+        if (!partialShow->Show(*drawn, keptSize.y)) framesToDrawWhole = kFramesToSettle;
+        drawn.reset();
+    }
+
+    // Fills again only what changed since the last frame, over the picture that the window keeps. The frame is shown
+    // as the next one begins to be drawn: until then the renderer's threads fill it, while this one steps the game
+    // and paints the next.
     void DrawChanges(const DrawList& list, const SDL_Rect& viewport) {
         int width = 0, height = 0;
         SDL_GetRendererOutputSize(renderer.get(), &width, &height);
         // The drawable takes the window's new size only as the picture is swapped onto the screen: until it has, every
         // frame is drawn whole and swapped, and the last of them shown without a swap, which may not keep the picture.
+        // What was drawn at the size before is drawn again whole.
         if (width != keptSize.x || height != keptSize.y) {
             keptSize = {width, height};
             framesToDrawWhole = kFramesToSettle;
+            drawn.reset();
         }
         bool swap = false;
         if (framesToDrawWhole > 0) {
@@ -220,6 +234,9 @@ struct Window::Parts {
         int changed = 0;
         for (const PixelArea& area : areas) changed += area.width * area.height;
         const bool whole = changed > viewport.w * viewport.h * kMostChangedToFillInParts;
+        if (!whole) FindPairBounds(list);
+        // The last frame stays as it is until it has been shown.
+        ShowDrawn();
         if (whole) {
             SDL_RenderClear(renderer.get());
             SDL_RenderSetViewport(renderer.get(), &viewport);
@@ -227,7 +244,6 @@ struct Window::Parts {
         } else {
             SDL_RenderSetViewport(renderer.get(), &viewport);
             SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
-            FindPairBounds(list);
             for (const PixelArea& part : areas) {
                 const SDL_Rect area{part.x, part.y, part.width, part.height};
                 SDL_RenderSetClipRect(renderer.get(), &area);
@@ -241,9 +257,10 @@ struct Window::Parts {
         }
         if (swap) return SDL_RenderPresent(renderer.get());
         SDL_RenderFlush(renderer.get());
+        partialShow->StartFilling();
 
         // A frame drawn anew shows the borders around the picture too.
-        if (showWhole || (areas.size() == 1 && areas[0] == PixelArea{0, 0, viewport.w, viewport.h})) {
+        if (areas.size() == 1 && areas[0] == PixelArea{0, 0, viewport.w, viewport.h}) {
             areas = {{0, 0, width, height}};
         } else {
             for (PixelArea& area : areas) {
@@ -251,8 +268,7 @@ struct Window::Parts {
                 area.y += viewport.y;
             }
         }
-        showWhole = false;
-        if (!partialShow->Show(areas, height)) framesToDrawWhole = kFramesToSettle;
+        drawn = std::move(areas);
     }
 
     void DrawInMemory(const DrawList& list) {
@@ -274,7 +290,9 @@ struct Window::Parts {
     Damage damage;
     SDL_Point keptSize{0, 0};  // of the picture that the window keeps
     int framesToDrawWhole = 0;
-    bool showWhole = false;        // the display lost what it showed
+    bool showWhole = false;  // the display lost what it showed
+    // Of the drawable: what the last frame drew in the picture that the window keeps, not yet shown.
+    std::optional<std::vector<PixelArea>> drawn;
     std::vector<Rect> pairBounds;  // of this frame, where it is drawn in areas
     mutable std::vector<int> localIndices;
     mutable std::vector<Vertex> localVertices;
