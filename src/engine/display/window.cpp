@@ -340,9 +340,12 @@ Window::Events Window::Poll() {
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_EXPOSED) parts_->showWhole = true;
                 break;
-            // What the window kept is lost with the renderer's textures.
+            // What the window kept is lost with the renderer's textures, and what it drew last isn't there to show.
             case SDL_RENDER_TARGETS_RESET:
-            case SDL_RENDER_DEVICE_RESET: parts_->damage.Forget(); break;
+            case SDL_RENDER_DEVICE_RESET:
+                parts_->damage.Forget();
+                parts_->drawn.reset();
+                break;
             case SDL_MOUSEMOTION:
                 events.input.push_back({Kind::PointerMove, parts_->ToPicture(event.motion.x, event.motion.y)});
                 break;
