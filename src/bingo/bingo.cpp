@@ -53,8 +53,11 @@ std::string_view NameOf(gameMode mode) {
     return kNames[static_cast<std::size_t>(mode)];
 }
 
-Bingo::Bingo(const MachineRow& row) : raffleManager(row.makeEngine({})) {
-    round_ = std::make_unique<Round>(row, *raffleManager, wallet_, SharedRandom());
+// The rules draw from a stream of their own, so that what the show draws changes nothing of the game.
+Bingo::Bingo(const MachineRow& row)
+    : rulesSeed_(SharedRandom().Next()), rules_(rulesSeed_), raffleManager(row.makeEngine({.random = rules_})) {
+    round_ = std::make_unique<Round>(row, *raffleManager, wallet_, rules_);
+    driver_ = std::make_unique<RoundDriver>(*round_, rules_);
 }
 Bingo::~Bingo() = default;
 
@@ -151,7 +154,7 @@ void Bingo::Numera() {
 }
 
 void Bingo::ResetNumetosCartelas() {
-    round_->Deal(ArrayExtensions::ShuffleRandom());
+    round_->Deal(rules_);
     for (int card = 0; card < round_->CardCount(); ++card) {
         const std::vector<int>& numbers = round_->Numbers(card);
         for (int cell = 0; cell < std::ssize(numbers); ++cell) GetCartelas().at(card)->setNum(cell, numbers[cell]);

@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "bingo/rules/round.h"
+#include "bingo/rules/round_driver.h"
 #include "bingo/shell/machine_controls.h"
 #include "engine/core/geometry.h"
+#include "engine/core/random.h"
 #include "foundation/cards/cartela_type.h"
 #include "foundation/machine_list.h"
 #include "foundation/singleton.h"
@@ -103,6 +105,12 @@ public:
     RaffleManager& Engine() const { return *raffleManager; }
     const Round& GetRound() const { return *round_; }
     Round& GetRound() { return *round_; }
+    // The order of the round's steps, which the show follows.
+    RoundDriver& Driver() { return *driver_; }
+    // The seed of the stream that the rules draw from: the deal, the engine's balls, free balls and bonus games.
+    std::uint64_t RulesSeed() const { return rulesSeed_; }
+    // Starts that stream afresh, as a test does to choose what chance decides next.
+    void SeedRules(std::uint64_t seed) { rules_ = Random(rulesSeed_ = seed); }
 
     // Cards. The queries look at the open ones.
 
@@ -199,8 +207,8 @@ protected:
     void IncreaxeXp();
     static void SubtractCreditos(int amount);
     static void SetGanho(int ganho);
-    // The open cards check the ball at hand, drawn or extra, and show what it did.
-    void CheckCartelas();
+    // The open cards check the ball at hand, drawn or extra, and show what it did; what the step did, for the show.
+    RoundDriver::BallStep CheckCartelas();
     // The cards' second look at their near misses, shown a step after a ball.
     void RefreshCartelas();
     void UpdateGanho();
@@ -224,6 +232,9 @@ protected:
     void StopPremioAnimation(Cartela& card);
 
     gameMode Modo = gameMode::modo_auto;
+    // Before the engine, which draws from it.
+    std::uint64_t rulesSeed_;
+    Random rules_;
     std::unique_ptr<RaffleManager> raffleManager;
 
     std::vector<bool> Aberta = std::vector<bool>(4, true);  // which cards are open
@@ -279,6 +290,7 @@ private:
 
     PlayerWallet wallet_;
     std::unique_ptr<Round> round_;
+    std::unique_ptr<RoundDriver> driver_;
     std::vector<Cartela*> cartelas_;
     std::vector<Handle<Node>> clones_;  // every ball that has been shown; one destroyed since reads as none
     bool buttonsLocked_ = false;

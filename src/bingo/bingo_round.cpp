@@ -72,7 +72,7 @@ void Bingo::PlayerWallet::AddJackpotShare(int share) {
 // The charge
 
 bool Bingo::setJackpot() {
-    if (!round_->Charge()) return false;
+    if (!driver_->Begin()) return false;
     atualizaAposta();
     IncreaxeXp();
     return true;
@@ -110,12 +110,21 @@ void Bingo::AddCreditos(int amount) {
 int Bingo::Ganho() { return Prefs::GetGanhoCache(); }
 void Bingo::SetGanho(int ganho) { Prefs::SetGanhoCache(ganho); }
 
-void Bingo::CheckCartelas() {
-    if (curBall >= std::ssize(bolas)) return;
-    ShowReports(curBall < BallCount() ? round_->CheckBall(curBall) : round_->CheckExtra());
+RoundDriver::BallStep Bingo::CheckCartelas() {
+    RoundDriver::BallStep step;
+    if (curBall >= std::ssize(bolas)) return step;
+    if (curBall >= BallCount()) {
+        step.check = driver_->CheckExtra();
+    } else if (curBall == round_->BallsChecked()) {
+        // A ball already checked, as a skip goes over them all again, brings nothing new.
+        step = driver_->NextBall();
+    }
+    ShowReports(step.look, true);
+    ShowReports(step.check);
+    return step;
 }
 
-void Bingo::RefreshCartelas() { ShowReports(round_->RefreshNearMisses(), true); }
+void Bingo::RefreshCartelas() { ShowReports(driver_->Look(), true); }
 
 void Bingo::ShowReports(const Round::Reports& reports, bool refresh) {
     for (int card = 0; card < std::ssize(reports); ++card) {
@@ -180,7 +189,7 @@ Routine Bingo::Pagando(int ganho) {
 Routine Bingo::PayBeforeLeaving() {
     cancelaAuto();
     EndGameRoutines();
-    round_->EndGame();
+    driver_->EndGame();
     RefreshOfferButtons();
     if (Ganho() > 0 && !pagando) co_await StartRoutine(Pagando(0));
 }
@@ -193,7 +202,7 @@ void Bingo::PrePaga(int ganho) {
     ShowOnTopBar("PAGANDO");
     AnalyticsManager::CheckOnReachCoins(Prefs::GetCreditos(), ganho);
     // One step is one transaction: the win can't be in the balance and still be pending.
-    round_->PayOut(ganho);
+    driver_->PayOut(ganho);
 }
 
 void Bingo::PostPaga() {

@@ -201,7 +201,7 @@ TEST(Soak, BooksABonusGamesCoinsAsTheGameShowedThem) {
         press linha5_3
         wait 4
         await btJoga
-        expect creditos 102146
+        expect creditos 102861
     )");
     RunScript(driver, kToThePerimeter);
     // Booked without the game's showing it.

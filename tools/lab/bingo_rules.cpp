@@ -13,7 +13,7 @@
 #include "bingo/rules/machines.h"
 #include "bingo/rules/ondessa_bonus_rules.h"
 #include "bingo/rules/round.h"
-#include "bingo/rules/table_rules.h"
+#include "bingo/rules/round_driver.h"
 #include "engine/core/assets.h"
 #include "foundation/numbers.h"
 #include "foundation/prefs.h"
@@ -49,13 +49,6 @@ private:
     MemoryDataBridge& store_;
     int pendingWin_ = 0;
 };
-
-void CheckEveryBall(Round& round) {
-    for (int ball = 0; ball < round.Row().balls; ++ball) {
-        round.CheckBall(ball);
-        round.RefreshNearMisses();
-    }
-}
 
 }  // namespace
 
@@ -117,8 +110,12 @@ namespace {
 // Plays games in the order in which the machine does, without its waits. The first cards are the open ones.
 class BingoSimulation {
 public:
+    // Each game's ledger goes there too.
+    std::vector<GameLedger>* ledgers = nullptr;
+
     BingoSimulation(const MachineRow& row, const SimRequest& request)
         : row_(row), request_(request), random_(request.seed), wallet_(request.balance, *store_) {
+        if (request.jackpot) store_->jackpot = *request.jackpot;
         openCards_ = request.cards.value_or(row.deal.cards);
         if (openCards_ < 1 || openCards_ > row.deal.cards) {
             throw std::invalid_argument("--cards is from 1 to " + std::to_string(row.deal.cards));
@@ -157,9 +154,12 @@ public:
 private:
     // A machine reads the jackpot when it opens and pays that amount, while the stored one grows on.
     void BeginVisit() {
+        driver_.reset();
         round_.reset();
         engine_ = row_.makeEngine({random_, store_});
         round_ = std::make_unique<Round>(row_, *engine_, wallet_, random_);
+        driver_ = std::make_unique<RoundDriver>(*round_, random_);
+        driver_->onGameOver = [this](const GameLedger& game) { Count(game); };
         for (int card = 0; card < round_->CardCount(); ++card) round_->SetOpen(card, card < openCards_);
         round_->SetBet(request_.bet);
         round_->SetJackpot(store_->jackpot);
@@ -167,65 +167,30 @@ private:
     }
 
     void PlayGame() {
-        Round& round = *round_;
-        freePlays_ += round.FreePlays() > 0;
-        round.Charge();
-        round.Draw();
-        CheckEveryBall(round);
-        round.Evaluate();
-        round.EndDraw();
-        if (round.Phase() == GamePhase::Offer) {
-            ++offers_;
-            BuyExtras(round);
-        }
-        round.EndGame();
+        freePlays_ += round_->FreePlays() > 0;
+        // The bonus games are played with random picks.
+        const HeadlessPlayer player{.extras = request_.extras, .playBonus = [](BingoBonus game, Random& deal) {
+                                        return game == BingoBonus::Perimeter ? ondessa_bonus::PlayPerimeter(deal)
+                                               : game == BingoBonus::Oysters ? ondessa_bonus::PlayOysters(deal)
+                                                                             : ondessa_bonus::PlayWheel(deal);
+                                    }};
+        PlayHeadless(*driver_, player);
+    }
 
-        bool perimeter = false;
-        bool doubleTriangle = false;
-        for (int card = 0; card < round.CardCount(); ++card) {
-            if (!round.IsOpen(card)) continue;
-            fullCards_ += round.Rules(card).IsFull();
-            jackpots_ += round.Rules(card).WonJackpot();
-            if (const auto* table = dynamic_cast<const TableRules*>(&round.Rules(card))) {
-                perimeter |= table->bonusPerimetro();
-                doubleTriangle |= table->bonusDTriangulo();
+    void Count(const GameLedger& game) {
+        if (ledgers) ledgers->push_back(game);
+        hits_ += game.paid > 0;
+        offers_ += game.offered;
+        fullCards_ += game.fullCards;
+        jackpots_ += game.jackpots;
+        freeBalls_ += game.freeBalls;
+        for (std::size_t bonus = 0; bonus < game.bonusGames.size(); ++bonus) {
+            switch (game.bonusGames[bonus]) {
+                case BingoBonus::Perimeter: ++perimeterBonuses_; break;
+                case BingoBonus::Oysters: ++oysterBonuses_; break;
+                case BingoBonus::Wheel: ++wheelBonuses_; break;
             }
-        }
-        if (row_.bonusGames) PlayBonusGames(round, perimeter, doubleTriangle);
-
-        const int win = round.Win();
-        hits_ += win > 0;
-        round.PayOut(win);
-        round.Clear();
-    }
-
-    // A game earns each bonus game once, whatever the cards that made it; the perimeter's comes first. Their coins are
-    // paid with the cards' prizes, and the engine books them so.
-    void PlayBonusGames(Round& round, bool perimeter, bool doubleTriangle) {
-        int coins = 0;
-        if (perimeter) {
-            ++perimeterBonuses_;
-            coins += ondessa_bonus::PlayPerimeter(random_);
-        }
-        if (doubleTriangle) {
-            const bool oysters = ondessa_bonus::OystersFollowDoubleTriangle(random_);
-            ++(oysters ? oysterBonuses_ : wheelBonuses_);
-            coins += oysters ? ondessa_bonus::PlayOysters(random_) : ondessa_bonus::PlayWheel(random_);
-        }
-        round.AddBonus(coins);
-        bonusCoins_ += coins;
-    }
-
-    void BuyExtras(Round& round) {
-        round.ShowPrice();
-        for (int bought = 0; bought < request_.extras && round.CanBuy(); ++bought) {
-            freeBalls_ += *round.PriceOnShow() == 0;
-            round.Buy();
-            round.CheckExtra();
-            round.RefreshNearMisses();
-            if (!round.AnyCardWantsExtra()) break;
-            round.SettlePrice();
-            round.ShowPrice();
+            bonusCoins_ += game.bonusCoins[bonus];
         }
     }
 
@@ -237,6 +202,7 @@ private:
     int openCards_ = 0;
     std::unique_ptr<RaffleManager> engine_;
     std::unique_ptr<Round> round_;
+    std::unique_ptr<RoundDriver> driver_;
 
     std::int64_t hits_ = 0;
     std::int64_t offers_ = 0;
@@ -262,6 +228,15 @@ std::string SimBingo(const MachineRow& row, const SimRequest& request) {
         StatsParameters::Instance() = *tuning;
     }
     return BingoSimulation(row, request).Run().dump();
+}
+
+std::vector<GameLedger> SimBingoLedgers(const MachineRow& row, const SimRequest& request) {
+    CheckBetAndLines(request.bet, request.lines);
+    std::vector<GameLedger> ledgers;
+    BingoSimulation simulation(row, request);
+    simulation.ledgers = &ledgers;
+    simulation.Run();
+    return ledgers;
 }
 
 }  // namespace vorandel::lab

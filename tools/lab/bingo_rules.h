@@ -3,6 +3,10 @@
 
 #include "lab/machine_rules.h"
 
+#include <vector>
+
+#include "bingo/rules/round_driver.h"
+
 namespace vorandel {
 struct MachineRow;
 }
@@ -17,5 +21,8 @@ std::int64_t PayBingo(const MachineRow& row, const PayRequest& request);
 // bonus games that a game earns are played with random picks and their coins count in `return`; `bonus_return` is
 // their share of it, and the games are counted one a game at most, as the machine shows them.
 std::string SimBingo(const MachineRow& row, const SimRequest& request);
+
+// The same games, each as the round's driver recorded it.
+std::vector<GameLedger> SimBingoLedgers(const MachineRow& row, const SimRequest& request);
 
 }  // namespace vorandel::lab

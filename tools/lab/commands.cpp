@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "bingo/bingo.h"
 #include "engine/core/build_info.h"
 #include "engine/core/random.h"
 #include "engine/draw/bitmap.h"
@@ -90,8 +91,14 @@ std::vector<Command> AllCommands() {
         {"scene", "NAME: waits until that scene is the active one", AwaitScene},
         {"set", "KEY VALUE: writes a stored preference", SetPreference},
         {"expect", "KEY VALUE: checks a stored preference, or that it is absent", ExpectPreference},
-        {"seed", "N: starts the game's luck afresh, so that what follows doesn't depend on the draws before it",
-         [](Line l) { SharedRandom() = Random(Truncate(l.Number())); }},
+        {"seed",
+         "N: starts the game's luck afresh, and the rules' of the machine on show, so that what follows doesn't "
+         "depend on the draws before it",
+         [](Line l) {
+             const auto seed = static_cast<std::uint64_t>(Truncate(l.Number()));
+             SharedRandom() = Random(seed);
+             if (Bingo::HasInstance()) Bingo::instance().SeedRules(seed);
+         }},
         {"development",
          ": acts as a development build until a restart; its overlay comes with the next load of the lobby",
          [](Line) { AppState<BuildInfo>().development = true; }},

@@ -29,6 +29,7 @@ struct SimRequest {
     int balance = 10000;
     std::uint64_t seed = 1;
     std::string tuningFile;
+    std::optional<int> jackpot;  // the stored jackpot at the start, by default the least that it can be
 };
 
 // Both operations run with a fresh `Services` current, and throw `std::invalid_argument` on a bad request.

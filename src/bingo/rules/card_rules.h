@@ -38,6 +38,9 @@ struct CardReport {
     bool Made() const;
 };
 
+// What a card's patterns can earn besides coins: a bonus game to play once the game is over.
+enum class CardBonus { Perimeter, DoubleTriangle };
+
 class CardRules {
 public:
     static constexpr int kNoCell = -1;
@@ -72,6 +75,8 @@ public:
     virtual int Prize() const = 0;  // in coins
     // Free games that this game has earned, granted when the table is cleared.
     virtual int FreePlaysWon() const { return 0; }
+    // The card earned that bonus game in this game.
+    virtual bool Earned(CardBonus) const { return false; }
     // The card made the letter game's current letter in this game.
     virtual bool MadeLetter() const { return false; }
     // The balls within which a full card wins the jackpot, on a card with a limit of its own.

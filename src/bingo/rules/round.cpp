@@ -113,6 +113,7 @@ void Round::StartAfresh(GamePhase phase) {
     ballsChecked_ = extrasDrawn_ = advanced_ = freeBallsGiven_ = bonus_ = 0;
     offerDecided_ = outstanding_ = announcedFree_ = letterMade_ = false;
     priceOnShow_.reset();
+    unbought_.clear();
     freeSlots_.clear();
     oneFreeSlot_.reset();
     std::ranges::fill(owesRefresh_, 0);
@@ -349,10 +350,11 @@ void Round::SettlePrice() {
 }
 
 void Round::Close() {
-    if (phase_ == GamePhase::Offer && !outstanding_) phase_ = GamePhase::Closing;
+    if (phase_ != GamePhase::Offer || outstanding_) return;
+    phase_ = GamePhase::Closing;
+    // The engine draws them now, so that a game whose unbought balls are never shown draws the same.
+    unbought_ = engine_.GetAllRaffledNumbers();
 }
-
-std::vector<int> Round::Unbought() const { return engine_.GetAllRaffledNumbers(); }
 
 void Round::EndGame() {
     if (phase_ != GamePhase::Clear) phase_ = GamePhase::Over;

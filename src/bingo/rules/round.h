@@ -84,6 +84,8 @@ public:
     const std::vector<int>& Numbers(int card) const { return numbers_.at(card); }
     CardRules& Rules(int card) const { return *cards_.at(card); }
     bool IsOpen(int card) const { return open_.at(card); }
+    // The card was open when the game in play, or the last one, was charged.
+    bool WasPlaying(int card) const { return playing_.at(card); }
     int OpenCount() const;
     int Bet() const { return bet_; }
     int Stake() const { return bet_ * OpenCount(); }
@@ -149,8 +151,8 @@ public:
     void SettlePrice();
     // The player closes the offer; its unbought balls go on show.
     void Close();
-    // The numbers that the unbought extra balls would have had, after the balls so far.
-    std::vector<int> Unbought() const;
+    // The numbers of the game's balls, then those that the unbought extra balls would have had: drawn at the close.
+    const std::vector<int>& Unbought() const { return unbought_; }
     // No more balls can come.
     void EndGame();
 
@@ -161,6 +163,8 @@ public:
     // Coins that a bonus game of this game has won, whatever the bet. They are paid with the cards' prizes.
     void AddBonus(int coins);
     int Bonus() const { return bonus_; }
+    // Of this game's win, what was moved to the balance early.
+    int Advanced() const { return advanced_; }
     int Win() const;
     // The pending win is what the cards have won so far. The round stores it after every ball.
     void StoreWin();
@@ -203,6 +207,7 @@ private:
     std::vector<bool> playing_;  // the cards open at the charge
     bool freePlay_ = false;      // this game is one
     std::vector<int> balls_;
+    std::vector<int> unbought_;
     int ballsChecked_ = 0;
     bool offerDecided_ = false;
 

@@ -41,6 +41,9 @@ public:
     // A perimeter, or a double triangle, made and no full card: each earns its bonus game.
     bool bonusPerimetro() const;
     bool bonusDTriangulo() const;
+    bool Earned(CardBonus bonus) const override {
+        return bonus == CardBonus::Perimeter ? bonusPerimetro() : bonusDTriangulo();
+    }
 
     // The two halves of Check, for cards that present their prizes later or one at a time, in kAwardOrder.
     bool Mark(int cell);

@@ -185,7 +185,7 @@ int DrawMachine::EntryOf(int ball) const { return startPos.empty() ? 0 : ball % 
 Routine DrawMachine::sortea() {
     co_await iniciaSorteio();
     DebugPrint("sortea");
-    bolas = round().Draw();
+    bolas = round().Balls();
 
     bool skipped = false;
     for (; curBall < BallCount(); ++curBall) {
@@ -268,8 +268,8 @@ void DrawMachine::PlaceExtra(PathBall& ball, Vec2 position, int number) {
 }
 
 void DrawMachine::CheckDrawnBall() {
-    CheckCartelas();
-    if (curBall + 1 == BallCount() && round().Rules(0).AwardsAfterTheDraw()) evaluation_ = round().Evaluate();
+    RoundDriver::BallStep step = CheckCartelas();
+    if (!step.evaluation.empty()) evaluation_ = std::move(step.evaluation);
     StartInGame(RefreshNextStep());
     UpdateGanho();
     OnBallChecked();
@@ -280,16 +280,12 @@ Routine DrawMachine::RefreshNextStep() {
     RefreshCartelas();
 }
 
-// Cards that award after the draw open it once they have shown what they made.
-bool DrawMachine::OpensOffer() {
-    return curBall + 1 == Row().offerBall && !temExtra && round().OfferDecided() &&
-           !round().Rules(0).AwardsAfterTheDraw();
-}
+bool DrawMachine::OpensOffer() { return !temExtra && Driver().OfferOpensAfter(curBall); }
 
 void DrawMachine::PrepareOffer() {
     DebugPrint("tem extra simmmmm");
     temExtra = true;
-    round().OpenOffer();
+    ShowReports(Driver().OpenOffer(), true);
     if (!Prefs::GetAuto()) Modo = modo_extra;
     RefreshOfferButtons();
     StartInGame(preparaExtra());
@@ -304,10 +300,11 @@ void DrawMachine::EndDraw() {
     DebugPrint(fmt::format("sortea fim temmExtra={}", ToInvariant(temExtra)));
     quebra_ = false;
     EnablePlayButton(true);
-    round().EndDraw();
+    RefreshCartelas();
+    Driver().EndDraw();
     if (Phase() == GamePhase::Offer) {
         // What the last balls flagged counts in the price, once it is on show.
-        if (GetRound().PriceOnShow()) ShowExtraPrice();
+        if (GetRound().PriceOnShow()) OnPriceShown(*GetRound().PriceOnShow());
         if (!Prefs::GetAuto()) Modo = modo_extra;
         RefreshOfferButtons();
     } else {
@@ -321,7 +318,7 @@ void DrawMachine::EndDraw() {
 
 // The win, if there is one, waits for the next press.
 void DrawMachine::EndGame() {
-    round().EndGame();
+    Driver().EndGame();
     RefreshOfferButtons();
     if (!BeginsWhatIsOwed()) WaitForNextGame();
 }
@@ -329,7 +326,7 @@ void DrawMachine::EndGame() {
 // The offer
 
 void DrawMachine::ShowExtraPrice() {
-    round().ShowPrice();
+    Driver().ShowPrice();
     OnPriceShown(round().PriceOnShow().value_or(0));
     RefreshOfferButtons();
 }
@@ -351,7 +348,7 @@ void DrawMachine::compraExtra() {
     }
 
     bolas.resize(std::max<std::size_t>(bolas.size(), curBall + 1));
-    bolas[curBall] = round().Buy();
+    bolas[curBall] = Driver().Buy();
     comprando = true;
     RefreshOfferButtons();
     Compra();
@@ -389,8 +386,12 @@ Routine DrawMachine::VerificaExtra() {
         co_await Seconds(pace_.afterExtra);
         co_await WaitingPause();
     }
-    round().SettlePrice();
-    ShowExtraPrice();
+    RefreshCartelas();
+    Driver().SettlePrice();
+    OnPriceShown(GetRound().PriceOnShow().value_or(0));
+    RefreshOfferButtons();
+    // What the ball's second look flagged counts too.
+    temExtra = IsExtra();
 
     const bool soldOut = !HasBallLeft();
     const double rest = soldOut ? pace_.beforeSoldOut : temExtra ? 0 : pace_.beforeLapse;
@@ -415,7 +416,7 @@ void DrawMachine::fechaCompra() {
     if (!OfferAwaitsChoice()) return RefreshOfferButtons();
 
     temExtra = false;
-    round().Close();
+    Driver().Close();
     Modo = modo_cancelando_extra;
     RefreshOfferButtons();
     OnOfferClosed();
@@ -435,13 +436,13 @@ void DrawMachine::ShowUnbought(const std::vector<PathBall*>& extras) {
 }
 
 void DrawMachine::FinishClosing() {
-    round().EndGame();
+    Driver().EndGame();
     if (!BeginsWhatIsOwed()) ResetPagaExecutar();
 }
 
 void DrawMachine::reset() {
     EndGameRoutines();
-    round().Clear();
+    Driver().Clear();
     ResetBalls();
     for (Cartela* card : GetCartelas()) card->Reset();
     curBall = 0;

@@ -48,7 +48,9 @@ struct Machine final : RecebeBonusOndessa {
         reports.push_back({valor, BonusId, Time::Now()});
         if (hides) games.at(BonusId)->SetActive(false);
     }
+    Random& BonusDeal() override { return deal; }
     std::array<Node*, 3> games{};  // by id
+    Random deal{7};
     bool hides = true;
     std::vector<Report> reports;
 };
@@ -300,7 +302,7 @@ TEST_F(OndessaBonus, TheWheelPaysTheSegmentUnderThePointerOnceAfterItsStop) {
         SCOPED_TRACE(seed);
         machine.reports.clear();
         auto& roda = Shown<BonusDTriangulo>(kBonusRoda);
-        SharedRandom() = Random(seed);
+        machine.deal = Random(seed);
         const wheel::Spin expected = [seed] {
             Random trial(seed);
             return wheel::Draw(trial);

@@ -68,7 +68,6 @@ Routine Farvelum2::preparaExtra() {
     sndExtra->Play();
     if (GetRound().NextIsFree()) ShowFreeCaption();
     co_await Seconds(kOfferLightsUp);
-    CalculateExtraPrice();
     ShowExtraPrice();
 }
 

@@ -127,7 +127,6 @@ Routine Farvelum3::preparaExtra() {
     bolaGratis->Show(GetRound().FreeSlots());
     ShowPeekButton(filar_);
     sndExtra->Play();
-    CalculateExtraPrice();
     co_await Seconds(kOfferLightsUp);
     while (inPause()) {
         DebugPrint("preparaExtra inpause");

@@ -94,7 +94,6 @@ Routine Senquet::SettleAfterExtra() {
 
 Routine Senquet::preparaExtra() {
     sndTemExtra->Play();
-    CalculateExtraPrice();
     const std::vector<bool>& free = GetRound().FreeSlots();
     for (int slot = 0; slot < std::ssize(free) && slot < std::ssize(extrax); ++slot) {
         if (!free[static_cast<std::size_t>(slot)]) continue;

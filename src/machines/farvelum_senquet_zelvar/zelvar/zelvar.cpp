@@ -95,7 +95,6 @@ Routine Zelvar::preparaExtra() {
     co_await Seconds(kOfferLightsUp);
     while (inPause()) co_await NextFrame();
     co_await Seconds(kOfferLightsUp);
-    CalculateExtraPrice();
     ShowExtraPrice();
 }
 

@@ -79,7 +79,6 @@ Routine Lampora::preparaExtra() {
     sndExtraStart->Play();
     LetreiroExtra->Play("ligando");
     porta->setEnabled(true);
-    CalculateExtraPrice();
     co_await Seconds(kOfferLightsUp);
 
     DebugPrint("preparaExtra fim");

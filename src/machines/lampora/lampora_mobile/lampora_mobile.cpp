@@ -104,7 +104,6 @@ Routine LamporaMobile::preparaExtra() {
     cerca->SetActive(true);
     sndExtra->Play();
     co_await Seconds(kOfferLightsUp);
-    CalculateExtraPrice();
     ShowExtraPrice();
 }
 

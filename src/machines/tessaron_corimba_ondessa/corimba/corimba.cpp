@@ -66,7 +66,6 @@ void Corimba::PlaceBall() {
 Routine Corimba::preparaExtra() {
     sndExtra->Play();
     sndExtraStart->Play();
-    CalculateExtraPrice();
     sorteador->setPrice(GetRound().ExtraPrice());
     sorteador->setExtra();
     co_await Seconds(kOfferRollsOut);

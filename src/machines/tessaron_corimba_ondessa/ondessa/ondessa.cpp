@@ -112,7 +112,6 @@ Routine Ondessa::preparaExtra() {
     if (posCartelas->isNormalPos()) Sorteador->showTampaExtra(true);
     sndExtra->Play();
     co_await Seconds(kOfferLightsUp);
-    CalculateExtraPrice();
     ShowExtraPrice();
 }
 
@@ -179,6 +178,7 @@ void Ondessa::OnOfferClosed() {
 void Ondessa::ClearCabinet() {
     peeking_ = false;
     bonus1_ = bonus2_ = pagouBonus1_ = pagouBonus2_ = false;
+    owed_.clear();
     Sorteador->reset();
     posCartelas->escondeBotoes();
 }
@@ -202,28 +202,38 @@ void Ondessa::Joga() {
     DrawMachine::Joga();
 }
 
-// The game is over, and its win waits for the bonus games that it earned, the perimeter's first.
+// The game is over, and its win waits for the bonus games that it earned, in the order that the round gives them.
 bool Ondessa::BeginsWhatIsOwed() {
     LookForBonus();
-    if (bonus1_) {
-        showBonusPerimetro();
-    } else if (bonus2_) {
-        showBonusDTriangulo();
-    }
+    owed_ = Driver().BonusGamesOwed();
+    ShowNextOwed();
     return onShow_.has_value();
 }
 
-void Ondessa::showBonusPerimetro() {
-    pagouBonus1_ = true;
-    bonus1_ = false;
-    Show(kBonusPerimetro);
+void Ondessa::ShowNextOwed() {
+    if (owed_.empty()) return;
+    const BingoBonus game = owed_.front();
+    owed_.erase(owed_.begin());
+    if (game == BingoBonus::Perimeter) {
+        pagouBonus1_ = true;
+        bonus1_ = false;
+    } else {
+        pagouBonus2_ = true;
+        bonus2_ = false;
+    }
+    deal_ = Driver().BonusDeal();
+    Show(game == BingoBonus::Perimeter ? kBonusPerimetro : game == BingoBonus::Oysters ? kBonusOstras : kBonusRoda);
 }
 
-void Ondessa::showBonusDTriangulo() {
-    pagouBonus2_ = true;
-    bonus2_ = false;
-    Show(ondessa_bonus::OystersFollowDoubleTriangle(SharedRandom()) ? kBonusOstras : kBonusRoda);
+namespace {
+
+BingoBonus GameReporting(int bonusId) {
+    return bonusId == kBonusPerimetro ? BingoBonus::Perimeter
+           : bonusId == kBonusOstras  ? BingoBonus::Oysters
+                                      : BingoBonus::Wheel;
 }
+
+}  // namespace
 
 Node* Ondessa::GameOf(int bonus) const {
     switch (bonus) {
@@ -259,25 +269,21 @@ void Ondessa::recebeBonus(int valor, int BonusId) {
     DebugPrint(fmt::format("recebeBonus valor={} BonusId={}", valor, BonusId));
     if (IsPaying()) {
         heldBonus_ = SaturatingAdd(heldBonus_, std::max(0, valor));
-        StartRoutine(PayBonusAfterPayment(valor));
+        StartRoutine(PayBonusAfterPayment(valor, BonusId));
         return;
     }
-    round().AddBonus(valor);
+    Driver().AddBonus(GameReporting(BonusId), valor);
     UpdateGanho();
-    if (bonus1_ && !pagouBonus1_) {
-        showBonusPerimetro();
-    } else if (bonus2_ && !pagouBonus2_) {
-        showBonusDTriangulo();
-    }
+    ShowNextOwed();
     if (onShow_) return;
     ResetPagaExecutar();
 }
 
 // Should a report ever meet a payment, its coins are paid once that payment has ended.
-Routine Ondessa::PayBonusAfterPayment(int coins) {
+Routine Ondessa::PayBonusAfterPayment(int coins, int bonusId) {
     while (IsPaying()) co_await NextFrame();
     heldBonus_ = std::max(0, heldBonus_ - std::max(0, coins));
-    round().AddBonus(coins);
+    Driver().AddBonus(GameReporting(bonusId), coins);
     UpdateGanho();
     ResetPagaExecutar();
 }

@@ -45,6 +45,7 @@ public:
 
     void compraExtra() override;
     void recebeBonus(int valor, int BonusId) override;
+    Random& BonusDeal() override { return deal_; }
     std::vector<std::string> GetPrizes() const override;
 
     // What the last evaluation left owed, and what is on show.
@@ -79,20 +80,21 @@ private:
     bool BeginsWhatIsOwed() override;
 
     void LookForBonus();
-    void showBonusPerimetro();
-    void showBonusDTriangulo();
+    void ShowNextOwed();
     void Show(int bonus);
     Node* GameOf(int bonus) const;
     Routine Filar();
-    Routine PayBonusAfterPayment(int coins);
+    Routine PayBonusAfterPayment(int coins, int bonusId);
 
     bool bonus1_ = false;  // a perimeter game is owed and hasn't begun
     bool bonus2_ = false;  // the oysters or the wheel are owed and haven't begun
     bool pagouBonus1_ = false;
     bool pagouBonus2_ = false;
-    std::optional<int> onShow_;  // the bonus game on show, which reports once
-    bool peeking_ = false;       // the extra button opens the peek's steps
-    int heldBonus_ = 0;          // reported during a payment, and paid after it
+    std::optional<int> onShow_;     // the bonus game on show, which reports once
+    bool peeking_ = false;          // the extra button opens the peek's steps
+    int heldBonus_ = 0;             // reported during a payment, and paid after it
+    std::vector<BingoBonus> owed_;  // still to be shown, in turn
+    Random deal_;                   // the game on show's
     std::optional<bool> jackpotLive_;
 };
 

@@ -85,7 +85,6 @@ Routine Tessaron::preparaExtra() {
     sndExtra->Play();
     Porta->SetActive(true);
     co_await Seconds(kOfferLightsUp);
-    CalculateExtraPrice();
     Neon->SetActive(true);
     sorteadorExtra->Open();
     sorteadorExtra->setExtraPrice(GetRound().ExtraPrice());

@@ -78,7 +78,8 @@ void BonusDTriangulo::doSpin() {
     CancelInvoke("tempo");
     if (spinning_ || spun_) return;
     spun_ = true;
-    const auto spin = ondessa_bonus::wheel::Draw(SharedRandom(), static_cast<int>(prize.size()));
+    const auto spin = ondessa_bonus::wheel::Draw(controller ? controller->BonusDeal() : SharedRandom(),
+                                                 static_cast<int>(prize.size()));
     randomTime_ = spin.turns;
     itemNumber_ = spin.segment;
     StartRoutine(Spin(spin.seconds, spin.angle), "Spin");

@@ -9,6 +9,7 @@
 namespace vorandel {
 
 class Node;
+class Random;
 
 // The second argument of `recebeBonus`.
 enum BonusOndessaId : int {
@@ -23,6 +24,9 @@ public:
     virtual ~RecebeBonusOndessa() = default;
     // `valor` is in coins, independent of the bet.
     virtual void recebeBonus(int valor, int BonusId) = 0;
+    // What the game on show deals its board, or draws its spin, from: the rules' own, so that the show draws nothing
+    // of it.
+    virtual Random& BonusDeal() = 0;
 };
 
 // The nodes that the builders return, hidden, each under `parent` and covering the machine while shown:

@@ -79,7 +79,7 @@ void BonusOstra::prepara() {
 }
 
 void BonusOstra::alePremio() {
-    Deal(ondessa_bonus::oysters::Deal(SharedRandom()));
+    Deal(ondessa_bonus::oysters::Deal(controller ? controller->BonusDeal() : SharedRandom()));
     std::string dealt = "premios";
     for (const int premio : premios()) dealt += " " + std::to_string(premio);
     DebugPrint(dealt);

@@ -66,7 +66,7 @@ void BonusPerimetroOndira::OnStart() { SoundManager::ConfigAudios(node()); }
 void BonusPerimetroOndira::OnEnable() {
     CancelInvoke();
     ready_ = fim_ = pausado_ = reported_ = false;
-    Deal(ondessa_bonus::perimeter::Deal(SharedRandom()));
+    Deal(ondessa_bonus::perimeter::Deal(controller ? controller->BonusDeal() : SharedRandom()));
     submarino->position = startPos;
     ShowTotals();
     sldTimer->Set(ondessa_bonus::kSeconds);
