@@ -15,7 +15,7 @@ constexpr int kLongDraw = 33;
 constexpr int kLinesPeriod = 20;
 constexpr float kLinesShare = 0.05F;
 // Of the record's wait for a bingo.
-constexpr float kTessaronBingoWait = 0.7F;
+constexpr float kTessaronBingoWait = 1.0F;
 constexpr float kCorimbaBingoWait = 4.3F;
 
 constexpr char LINHA_TOPO[] = "Linha Topo";
@@ -144,8 +144,7 @@ int LinesRaffleManager::BingoWaitPerBid() const {
 }
 
 // Tessaron's engine counts a quarter of what its card pays. Its books take what the card paid once a game is over, so
-// the quarter lets the start draw place more than its cap allows and leaves little for the extra balls; its full card
-// waits less to make up for that.
+// the quarter lets the start draw place more than its cap allows and leaves little for the extra balls.
 TessaronRaffleManager::TessaronRaffleManager(RaffleSources sources)
     : LinesRaffleManager(std::move(sources), "TessaronRaffleManager",
                          {.line = 4, .twoLines = 100, .bingo = 1000, .bingoWait = kTessaronBingoWait}) {}

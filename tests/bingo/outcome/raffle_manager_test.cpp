@@ -260,6 +260,32 @@ TEST_F(RaffleTest, AnExtraBallFillsACardOnlyOnceTheBingoIsPaidFor) {
     EXPECT_EQ(record.StatisticsGlobalTotalGain, 0);
 }
 
+// Tessaron's full card waits until the player is down by the record's wait, Corimba's by 4.3 times it: an extra ball
+// that leaves the player a coin short of it fills no card, and the coin that makes it up fills one.
+TEST_F(RaffleTest, ALinesMachinesFullCardWaitsForItsShareOfTheRecordsWait) {
+    SetPrizesProbability(1);
+    tuning.MinBalanceForBingoPerBid = 1000;
+    constexpr int kBet = 10;
+    const auto fullCardComesAt = [&]<class Engine>(int wait) {
+        SetHistory(0, 0);
+        record.MaxPrizeControllerPrizeStack = "False-True";
+        Open<Engine>();
+        do {
+            ASSERT_LT(engine->GameCount(), 2000);
+            engine->FinishGame();
+            engine->StartRaffle(kBet, 4);
+        } while (!LacksOne("Bingo"));
+        ASSERT_LT(engine->GlobalBalance(), wait * kBet);
+
+        engine->RaffleExtra(wait * kBet - engine->GlobalBalance() - 1);
+        EXPECT_THAT(Won(), testing::Not(Contains("Bingo")));
+        engine->RaffleExtra(wait * kBet - engine->GlobalBalance());
+        EXPECT_THAT(Won(), Contains("Bingo"));
+    };
+    fullCardComesAt.operator()<TessaronRaffleManager>(1000);
+    fullCardComesAt.operator()<CorimbaRaffleManager>(4300);
+}
+
 TEST_F(RaffleTest, ANewDeckHoldsItsJackpotInItsLastTwoFifths) {
     tuning.MaxPrizesRange = 10;
     std::set<std::size_t> positions;
