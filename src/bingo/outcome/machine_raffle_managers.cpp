@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "bingo/rules/card_table.h"
-#include "bingo/rules/ondessa_bonus_rules.h"
 #include "foundation/cards/patterns.h"
 
 namespace vorandel {
@@ -16,7 +15,7 @@ constexpr int kLongDraw = 33;
 constexpr int kLinesPeriod = 20;
 constexpr float kLinesShare = 0.05F;
 // Of the record's wait for a bingo.
-constexpr float kTessaronBingoWait = 0.7F;
+constexpr float kTessaronBingoWait = 1.0F;
 constexpr float kCorimbaBingoWait = 4.3F;
 
 constexpr char LINHA_TOPO[] = "Linha Topo";
@@ -41,13 +40,12 @@ void FourLevelRaffleManager::BuildLevels(const StatsParameters::GameLimits& limi
 }
 
 Rect3x5RaffleManager::Rect3x5RaffleManager(RaffleSources sources, std::string_view name, int startNumbersAmount,
-                                           Limits limits, BonusCoins bonusCoins)
+                                           Limits limits)
     : FourLevelRaffleManager(std::move(sources), name,
                              {.startNumbersAmount = startNumbersAmount,
                               .bingoReward = Pays(PatternId::Full),
                               .levelLimiterPeriodSize = kLimiterPeriod}),
-      limits_(limits),
-      bonusCoins_(bonusCoins) {
+      limits_(limits) {
     Initialize();
 }
 
@@ -63,7 +61,6 @@ void Rect3x5RaffleManager::Configure() {
         int weight = 0;
         bool major = false;
         float chanceInExtras = 1;
-        int BonusCoins::*bonus = nullptr;
     };
     // clang-format off
     static constexpr RoutineTable kRoutines = {{
@@ -72,8 +69,8 @@ void Rect3x5RaffleManager::Configure() {
         {2, 1, 4, 3, 4, 3, 2, 4, 2, 1},
     }};
     static constexpr Row kPrizes[] = {
-        {"Perímetro",           4, kPerimetro,        Perimetro, Offer::Opens, 2, true, 1, &BonusCoins::perimeter},
-        {"Duplo Triângulo",     4, kAlmost,           Almost,    Offer::Opens, 2, true, 1, &BonusCoins::doubleTriangle},
+        {"Perímetro",           4, kPerimetro,        Perimetro, Offer::Opens, 2, true},
+        {"Duplo Triângulo",     4, kAlmost,           Almost,    Offer::Opens, 2, true},
         {"MW",                  4, kMira,             Mira,      Offer::Opens, 1, false, 0.2F},
         {"Linha Dupla 1",       3, kLinha1 | kLinha2, Dupla,     Offer::Opens},
         {"Linha Dupla 2",       3, kLinha2 | kLinha3, Dupla,     Offer::Opens},
@@ -95,9 +92,8 @@ void Rect3x5RaffleManager::Configure() {
     BuildLevels(StatsParameters::Instance().*limits_, kRoutines);
     SetBingoPrize(kFull);
     for (const Row& row : kPrizes) {
-        Prize made = {row.name, row.cells, Pays(row.paysAs), row.weight, row.chanceInExtras};
-        if (row.bonus) made.BonusCoins = bonusCoins_.*row.bonus;
-        const Prize& prize = AddPrize(row.level, std::move(made), row.offer);
+        const Prize& prize =
+            AddPrize(row.level, {row.name, row.cells, Pays(row.paysAs), row.weight, row.chanceInExtras}, row.offer);
         if (row.major) AddMajorPrize(prize);
     }
 }
@@ -111,9 +107,8 @@ LamporaMobileRaffleManager::LamporaMobileRaffleManager(RaffleSources sources)
 
 // Ondessa has no limits of its own.
 OndessaRaffleManager::OndessaRaffleManager(RaffleSources sources)
-    : Rect3x5RaffleManager(
-          std::move(sources), "OndessaRaffleManager", kLongDraw, &StatsParameters::LamporaMobileLimits,
-          {.perimeter = ondessa_bonus::kPerimeterAverage, .doubleTriangle = ondessa_bonus::kDoubleTriangleAverage}) {}
+    : Rect3x5RaffleManager(std::move(sources), "OndessaRaffleManager", kLongDraw,
+                           &StatsParameters::LamporaMobileLimits) {}
 
 Farvelum2RaffleManager::Farvelum2RaffleManager(RaffleSources sources)
     : Rect3x5RaffleManager(std::move(sources), "Farvelum2RaffleManager", kShortDraw,
@@ -149,8 +144,7 @@ int LinesRaffleManager::BingoWaitPerBid() const {
 }
 
 // Tessaron's engine counts a quarter of what its card pays. Its books take what the card paid once a game is over, so
-// the quarter lets the start draw place more than its cap allows and leaves little for the extra balls; its full card
-// waits less to make up for that.
+// the quarter lets the start draw place more than its cap allows and leaves little for the extra balls.
 TessaronRaffleManager::TessaronRaffleManager(RaffleSources sources)
     : LinesRaffleManager(std::move(sources), "TessaronRaffleManager",
                          {.line = 4, .twoLines = 100, .bingo = 1000, .bingoWait = kTessaronBingoWait}) {}

@@ -14,25 +14,16 @@ protected:
     void BuildLevels(const StatsParameters::GameLimits& limits, const RoutineTable& routines);
 };
 
-// The coins of the bonus games that two of the 3x5 prizes lead to on some machines, on average and whatever the bet.
-struct BonusGameCoins {
-    int perimeter = 0;
-    int doubleTriangle = 0;
-};
-
 // The five machines whose 3x5 cards pay seventeen prizes.
 class Rect3x5RaffleManager : public FourLevelRaffleManager {
 protected:
     using Limits = StatsParameters::GameLimits StatsParameters::*;
-    using BonusCoins = BonusGameCoins;
-    Rect3x5RaffleManager(RaffleSources sources, std::string_view name, int startNumbersAmount, Limits limits,
-                         BonusCoins bonusCoins = {});
+    Rect3x5RaffleManager(RaffleSources sources, std::string_view name, int startNumbersAmount, Limits limits);
 
 private:
     void Configure() final;
 
     Limits limits_;
-    BonusCoins bonusCoins_;
 };
 
 class LamporaRaffleManager final : public Rect3x5RaffleManager {
@@ -45,7 +36,8 @@ public:
     explicit LamporaMobileRaffleManager(RaffleSources sources = {});
 };
 
-// Ondessa's perimeter and double triangle lead to bonus games, whose coins count with what the card pays.
+// Ondessa's perimeter and double triangle lead to bonus games. The engine values them at what the card pays alone, as
+// on every other machine; the bonus games' coins, the same at every bet, are won on top.
 class OndessaRaffleManager final : public Rect3x5RaffleManager {
 public:
     explicit OndessaRaffleManager(RaffleSources sources = {});

@@ -18,11 +18,9 @@ struct Prize {
     std::string Tag;
     bool FixedReward = false;
     bool Active = true;  // its level may hand it out
-    int BonusCoins = 0;  // what the bonus game that it leads to pays on average, whatever the bet
 
-    // What the prize is worth to the player at this bet per card, its bonus game included.
     std::int64_t GetCurrentReward(int rewardMultiplier) const {
-        return (FixedReward ? Reward : std::int64_t{Reward} * rewardMultiplier) + BonusCoins;
+        return FixedReward ? Reward : std::int64_t{Reward} * rewardMultiplier;
     }
 };
 

@@ -5,7 +5,6 @@
 #include <set>
 
 #include "bingo/outcome/raffle_fixture.h"
-#include "bingo/rules/ondessa_bonus_rules.h"
 #include "foundation/cards/patterns.h"
 #include "foundation/numbers.h"
 
@@ -155,17 +154,10 @@ TEST_F(RaffleTest, OverTheCapOnlyTheLowestLevelPaysAndExtraBallsCompleteNothing)
     EXPECT_EQ(wins, 20);
 }
 
-// Ondessa's engine as it would be if its perimeter and double triangle led to no bonus game.
-class OndessaWithoutBonusGames final : public Rect3x5RaffleManager {
-public:
-    explicit OndessaWithoutBonusGames(RaffleSources sources)
-        : Rect3x5RaffleManager(std::move(sources), "OndessaWithoutBonusGames", 33,
-                               &StatsParameters::LamporaMobileLimits) {}
-};
-
-// 900 coins under the top level's cap, and free extra balls that leave it there: room for the perimeter's 750 bets at a
-// bet of 1, but not for it with the bonus game that it leads to, nor for the double triangle with its own.
-TEST_F(RaffleTest, AtALowBetABonusGameTakesItsPrizeOverTheCap) {
+// Under the top level's cap by a set number of coins, with free extra balls: at a bet of 1, 900 coins leave room for
+// Ondessa's perimeter at its 750 bets and its double triangle at 500, whatever bonus game each leads to, and 250 for
+// neither. Each game's bet widens the room by less than a coin.
+TEST_F(RaffleTest, OndessasTopPrizesAreWorthWhatTheCardPaysAtEveryBet) {
     SetPrizesProbability(1);
     tuning.MaxPrizesRange = 0;
     tuning.SpentStepReduction = 0;
@@ -174,9 +166,15 @@ TEST_F(RaffleTest, AtALowBetABonusGameTakesItsPrizeOverTheCap) {
          {&tuning.BadMode, &tuning.MediumMode, &tuning.NeutralMode, &tuning.LuckMode, &tuning.ModerateMode})
         mode->MaxRateChange = 0;
     constexpr int kSpent = 1'000'000;
-    const auto topPrizes = [&]<class Engine>() {
-        SetHistory(kSpent, static_cast<int>((tuning.MaxRate + tuning.HighMaxRateOffset) * kSpent) - 900);
-        Open<Engine>();
+    const struct {
+        int room;
+        bool perimeter;
+        bool doubleTriangle;
+    } kCases[] = {{900, true, true}, {250, false, false}};
+    for (const auto& [room, perimeter, doubleTriangle] : kCases) {
+        SCOPED_TRACE(room);
+        SetHistory(kSpent, static_cast<int>((tuning.MaxRate + tuning.HighMaxRateOffset) * kSpent) - room);
+        Open<OndessaRaffleManager>();
         std::map<std::string, int> won;
         for (int game = 0; game < 200; ++game) {
             engine->StartRaffle(1, 4);
@@ -184,19 +182,16 @@ TEST_F(RaffleTest, AtALowBetABonusGameTakesItsPrizeOverTheCap) {
             for (const auto& [prize, card] : engine->GetRaffledPrizes(true)) ++won[prize->Name];
             engine->FinishGame(0);
         }
-        return won;
-    };
-    std::map<std::string, int> withoutBonus = topPrizes.operator()<OndessaWithoutBonusGames>();
-    EXPECT_GT(withoutBonus["Perímetro"], 20);
-    EXPECT_GT(withoutBonus["Duplo Triângulo"], 5);
-    std::map<std::string, int> ondessa = topPrizes.operator()<OndessaRaffleManager>();
-    EXPECT_EQ(ondessa["Perímetro"], 0);
-    EXPECT_EQ(ondessa["Duplo Triângulo"], 0);
-    EXPECT_GT(ondessa.size(), 0U);
+        EXPECT_EQ(won["Perímetro"] > 0, perimeter) << won["Perímetro"];
+        EXPECT_EQ(won["Duplo Triângulo"] > 0, doubleTriangle) << won["Duplo Triângulo"];
+        EXPECT_GT(won["MW"], 0);
+    }
 
-    // The perimeter is worth its bets and its bonus game's average coins.
-    const auto* perimeter = *std::ranges::find(engine->GetPrizes(), "Perímetro", &RaffleManager::Prize::Name);
-    EXPECT_EQ(perimeter->GetCurrentReward(10), 7500 + ondessa_bonus::kPerimeterAverage);
+    const auto prizeWorth = [&](std::string_view name) {
+        return (*std::ranges::find(engine->GetPrizes(), name, &RaffleManager::Prize::Name))->GetCurrentReward(10);
+    };
+    EXPECT_EQ(prizeWorth("Perímetro"), 7500);
+    EXPECT_EQ(prizeWorth("Duplo Triângulo"), 5000);
 }
 
 TEST_F(RaffleTest, AnExtraBallNeverAimsAtAPrizeThatAnotherCardHasWon) {
@@ -263,6 +258,32 @@ TEST_F(RaffleTest, AnExtraBallFillsACardOnlyOnceTheBingoIsPaidFor) {
     engine->FinishGame(Winnings());
     EXPECT_EQ(record.StatisticsGlobalTotalSpent, 0);
     EXPECT_EQ(record.StatisticsGlobalTotalGain, 0);
+}
+
+// Tessaron's full card waits until the player is down by the record's wait, Corimba's by 4.3 times it: an extra ball
+// that leaves the player a coin short of it fills no card, and the coin that makes it up fills one.
+TEST_F(RaffleTest, ALinesMachinesFullCardWaitsForItsShareOfTheRecordsWait) {
+    SetPrizesProbability(1);
+    tuning.MinBalanceForBingoPerBid = 1000;
+    constexpr int kBet = 10;
+    const auto fullCardComesAt = [&]<class Engine>(int wait) {
+        SetHistory(0, 0);
+        record.MaxPrizeControllerPrizeStack = "False-True";
+        Open<Engine>();
+        do {
+            ASSERT_LT(engine->GameCount(), 2000);
+            engine->FinishGame();
+            engine->StartRaffle(kBet, 4);
+        } while (!LacksOne("Bingo"));
+        ASSERT_LT(engine->GlobalBalance(), wait * kBet);
+
+        engine->RaffleExtra(wait * kBet - engine->GlobalBalance() - 1);
+        EXPECT_THAT(Won(), testing::Not(Contains("Bingo")));
+        engine->RaffleExtra(wait * kBet - engine->GlobalBalance());
+        EXPECT_THAT(Won(), Contains("Bingo"));
+    };
+    fullCardComesAt.operator()<TessaronRaffleManager>(1000);
+    fullCardComesAt.operator()<CorimbaRaffleManager>(4300);
 }
 
 TEST_F(RaffleTest, ANewDeckHoldsItsJackpotInItsLastTwoFifths) {
