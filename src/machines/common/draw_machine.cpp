@@ -420,6 +420,19 @@ void DrawMachine::fechaCompra() {
     Modo = modo_cancelando_extra;
     RefreshOfferButtons();
     OnOfferClosed();
+    if (UnboughtOnShow()) {
+        PayAfterUnbought();
+    } else {
+        StartInGame(AwaitUnbought());
+    }
+}
+
+Routine DrawMachine::AwaitUnbought() {
+    while (!UnboughtOnShow()) co_await NextFrame();
+    PayAfterUnbought();
+}
+
+void DrawMachine::PayAfterUnbought() {
     if (pace_.unboughtOnShow > 0) {
         InvokeInGame(pace_.unboughtOnShow, [this] { FinishClosing(); });
     } else {

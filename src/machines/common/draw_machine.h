@@ -48,7 +48,7 @@ protected:
         double afterExtra = 0.5;           // from marking an extra ball to the next price
         double beforeSoldOut = 1;          // from there to the close, when no ball is left
         double beforeLapse = 0;            // or to the end of the game, when no card lacks a number any more
-        double unboughtOnShow = 0;         // from the close to the payout
+        double unboughtOnShow = 0;         // from the unbought balls on show to the payout
         double beforeNextGame = 1;         // from the press that clears a game without a win to the next game
         bool offerWaitsForBall = false;    // it is prepared only when the ball that decided it has arrived and no
                                            // card is paused
@@ -92,6 +92,8 @@ protected:
     virtual Routine DeliverExtraBall() = 0;
     // The offer was closed: show the unbought balls, and put out its lights.
     virtual void OnOfferClosed() = 0;
+    // A cabinet that has to make room for the unbought balls first answers false until they are on show.
+    virtual bool UnboughtOnShow() const { return true; }
     // On cards that award after the draw: shows what the evaluation at the end of the draw made, card by card. The
     // prizes are final, and stored, before this begins; the offer opens when it ends.
     virtual Routine ShowEvaluation(const Round::Reports& reports);
@@ -142,6 +144,8 @@ private:
 
     Routine doExtra();
     Routine VerificaExtra();
+    Routine AwaitUnbought();
+    void PayAfterUnbought();
     void FinishClosing();
 
     Pace pace_;

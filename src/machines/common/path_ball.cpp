@@ -15,6 +15,8 @@ constexpr std::array kColourOfTens = {Rgb(0xffd21f), Rgb(0x22d3ff), Rgb(0xff3b4e
                                       Rgb(0x3f74ff), Rgb(0xff4fc6), Rgb(0xa35bff), Rgb(0x19e3b1), Rgb(0xc9ced9)};
 constexpr Color kUnboughtBody = Rgb(0x303030);
 constexpr Color kUnboughtFace = Rgb(0x8a8a96);
+// Under white digits, the face of a tinted ball takes a deep shade of its body's colour.
+constexpr float kFaceUnderWhiteDigits = 0.3f;
 // What fits on a ball.
 constexpr int kLowestNumber = 1;
 constexpr int kHighestNumber = 99;
@@ -45,8 +47,9 @@ void PathBall::setNum(int number) {
             bodiesByTens[std::min<std::size_t>(static_cast<std::size_t>(std::max(index, 0)), bodiesByTens.size() - 1)];
         body->color = kWhite;
     }
-    face->color = kWhite;
-    if (whiteDigitsAbove > 0) txtNumero->SetColor(number > whiteDigitsAbove ? kWhite : kBlack);
+    const bool white = whiteDigits && whiteDigits(number);
+    face->color = white && bodiesByTens.empty() ? Lerp(kBlack, body->color, kFaceUnderWhiteDigits) : kWhite;
+    if (whiteDigits) txtNumero->SetColor(white ? kWhite : kBlack);
     if (numberFace && !numberPictures.empty()) {
         numberFace->sprite = numberPictures[static_cast<std::size_t>(
             std::clamp(number, kLowestNumber, static_cast<int>(numberPictures.size())) - 1)];

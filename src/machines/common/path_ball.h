@@ -29,8 +29,9 @@ public:
     float restAngle = 0;
     // For 0 to 9, 10 to 19 and so on, the last for all the rest. Empty, the body is tinted.
     std::vector<Sprite> bodiesByTens;
-    // Above 0, numbers above it have white digits and the others black, whatever the body.
-    int whiteDigitsAbove = 0;
+    // Where set, the numbers for which it holds have white digits and the others black, whatever the body; a tinted
+    // ball's face then turns dark under them.
+    std::function<bool(int number)> whiteDigits;
     // Where a machine has them: a whole numbered face for 1, 2 and so on, shown on `numberFace`, which turns with the
     // number in its place.
     std::vector<Sprite> numberPictures;

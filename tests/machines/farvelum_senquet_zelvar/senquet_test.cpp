@@ -245,6 +245,39 @@ TEST_F(SenquetTest, ClosingShowsEveryBallThatWasNotBoughtDimmedAndTheDoorReturns
     }
 }
 
+// Declined before the door is down, the rest show once it is; the close ends two seconds later, and the door returns a
+// second and a half after that, while the win is still counting.
+TEST_F(SenquetTest, DecliningClosesTwoSecondsAfterTheDoorIsDownAndTheDoorReturnsALittleLater) {
+    SetBet(2);
+    BlankCards();
+    driver.Press("btJoga");
+    // A full card wins enough for its count to outlast the door's wait, and another card one short opens the offer.
+    RigDraw(kFull, 31);
+    int ball = 5;
+    for (const int cell : kNearSide) SetNumber(1, cell, Machine().GetBolas()[ball++]);
+    AwaitPhase(GamePhase::Offer);
+    driver.WaitFor(
+        [this] {
+            if (driver.CanPress("cancel")) driver.Press("cancel");
+            return Machine().Phase() == GamePhase::Closing;
+        },
+        "the close");
+    EXPECT_EQ(Machine().GetCurBall(), 33) << "the rest showed before the door was down";
+    driver.WaitFor([] { return Door().prontoExtra(); }, "the door down");
+    EXPECT_EQ(Machine().GetCurBall(), 42);
+    driver.Wait(Senquet::kUnboughtOnShow - 0.1);
+    EXPECT_EQ(Machine().Phase(), GamePhase::Closing);
+    EXPECT_FALSE(Machine().IsPaying());
+    driver.Wait(0.2);
+    EXPECT_TRUE(Machine().IsPaying());
+    driver.Wait(Senquet::kDoorReturns - 0.2);
+    EXPECT_FALSE(Door().Alterando());
+    driver.Wait(0.2);
+    EXPECT_TRUE(Door().Alterando()) << "the door stayed down";
+    EXPECT_TRUE(Machine().IsPaying());
+    driver.WaitFor([] { return Door().prontoSorteio(); }, "the door's return");
+}
+
 TEST_F(SenquetTest, AGrantedFreeBallWearsItsMarkerAndCostsNothing) {
     BingoConfig::Instance().chanceBolaGratis = 1;
     BingoConfig::Instance().maxBolaGratis = 1;

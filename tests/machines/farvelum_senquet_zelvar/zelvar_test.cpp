@@ -7,6 +7,7 @@
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
 #include "engine/motion/animator.h"
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "foundation/bingo_config.h"
 #include "foundation/cards/patterns.h"
@@ -169,6 +170,24 @@ TEST_F(ZelvarTest, HidingTheNozzleEndsItsLaunchAndTheNextLaunchGoes) {
     EXPECT_EQ(nozzle.node().position, nozzle.NormalPos);
 }
 
+// In turbo a launch follows the last after the turbo's wait, and out of it after three times that wait.
+TEST_F(ZelvarTest, ALaunchFollowsTheLastAfterTheTurbosWaitOrThreeTimesItOutOfTurbo) {
+    constexpr int kBallsTimed = 10;
+    for (const bool turbo : {true, false}) {
+        SCOPED_TRACE(turbo);
+        Prefs::SetTurbo(turbo);
+        BlankCards();
+        driver.Press("btJoga");
+        driver.WaitFor([] { return Machine().GetCurBall() == 5; }, "the sixth ball");
+        const double start = Time::Now();
+        driver.WaitFor([] { return Machine().GetCurBall() == 5 + kBallsTimed; }, "ten balls later");
+        const double interval = (Time::Now() - start) / kBallsTimed;
+        const double wait = (turbo ? 1 : Zelvar::kSlowerOutOfTurbo) * Mine().EsperaTurbo;
+        EXPECT_NEAR(interval, wait, kStepSeconds);
+        EndGame();
+    }
+}
+
 TEST_F(ZelvarTest, TheSeventeenthBallLightsTheLowerSeparatorAndTheLastTheOther) {
     BlankCards();
     driver.Press("btJoga");
@@ -284,6 +303,35 @@ TEST_F(ZelvarTest, AtOneShortOfTheFullCardABallIsPaidOncePeekedAtInThreePressesA
     EXPECT_EQ(Mine().extras[0]->txtNumero->text, std::to_string(Machine().GetBolas()[33]));
 }
 
+// Once a card is one short of its full card, every later ball is peeked at until the table is cleared, even after that
+// card is full, and the card's alarm plays as long.
+TEST_F(ZelvarTest, OnceACardIsOneShortOfItsFullCardEveryLaterBallIsPeekedAtAndItsAlarmPlaysUntilTheClear) {
+    BlankCards();
+    driver.Press("btJoga");
+    RigDraw(kNearFull);
+    // Another card one short of a line keeps the offer open once the first is full.
+    int ball = 5;
+    for (const int cell : kNearLine) SetNumber(1, cell, Machine().GetBolas()[ball++]);
+    AwaitPhase(GamePhase::Offer);
+    driver.UntilPressable("buy");
+    EXPECT_TRUE(FirstCard().sndMelada->IsPlaying());
+    BuyBall(14);
+    ASSERT_TRUE(Card(0).Rules().IsFull());
+    ASSERT_FALSE(Machine().GetRound().IsFilar());
+    EXPECT_TRUE(FirstCard().sndMelada->IsPlaying()) << "the alarm stopped with the full card";
+    Buy();
+    driver.WaitFor([] { return Mine().Peeking() || Machine().GetExtraIndex() == 2; }, "the second ball");
+    ASSERT_TRUE(Mine().Peeking()) << "fired without a peek";
+    LiftShutters();
+    driver.WaitFor([] { return Machine().GetExtraIndex() == 2; }, "the second ball checked");
+    EndGame();
+    EXPECT_FALSE(FirstCard().sndMelada->IsPlaying());
+    OpenOffer();
+    Buy();
+    driver.WaitFor([] { return Mine().Peeking() || Machine().GetExtraIndex() == 1; }, "the ball of the next game");
+    EXPECT_FALSE(Mine().Peeking()) << "the peek outlived its game";
+}
+
 TEST_F(ZelvarTest, TheTenthBallIsAlwaysPeekedAtNeverFiredAndGivesNoExperience) {
     OpenOffer();
     for (int ball = 0; ball < 9; ++ball) {
@@ -334,7 +382,10 @@ TEST_F(ZelvarTest, ASuperBallCostsNothingAndBreaksThroughItsGlassIntoItsSlot) {
     ASSERT_LT(slot, Machine().MaxExtras() - 1);
     EXPECT_TRUE(Marks().isSuperBall(slot));
     driver.WaitFor([slot] { return Marks().gatinhos[slot]->activeSelf(); }, "the super ball's icon");
+    // The circle waits at the super ball's slot, unseen until its ball is drawn.
+    EXPECT_EQ(Marks().circulo->position, Marks().gatinhos[slot]->position + Marks().circleLift);
     while (Machine().GetExtraIndex() < slot) BuyBall();
+    EXPECT_FALSE(Marks().circulo->activeSelf());
     driver.UntilPressable("buy");
     EXPECT_EQ(PriceOnShow(), 0);
     const int coins = Prefs::GetCreditos();

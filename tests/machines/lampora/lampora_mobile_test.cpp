@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/draw/image.h"
+#include "engine/draw/text.h"
 #include "foundation/cards/patterns.h"
 #include "machines/common/mini_pattern.h"
 #include "machines/common/path_ball.h"
@@ -51,6 +52,22 @@ protected:
         return SecondsUntil([ball = Machine().GetCurBall()] { return Machine().GetCurBall() > ball; });
     }
 };
+
+// The bodies of 31 to 40, 51 to 60 and 71 to 80 are dark, and their digits white; the others' digits are black. So it
+// is with the balls of the draw, the extra balls and the big ball.
+TEST_F(LamporaMobileTest, TheDigitsAreWhiteOnTheDarkBodiesAndBlackOnTheOthers) {
+    const std::vector<PathBall*> balls = {Machine().bola.front()->Get<PathBall>(), Console().extras.front(),
+                                          Globe().Bolao};
+    constexpr int kWhiteDigits[] = {31, 40, 51, 60, 71, 80};
+    for (const int number : {1, 10, 11, 30, 31, 40, 41, 50, 51, 60, 61, 70, 71, 80, 81, 90}) {
+        const bool white = std::ranges::find(kWhiteDigits, number) != std::end(kWhiteDigits);
+        for (PathBall* ball : balls) {
+            ball->setNum(number);
+            EXPECT_EQ(ball->txtNumero->style.color, white ? kWhite : kBlack) << number;
+            EXPECT_EQ(ball->face->color == kWhite, !white) << "white digits on a light face, " << number;
+        }
+    }
+}
 
 TEST_F(LamporaMobileTest, TheJackpotNeedsTheFirstFourCardsOnly) {
     const auto toggle = [this](std::string_view card) {

@@ -292,7 +292,6 @@ void AddPlates(Farvelum3& machine) {
 PathBall& AddPathBall(Node& balls, std::vector<Vec2> path) {
     PathBall& ball = AddBallByTens(balls, BallSize::Small, {}, "farvelum3", 0);
     ball.node().scale = Uniform(Farvelum3::kBallScale);
-    ball.whiteDigitsAbove = 0;
     ball.myPath = std::move(path);
     return ball;
 }

@@ -19,8 +19,6 @@ using FormatterUtils::ToStringNumber;
 
 constexpr float kTurboPitch = 1.1f;
 constexpr double kDoorPoll = 0.2;
-// The balls that weren't bought stay on show so long before the close ends.
-constexpr double kUnboughtOnShow = 2;
 
 }  // namespace
 
@@ -135,8 +133,6 @@ Routine Senquet::DeliverExtraBall() {
 void Senquet::OnOfferClosed() {
     sndFechaCompra->Play();
     StartInGame(ShowExtraX());
-    // Unless the game is over by then, when the door returns at once.
-    InvokeInGame(kUnboughtOnShow + kDoorReturns, [this] { Sorteador->setNormasPos(); });
 }
 
 Routine Senquet::ShowExtraX() {
@@ -144,11 +140,15 @@ Routine Senquet::ShowExtraX() {
     if (!Sorteador->prontoExtra()) Sorteador->setExtraPos();
     while (!Sorteador->prontoExtra()) co_await NextFrame();
     ShowUnbought(extras);
+    unboughtOnShow_ = true;
+    // Unless the table is cleared first, which sends the door back at once.
+    InvokeInGame(kUnboughtOnShow + kDoorReturns, [this] { Sorteador->setNormasPos(); });
     DebugPrint("ShowExtraX end");
 }
 
 void Senquet::ClearCabinet() {
     settled_ = true;
+    unboughtOnShow_ = false;
     Bolao->node().SetActive(false);
     bolaGratis->SetActive(false);
     Sorteador->setNormasPos();

@@ -41,7 +41,9 @@ public:
     static constexpr double kOfferLock = 0.5;
     static constexpr double kBeforeTheDoor = 0.3;
     static constexpr double kAfterTheDoor = 1;
-    // From the close of the offer to the door's return.
+    // When the player declines the rest, the balls that weren't bought show once the door is down, and stay on show
+    // that long before the close ends; the door returns a while after that.
+    static constexpr double kUnboughtOnShow = 2;
     static constexpr double kDoorReturns = 1.5;
     static constexpr float kBallSpeed = 3;
     static constexpr float kTurboBallSpeed = 6;
@@ -58,6 +60,7 @@ private:
     bool ReadyToSell() const override;
     Routine DeliverExtraBall() override;
     void OnOfferClosed() override;
+    bool UnboughtOnShow() const override { return unboughtOnShow_; }
     void ClearCabinet() override;
 
     Routine ShowExtraX();
@@ -65,6 +68,7 @@ private:
     Routine SettleAfterExtra();
 
     bool settled_ = true;  // the offer's buttons may come back
+    bool unboughtOnShow_ = false;
 };
 
 void BuildSenquet(Node& scene);

@@ -108,7 +108,6 @@ void CartelaZelvar::OnMade(const PatternRule& rule, CellSet cells) {
     Outline(rule);
     if (rule.id == Full) {
         ResetMiniPatterns();
-        sndMelada->Stop();
         coracao->SetActive(false);
     }
     const int banner = BannerOf(rule.id, jackpot);
@@ -123,12 +122,10 @@ void CartelaZelvar::OnNearMiss(const PatternRule& rule, int cell, int value) {
     if (IsFilar() && !wasFilar) sndMelada->Play();
 }
 
+// The heart goes with the near miss, but the alarm that it raised plays on until the table is cleared.
 void CartelaZelvar::OnChecked() {
     ColorCard::OnChecked();
-    if (!IsFilar()) {
-        sndMelada->Stop();
-        coracao->SetActive(false);
-    }
+    if (!IsFilar()) coracao->SetActive(false);
 }
 
 void CartelaZelvar::ShowPremio(int code) {

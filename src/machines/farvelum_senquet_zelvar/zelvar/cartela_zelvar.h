@@ -1,6 +1,6 @@
 // Zelvar's card. It shows what its rules report: marks, near misses on its cells and on the twelve mini patterns of
 // the pay table, the outline of each pattern made, the small prizes' sounds and the door banner of the big ones. A
-// card one number short of its full card sounds its alarm until the game ends.
+// card one number short of its full card sounds its alarm until the table is cleared, even once it is full.
 #pragma once
 
 #include <vector>

@@ -6,10 +6,11 @@ namespace vorandel {
 
 void MarcasExtrasZelvar::OnShow() { circulo->SetActive(false); }
 
+// The circle waits, unseen, at the first super ball's slot, or at the first slot when there is none.
 void MarcasExtrasZelvar::OnFreeShown() {
-    if (gratis().empty()) return;
-    circulo->position = gatinhos[static_cast<std::size_t>(gratis().front())]->position + circleLift;
-    circulo->SetActive(true);
+    const auto slot = static_cast<std::size_t>(gratis().empty() ? 0 : gratis().front());
+    if (slot >= gatinhos.size()) return;
+    circulo->position = gatinhos[slot]->position + circleLift;
 }
 
 void MarcasExtrasZelvar::showCirculo() {

@@ -1,5 +1,5 @@
-// The panel of Zelvar's extra-ball marks, lit through an offer: the free balls are its super balls, and a circle stays
-// round the first of them until its ball comes.
+// The panel of Zelvar's extra-ball marks, lit through an offer: the free balls are its super balls, and a circle
+// waits at the slot of the first of them, and comes on when a super ball is drawn.
 #pragma once
 
 #include "engine/core/geometry.h"

@@ -51,6 +51,8 @@ void Zelvar::ShowBet(bool jackpotLive) {
 
 // The draw
 
+double Zelvar::BallInterval() const { return Prefs::GetTurbo() ? EsperaTurbo : kSlowerOutOfTurbo * EsperaTurbo; }
+
 void Zelvar::Fire(PathBall& ball, float ballSpeed, float nozzleSpeed) {
     bico->node().SetActive(true);
     bico->Expele(nozzleSpeed);
@@ -109,11 +111,13 @@ void Zelvar::ShowPeekButton(bool shown) {
     for (Button* button : pnMarcasExtras->btns) button->node().SetActive(shown);
 }
 
-// A card one short of its full card has its balls peeked at, and the last ball always is.
+// Once a card is one short of its full card, every later ball is peeked at until the table is cleared, even after
+// that card is full; and the last ball always is.
 void Zelvar::Compra() {
     const bool last = GetExtraIndex() == Row().extras - 1;
-    DebugPrint(fmt::format("Compra: {} filar={}", GetExtraIndex(), ToInvariant(last || GetRound().IsFilar())));
-    if (!last && !GetRound().IsFilar()) return DrawMachine::Compra();
+    filar_ = filar_ || GetRound().IsFilar();
+    DebugPrint(fmt::format("Compra: {} filar={}", GetExtraIndex(), ToInvariant(last || filar_)));
+    if (!last && !filar_) return DrawMachine::Compra();
     StartInGame(Filar(last));
 }
 
@@ -188,7 +192,7 @@ void Zelvar::OnOfferClosed() {
 }
 
 void Zelvar::ClearCabinet() {
-    peeking_ = closeAfterPeek_ = false;
+    peeking_ = closeAfterPeek_ = filar_ = false;
     ShowPeekButton(false);
     for (Node* light : slotLights) light->SetActive(false);
     Sorteador->EndPeek();

@@ -35,6 +35,8 @@ public:
     static constexpr float kExtraNozzleSpeed = 2.4f;
     // The ball of the draw at which the lower separator lights, from 1.
     static constexpr int kLowerSeparatorBall = 17;
+    // Between the launches of the draw, out of turbo, as many times the turbo's wait.
+    static constexpr double kSlowerOutOfTurbo = 3;
 
     // Set by the scene. A ball's resting place is the end of its path, which starts at `startPos`.
     Node* freePlay2X = nullptr;        // lit while free plays are pending
@@ -57,6 +59,7 @@ public:
 
 private:
     void ShowBet(bool jackpotLive) override;
+    double BallInterval() const override;
     void doClone() override;
     void PlaceBall() override;
     void OnBallChecked() override;
@@ -77,6 +80,7 @@ private:
 
     bool peeking_ = false;
     bool closeAfterPeek_ = false;
+    bool filar_ = false;  // a card has been one short of its full card in this offer
 };
 
 void BuildZelvar(Node& scene);

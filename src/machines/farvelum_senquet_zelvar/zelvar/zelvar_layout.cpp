@@ -33,6 +33,8 @@ namespace {
 
 // Its balls take their colour by the tens counted from 1 to 10, 11 to 20 and so on.
 int TensFromOne(int number) { return (number - 1) / 10; }
+// The bodies above 60 are dark.
+bool WhiteDigits(int number) { return number > 60; }
 
 using enum PatternId;
 
@@ -246,7 +248,7 @@ void AddRocket(Zelvar& machine) {
     drawer.gPosExpele = {0, -4};
     PathBall& big = AddBallByTens(bay, BallSize::Big, {}, "zelvar");
     big.bodyOf = TensFromOne;
-    big.whiteDigitsAbove = 60;
+    big.whiteDigits = WhiteDigits;
     drawer.Bolao = &big;
     drawer.minScala = 0.3f;
     drawer.maxScala = 1;
@@ -266,7 +268,7 @@ PathBall& AddTubeBall(Node& parent, std::vector<Vec2> path) {
     PathBall& ball = AddBallByTens(parent, BallSize::Small, {}, "zelvar");
     ball.node().scale = Uniform(kBallScale);
     ball.bodyOf = TensFromOne;
-    ball.whiteDigitsAbove = 60;
+    ball.whiteDigits = WhiteDigits;
     ball.myPath = std::move(path);
     return ball;
 }

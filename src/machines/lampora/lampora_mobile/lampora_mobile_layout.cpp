@@ -202,12 +202,24 @@ void AddScenery(Node& parent) {
     }
 }
 
+// The bodies of 31 to 40, 51 to 60 and 71 to 80 are dark, and their digits white.
+bool WhiteDigits(int number) {
+    const int ten = (number - 1) / 10;
+    return ten == 3 || ten == 5 || ten == 7;
+}
+
+PathBall& AddNumberedBall(Node& parent, BallSize size) {
+    PathBall& ball = AddBall(parent, size);
+    ball.whiteDigits = WhiteDigits;
+    return ball;
+}
+
 Node& AddTumblingBalls(Node& parent) {
     constexpr int kNumbers[] = {54, 38, 66, 15, 72, 27, 43, 8};
     constexpr float kFloorDepth = 34;
     Node& node = parent.AddChild("AnimaBolinhas");
     for (int index = 0; index < std::ssize(kNumbers); ++index) {
-        PathBall& ball = AddBall(node, BallSize::Small);
+        PathBall& ball = AddNumberedBall(node, BallSize::Small);
         ball.setNum(kNumbers[index]);
         Node& body = ball.node();
         body.scale = Uniform(0.8f);
@@ -224,7 +236,7 @@ Node& AddTumblingBalls(Node& parent) {
 }
 
 PathBall& AddRackBall(Node& parent, std::vector<Vec2> path, float unit) {
-    PathBall& ball = AddBall(parent, BallSize::Small);
+    PathBall& ball = AddNumberedBall(parent, BallSize::Small);
     ball.myPath = std::move(path);
     ball.unit = unit;
     ball.spinSpeed = kDegreesPerPixel;
@@ -337,7 +349,7 @@ SorteadorLamporaMobile& AddGlobe(Node& parent, Vec2 position) {
     globe.fundoExtra = &AddImage(node, globe.fundosExtra[0]);
     globe.txtExtraPrice = &AddText(node, "", Plain(Font::Counter, 50, kBlack), {0, -9}, {76, 56});
     AddImage(globe.txtExtraPrice->node(), "kit/coin", {0, 38}, Uniform(28));  // or the price passes for a ball
-    globe.Bolao = &AddBall(node, BallSize::Big);
+    globe.Bolao = &AddNumberedBall(node, BallSize::Big);
     globe.cancelCross = &AddImage(node, "kit/icon_cross", {}, Uniform(88), kit::kRed).node();
 
     Node& opening = node.AddChild("tampaFilar", {}, Uniform(kGlobeDiameter));
