@@ -97,6 +97,20 @@ TEST_F(ShellTest, HelpPagesTurnByButtonsAndSwipesAndEachTabStartsOnItsFirst) {
     EXPECT_EQ(HelpPage(), 0);
 }
 
+TEST_F(ShellTest, TheWheelTurnsTheHelpPagesANotchAPage) {
+    Open("config");
+    Open("help");
+    const struct {
+        float notches;
+        int page;
+    } kTurns[] = {{-1, 1}, {-0.5f, 1}, {-0.5f, 2}, {-5, 3}, {2, 1}, {1, 0}, {1, 0}, {-1, 1}};
+    for (const auto& [notches, page] : kTurns) {
+        driver.Wheel({300, 0}, {0, notches});
+        driver.Wait(1);
+        EXPECT_EQ(HelpPage(), page) << notches;
+    }
+}
+
 // Every machine's help, in every language.
 class HelpTabs : public BingoFixture, public testing::WithParamInterface<const char*> {
 protected:
