@@ -7,6 +7,7 @@
 #include "bingo/shell/scroll_snap_tabela.h"
 #include "engine/audio/audio_source.h"
 #include "foundation/kit/kit.h"
+#include "foundation/popups/yes_no_menu.h"
 #include "online/shop/buy_coins_panel.h"
 #include "support/bingo_fixture.h"
 
@@ -70,6 +71,14 @@ TEST_F(ShellTest, TheNoFundsScreenLeadsToTheShop) {
     driver.Press("buttonBuyCoins");
     EXPECT_TRUE(BuyCoinsPanel::IsOpen());
     EXPECT_FALSE(NoFundsScreen::IsOpen());
+}
+
+TEST_F(ShellTest, TheBackKeyDismissesTheNoFundsScreenBeforeItAsksToLeave) {
+    Coins::Set(0);
+    Open("btJoga");
+    driver.Key("back");
+    EXPECT_FALSE(NoFundsScreen::IsOpen());
+    EXPECT_FALSE(YesNoMenu::IsOpen());
 }
 
 TEST_F(ShellTest, HelpPagesTurnByButtonsAndSwipesAndEachTabStartsOnItsFirst) {
