@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/ui/back_target.h"
 #include "foundation/formatter_utils.h"
 #include "foundation/kit/kit.h"
 #include "slot/reel_geometry.h"
@@ -157,6 +158,8 @@ void BuildTabelaPanel(Node& root) {
     }
     kit::Label(dialog.panel(), "Toque para continuar", kit::Right(kit::Body(18, kit::kGold)), {390, -283}, {300, 26});
     screen.next = &AddButton(*screen.screen, "next", {}, {}, kPictureSize);
+    // Where any other key turns the page, the back key closes the table.
+    screen.screen->Get<BackTarget>()->onBack.Connect(screen, [&screen] { screen.Sai(); });
 }
 
 }  // namespace vorandel

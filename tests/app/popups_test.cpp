@@ -36,6 +36,27 @@ TEST_F(PopUps, EachAnswerClosesTheQuestionAndRunsOnlyItsOwnAction) {
     EXPECT_EQ(calls, "yes no close ");
 }
 
+// The back key answers as the cross does, or as a message's one button, but never for a message that it keeps up.
+TEST_F(PopUps, TheBackKeyAnswersAsTheCrossOrTheOnlyButtonDoes) {
+    const auto back = [this] {
+        driver.Wait(0.4);
+        driver.Key("back");
+    };
+    YesNoMenu::instance().Show("", "Sair?", Note("yes"), Note("no"), Note("close"));
+    back();
+    EXPECT_FALSE(YesNoMenu::IsOpen());
+    MessageManager::instance().Show("Saved", Note("message"));
+    back();
+    EXPECT_FALSE(MessageManager::IsOpen());
+    GamePopup::instance().Show(200);
+    back();
+    EXPECT_FALSE(GamePopup::IsOpen());
+    MessageManager::instance().Show("Too old", Note("update"), false, /*dontCloseOnContinue=*/true, "Upgrade");
+    back();
+    EXPECT_TRUE(MessageManager::IsOpen());
+    EXPECT_EQ(calls, "close message ");
+}
+
 TEST_F(PopUps, AQuestionAskedByAnAnswerKeepsNothingOfTheOneBefore) {
     auto& menu = YesNoMenu::instance();
     const auto askAgain = [&, mark = std::string(40, '+')] {

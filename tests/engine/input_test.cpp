@@ -3,6 +3,7 @@
 #include "engine/draw/canvas.h"
 #include "engine/draw/placement.h"
 #include "engine/engine_test.h"
+#include "engine/ui/back_target.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
@@ -71,6 +72,31 @@ TEST_F(Pointer, OfTwoPopUpsTheOneShownLastIsInFront) {
     canvas.SetEnabled(false);
     canvas.SetEnabled(true);
     EXPECT_EQ(Click(), "first");
+}
+
+TEST_F(Pointer, TheBackKeyGoesToTheFrontMostTargetAndToTheSceneOnlyWithoutOne) {
+    const auto pressBack = [this] {
+        clicked.clear();
+        Send({Kind::Key, {}, std::string(kBackKey)});
+        return Input::KeyDown(kBackKey) ? "scene" : clicked;
+    };
+    Node& upper = AddNode();
+    Canvas& upperCanvas = upper.Add<Canvas>(10);
+    Button& front = AddNamedButton(upper, "front");
+    Button& back = AddNamedButton(AddNode(), "back");
+    EXPECT_EQ(pressBack(), "scene");
+    PressOnBack(front);
+    PressOnBack(back);
+    EXPECT_EQ(pressBack(), "front");
+    front.interactable = false;
+    EXPECT_EQ(pressBack(), "");
+    front.node().Get<BackTarget>()->SetEnabled(false);
+    EXPECT_EQ(pressBack(), "back");
+    upperCanvas.blocksInput = true;
+    EXPECT_EQ(pressBack(), "");
+    upperCanvas.SetEnabled(false);
+    back.node().SetActive(false);
+    EXPECT_EQ(pressBack(), "scene");
 }
 
 TEST_F(Pointer, MasksAndGroupsLimitWhatCanBePressed) {

@@ -5,6 +5,7 @@
 #include "engine/scene/time.h"
 #include "foundation/bingo_config.h"
 #include "foundation/localization_manager.h"
+#include "foundation/popups/yes_no_menu.h"
 #include "foundation/time_manager.h"
 #include "lobby/legacy/menu_inicial.h"
 #include "lobby/legacy/unlock_game.h"
@@ -12,9 +13,11 @@
 #include "lobby/loading/machine_art.h"
 #include "lobby/lobby_fixture.h"
 #include "lobby/menu/game_selector.h"
+#include "lobby/ranking/leaderboard_panel.h"
 #include "lobby/top_bar/top_hud.h"
 #include "online/login/login_manager.h"
 #include "online/services/unsent_user_data.h"
+#include "online/shop/sheets/advert_sheet.h"
 #include "platform/providers/simulated_adverts.h"
 
 namespace vorandel {
@@ -121,6 +124,34 @@ TEST_F(Lobby, ALoadTakesAboutTwoSecondsIgnoresASecondAndAdvertisesOnlyOnTheWayBa
     EXPECT_EQ(adverts, 1);
     EXPECT_FALSE(driver.CanPress("menu"));
     EXPECT_TRUE(MainMenu::instance().bgm->IsPlaying());
+}
+
+TEST_F(Lobby, TheBackKeyClosesWhatIsInFrontOneAPressAndAsksToQuitOnlyWithNothingOpen) {
+    Play("press more");
+    driver.Key("back");
+    EXPECT_FALSE(driver.CanPress("exit"));
+    EXPECT_FALSE(YesNoMenu::IsOpen());
+
+    Play("press ranking\nawait close");
+    driver.Key("back");
+    EXPECT_FALSE(LeaderboardPanel::IsOpen());
+    EXPECT_FALSE(YesNoMenu::IsOpen());
+
+    driver.Key("back");
+    ASSERT_TRUE(YesNoMenu::IsOpen());
+    driver.Key("back");
+    EXPECT_FALSE(YesNoMenu::IsOpen());
+    EXPECT_FALSE(World::Current().quitRequested());
+}
+
+TEST_F(Lobby, TheBackKeyOnTheAdvertOnTheWayBackClosesOnlyTheAdvert) {
+    Play("press Grimsel\nawait menu\npress menu\nwait 0.4\npress yes");
+    driver.WaitFor([] { return AdvertSheet::IsOpen(); }, "the advert");
+    driver.Key("back");
+    driver.Wait(0.5);
+    EXPECT_FALSE(AdvertSheet::IsOpen());
+    EXPECT_FALSE(YesNoMenu::IsOpen());
+    EXPECT_EQ(Scene(), "Menu");
 }
 
 TEST_F(Lobby, AReloadFromUnderTheWheelBringsTheTopBarBack) {

@@ -88,6 +88,17 @@ TEST_F(Ranking, FindMeBringsThePlayersRowIntoView) {
     EXPECT_EQ(Open().outsidePlayerRank->txtRank->text, "26");
 }
 
+TEST_F(Ranking, TheWheelScrollsTheListAndStopsAtItsEnds) {
+    const ScrollView& view = *Open().scrollRect;
+    driver.Wheel({158, 0}, {0, -3});
+    const float down = view.NormalizedPosition().y;
+    EXPECT_LT(down, 1);
+    driver.Wheel({158, 0}, {0, -100});
+    EXPECT_EQ(view.NormalizedPosition().y, 0);
+    driver.Wheel({158, 0}, {0, 100});
+    EXPECT_EQ(view.NormalizedPosition().y, 1);
+}
+
 TEST_F(Ranking, ALatePictureNeverLandsOnAnotherPlayersRow) {
     const std::string url = "https://example.com/face.jpg";
     driver.downloads().files[url] = Bitmap(8, 6, 0xff0000ff).EncodeJpeg();

@@ -62,6 +62,11 @@ void Drag(ScriptLine& line) {
     line.driver.Drag(from, to);
 }
 
+void Wheel(ScriptLine& line) {
+    const Vec2 at = line.Point();
+    line.driver.Wheel(at, {0, static_cast<float>(line.Number())});
+}
+
 void Tap(ScriptLine& line) {
     const Vec2 point = line.Point();
     line.driver.Tap(point, line.AtEnd() ? 0 : line.Number());
@@ -81,6 +86,7 @@ std::vector<Command> AllCommands() {
         {"tap", "X Y [SECONDS]: a press at a point, from the centre with y up", Tap},
         {"drag", "X1 Y1 X2 Y2: a drag between two points", Drag},
         {"key", "NAME: a key, such as escape", [](Line l) { l.driver.Key(l.Word()); }},
+        {"wheel", "X Y NOTCHES: turns the wheel over a point, up where positive", Wheel},
         {"type", "TEXT: types into the field in focus", [](Line l) { l.driver.Type(l.Rest()); }},
         {"wait", "SECONDS: lets time pass", [](Line l) { l.driver.Wait(l.Number()); }},
         {"until", "TEXT: waits for that text on screen", [](Line l) { l.driver.Until(l.Rest()); }},

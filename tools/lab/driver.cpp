@@ -172,6 +172,12 @@ void Driver::Key(std::string_view name) {
     Step();
 }
 
+void Driver::Wheel(Vec2 at, Vec2 notches) {
+    Push({Kind::PointerMove, at});
+    Push({Kind::Wheel, notches});
+    Step();
+}
+
 void Driver::Type(std::string_view text) {
     Push({Kind::Text, {}, std::string(text)});
     Step();

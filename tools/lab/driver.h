@@ -55,6 +55,8 @@ public:
     void Tap(Vec2 point, double heldSeconds = 0);
     void Drag(Vec2 from, Vec2 to, double seconds = 0.25);
     void Key(std::string_view name);
+    // Notches of the wheel with the pointer at that point; up or right where positive.
+    void Wheel(Vec2 at, Vec2 notches);
     void Type(std::string_view text);
 
     // Logs in as a guest if need be, answers the pop-ups and opens the scene, whatever the level.

@@ -31,6 +31,7 @@ void ScrollSnapTabela::OnStart() {
     if (prevButton) prevButton->onClick.Connect(this, &ScrollSnapTabela::PreviousScreen);
     view_->onBeginDrag.Connect(*this, [this](const PointerEvent&) { OnBeginDrag(); });
     view_->onEndDrag.Connect(*this, [this](const PointerEvent&) { OnEndDrag(); });
+    view_->onWheel.Connect(this, &ScrollSnapTabela::Turn);
 }
 
 void ScrollSnapTabela::SetPagePositions() {
@@ -104,6 +105,18 @@ void ScrollSnapTabela::OnEndDrag() {
     onward > 0 ? NextScreen() : PreviousScreen();
 }
 
+// As a desktop's wheel pages a document: a notch down or to the right goes a page on. A touchpad's fractions of a
+// notch add up.
+void ScrollSnapTabela::Turn(Vec2 notches) {
+    wheel_ += notches.x - notches.y;
+    for (; wheel_ >= 1; wheel_ -= 1) {
+        if (currentPage_ + 1 < PageCount()) NextScreen();
+    }
+    for (; wheel_ <= -1; wheel_ += 1) {
+        if (currentPage_ > 0) PreviousScreen();
+    }
+}
+
 void ScrollSnapTabela::InitPageSelection() {
     if (!unselectedPage || !selectedPage) return;
     if (!pageSelectionIcons || pageSelectionIcons->ChildCount() != PageCount()) {
@@ -129,6 +142,7 @@ std::vector<Node*> AddPager(Node& parent, int pageCount, Vec2 size, float footer
     auto& view = node.Add<ScrollView>();
     view.horizontal = true;
     view.inertia = false;
+    // The wheel turns pages instead.
     view.wheelStep = 0;
     view.content = &node.AddChild("pages");
     auto& pager = node.Add<ScrollSnapTabela>();

@@ -1,4 +1,5 @@
-// Turns a scroll view into a pager: the children of its content are the pages, reached by buttons, drags and swipes.
+// Turns a scroll view into a pager: the children of its content are the pages, reached by buttons, drags, swipes and
+// the wheel.
 #pragma once
 
 #include <optional>
@@ -56,6 +57,7 @@ private:
     void SetPageSelection(int page);
     void OnBeginDrag();
     void OnEndDrag();
+    void Turn(Vec2 notches);
 
     ScrollView* view_ = nullptr;
     bool horizontal_ = true;
@@ -65,6 +67,7 @@ private:
     int currentPage_ = 0;
     bool sliding_ = false;
     std::optional<Drag> drag_;
+    float wheel_ = 0;  // notches not yet turned into a page
 };
 
 // A horizontal pager of that size, with its arrows, dots and counter in a row `footerGap` below it. Returns the pages.

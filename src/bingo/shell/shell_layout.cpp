@@ -5,6 +5,7 @@
 #include "bingo/shell/no_funds_screen.h"
 #include "engine/draw/placement.h"
 #include "engine/motion/animator.h"
+#include "engine/ui/back_target.h"
 #include "foundation/kit/kit.h"
 #include "foundation/localization_manager.h"
 
@@ -139,6 +140,8 @@ void BuildNoFundsScreen(Node& root) {
     screen.buttonOK = &kit::Button(panel, "buttonOK", "OK", {.at = {214, kY}, .size = {340, 76}});
     screen.buttonNo = &kit::Button(panel, "buttonNo", "NÃO", {.at = {78, kY}, .size = {196, 76}, .tone = Tone::Red});
     screen.butttonYes = &kit::Button(panel, "buttonYes", "SIM", {.at = {286, kY}, .size = {196, 76}});
+    PressOnBack(*screen.buttonOK);
+    PressOnBack(*screen.buttonNo);
 }
 
 void BuildAutoConfigScreen(Node& root) {

@@ -10,6 +10,7 @@
 #include "engine/display/damage.h"
 #include "engine/display/offscreen.h"
 #include "engine/display/partial_show.h"
+#include "engine/display/window_geometry.h"
 #include "engine/draw/sdl_support.h"
 
 namespace vorandel {
@@ -27,6 +28,8 @@ constexpr int kSmallestPart = 4;
 constexpr float kMostChangedToFillInParts = 0.7f;
 // Frames drawn whole after the window's size changes, where it keeps its picture; all but the last are swapped.
 constexpr int kFramesToSettle = 4;
+// How long a window manager may take to grant or end full screen, before the window's own size is taken as its answer.
+constexpr Uint64 kWindowManagersTime = 500;  // ms
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
@@ -84,9 +87,31 @@ struct Window::Parts {
         return Vec2{fraction.x - 0.5f, 0.5f - fraction.y} * kPictureSize;
     }
 
-    void ToggleFullscreen() const {
+    // Full screen is the window manager's to grant. SDL takes the request as granted and reports the screen's size at
+    // once; the window's own size is asked of the display until the two agree or the window manager has had its time.
+    void ToggleFullscreen() {
         const bool isFullscreen = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN;
+        if (!isFullscreen) SDL_GetWindowSize(window.get(), &windowedSize.x, &windowedSize.y);
         SDL_SetWindowFullscreen(window.get(), isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        // Where nothing granted full screen, SDL would keep the screen's size for the window's.
+        if (isFullscreen) SDL_SetWindowSize(window.get(), windowedSize.x, windowedSize.y);
+        askedAt = SDL_GetTicks64();
+    }
+
+    // Where the window didn't take the size that SDL expects, SDL is told the size that it has, out of full screen, so
+    // that the picture fills the window and the next F11 asks again.
+    void FollowTheWindowsSize() {
+        if (!askedAt) return;
+        const std::optional<WindowGeometry::Size> actual = geometry.SizeOf(window.get());
+        WindowGeometry::Size expected;
+        SDL_GetWindowSize(window.get(), &expected.width, &expected.height);
+        if (!actual || *actual == expected) {
+            askedAt.reset();
+        } else if (SDL_GetTicks64() - *askedAt >= kWindowManagersTime) {
+            askedAt.reset();
+            if (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) SDL_SetWindowFullscreen(window.get(), 0);
+            SDL_SetWindowSize(window.get(), actual->width, actual->height);
+        }
     }
 
     TexturePtr MakeTexture(int width, int height) {
@@ -279,7 +304,10 @@ struct Window::Parts {
     }
 
     VideoSystem video;
+    WindowGeometry geometry;
     std::unique_ptr<SDL_Window, FreeWith<SDL_DestroyWindow>> window;
+    SDL_Point windowedSize{kWidth, kHeight};  // to come back to from full screen
+    std::optional<Uint64> askedAt;            // the time of a request for full screen, or its end, not yet settled
     std::unique_ptr<SDL_Renderer, FreeWith<SDL_DestroyRenderer>> renderer;
     std::vector<TexturePtr> textures;
     std::vector<Vec2> sizes;   // of each texture
@@ -311,6 +339,8 @@ Window::Window(const std::string& title, bool fullscreen, bool waitForRefresh) :
     parts_->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           static_cast<int>(size.x), static_cast<int>(size.y), flags));
     if (!parts_->window) Fail("can't open a window");
+    parts_->windowedSize = {static_cast<int>(size.x), static_cast<int>(size.y)};
+    if (fullscreen) parts_->askedAt = SDL_GetTicks64();
     SDL_SetWindowMinimumSize(parts_->window.get(), kWidth / kSmallestPart, kHeight / kSmallestPart);
 
     parts_->renderer.reset(
@@ -334,6 +364,7 @@ bool Window::IsMinimised() const {
 Window::Events Window::Poll() {
     using Kind = InputEvent::Kind;
     Events events;
+    parts_->FollowTheWindowsSize();
     for (SDL_Event event; SDL_PollEvent(&event);) {
         switch (event.type) {
             case SDL_QUIT: events.closed = true; break;
@@ -403,6 +434,8 @@ void Window::DropTexture(int texture) {
 }
 
 void Window::Draw(const DrawList& list) {
+    // Until the window's size is known, a frame would be laid out for a size that it may not have.
+    if (parts_->askedAt) return;
     SDL_Renderer* renderer = parts_->renderer.get();
     const SDL_Rect viewport = parts_->Viewport();
     // Before anything is queued for this frame, which a change of filtering would otherwise reach too.

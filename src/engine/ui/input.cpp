@@ -4,6 +4,7 @@
 
 #include "engine/draw/placement.h"
 #include "engine/scene/world.h"
+#include "engine/ui/back_target.h"
 
 namespace vorandel {
 namespace {
@@ -92,11 +93,29 @@ void Input::Dispatch() {
                 Send(NearestListener(NodeAt(pointer_.position), &PointerTarget::onWheel), &PointerTarget::onWheel,
                      event.position);
                 break;
-            case Kind::Key: keys_.push_back(event.text); break;
+            case Kind::Key:
+                if (event.text != kBackKey || !SendBack()) keys_.push_back(event.text);
+                break;
             case Kind::Text: typed_ += event.text; break;
         }
     }
     queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(handled));
+}
+
+bool Input::SendBack() {
+    const std::shared_ptr<const std::vector<Placement>> placed = PlacedNodes(World::Current().Root());
+    const Placement* blocker = nullptr;
+    for (const Placement& placement : std::views::reverse(*placed)) {
+        if (blocker && !placement.SharesCanvasWith(*blocker)) break;
+        if (!placement.takesPointer) continue;
+        if (placement.blocksBeneath) blocker = &placement;
+        if (BackTarget* target = placement.node->Get<BackTarget>(); target && target->IsActiveAndEnabled()) {
+            target->onBack.Emit();
+            World::Current().Root().NoteChange();
+            return true;
+        }
+    }
+    return blocker != nullptr;
 }
 
 void Input::Move(Vec2 position) {

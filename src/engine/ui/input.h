@@ -10,7 +10,8 @@
 
 namespace vorandel {
 
-// Keys go by their lower-case names: "l", "f1", "space", "return", "backspace".
+// Keys go by their lower-case names: "l", "f1", "space", "return", "backspace". The back key reaches `KeyDown` only
+// when no `BackTarget` took it.
 inline constexpr std::string_view kBackKey = "escape";
 
 struct InputEvent {
@@ -50,6 +51,8 @@ public:
 
 private:
     void Dispatch();
+    // Hands the back key to the front-most `BackTarget`; false when it is the scene's to take.
+    bool SendBack();
     void Move(Vec2 position);
     void Press();
     void Release();

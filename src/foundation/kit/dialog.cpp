@@ -1,5 +1,6 @@
 #include "foundation/kit/dialog.h"
 
+#include "engine/ui/back_target.h"
 #include "engine/ui/layout.h"
 #include "foundation/kit/effects.h"
 #include "foundation/sound_manager.h"
@@ -64,7 +65,9 @@ vorandel::Button* Dialog::Button(std::string name, std::string key, Tone tone, c
 
 vorandel::Button* Dialog::CloseButton(std::string name) const {
     const Vec2 corner = panel_.LocalRect().max - Uniform(24);
-    return &IconButton(panel_, std::move(name), "kit/icon_cross", {.at = corner, .size = 72, .tone = Tone::Red});
+    auto& button = IconButton(panel_, std::move(name), "kit/icon_cross", {.at = corner, .size = 72, .tone = Tone::Red});
+    PressOnBack(button);
+    return &button;
 }
 
 }  // namespace vorandel::kit

@@ -42,7 +42,7 @@ public:
     Text* Paragraph(std::string key = {}) const;
     // Joins the row along the bottom, at its right end.
     vorandel::Button* Button(std::string name, std::string key, Tone tone = Tone::Green, const Sprite& icon = {});
-    // On the upper right corner.
+    // On the upper right corner; the back key presses it.
     vorandel::Button* CloseButton(std::string name = "close") const;
 
 private:

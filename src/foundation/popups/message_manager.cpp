@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/ui/back_target.h"
 #include "foundation/kit/controls.h"
 #include "foundation/localization_manager.h"
 #include "foundation/prefs.h"
@@ -21,7 +22,13 @@ std::string DontShowAgainKey(std::string_view description) {
 
 }  // namespace
 
-void MessageManager::OnStart() { continueButton->onClick.Connect(this, &MessageManager::OnClickContinue); }
+void MessageManager::OnStart() {
+    continueButton->onClick.Connect(this, &MessageManager::OnClickContinue);
+    // The back key answers as the button does, but for a message that the button keeps up.
+    screen->Get<BackTarget>()->onBack.Connect(*this, [this] {
+        if (!dontCloseOnContinue_) OnClickContinue();
+    });
+}
 
 void MessageManager::Show(const std::string& description, Action onClose, bool dontShowAgain, bool dontCloseOnContinue,
                           const std::string& buttonText) {

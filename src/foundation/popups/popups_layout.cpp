@@ -1,3 +1,4 @@
+#include "engine/ui/back_target.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/game_popup.h"
 #include "foundation/popups/message_manager.h"
@@ -29,6 +30,7 @@ void BuildGamePopup(Node& root) {
     kit::Label(panel, "Você recebeu", kit::Body(), {0, -38}, {440, 36});
     screen.coinValue = &kit::CoinAmount(AddImage(panel, "kit/pill", {0, -102}, {440, 80}).node(), {}, {400, 66});
     screen.close = dialog.Button("close", "OK");
+    PressOnBack(*screen.close);
     kit::CoinBurst(panel, prize).style.playOnEnable = true;
     kit::Confetti(*screen.screen).style.playOnEnable = true;
 }

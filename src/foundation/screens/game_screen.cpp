@@ -1,5 +1,6 @@
 #include "foundation/screens/game_screen.h"
 
+#include "engine/ui/back_target.h"
 #include "foundation/screens/game_screen_manager.h"
 
 namespace vorandel {
@@ -11,6 +12,8 @@ Canvas& AddCanvas(Node& node, ScreenLayer layer) {
 Node& Screen::BuildRoot(ScreenLayer layer) {
     canvas_ = &AddCanvas(node(), layer);
     screen = &node().AddChild("screen", {}, kPictureSize);
+    // While a pop-up is up, the back key is its own: its close button takes it, or else nothing does.
+    if (IsPopUp()) screen->Add<BackTarget>();
     return *screen;
 }
 

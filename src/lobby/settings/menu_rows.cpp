@@ -1,5 +1,6 @@
 #include "lobby/settings/menu_rows.h"
 
+#include "engine/ui/back_target.h"
 #include "engine/ui/layout.h"
 #include "foundation/kit/controls.h"
 #include "foundation/kit/effects.h"
@@ -31,6 +32,7 @@ Button& BuildDropDownBackground(Node& parent) {
     Button& background = AddButton(parent, "background", Sprite::Solid(), {}, kPictureSize);
     background.image->color = kit::kNight.WithAlpha(0.45f);
     background.pressedScale = background.hoverScale = 1;
+    PressOnBack(background);
     return background;
 }
 

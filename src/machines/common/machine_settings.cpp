@@ -1,6 +1,7 @@
 #include "machines/common/machine_settings.h"
 
 #include "engine/scene/node.h"
+#include "engine/ui/back_target.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout.h"
 #include "foundation/kit/kit.h"
@@ -26,6 +27,7 @@ cfgScreen& AddMachineSettings(Node& parent, const Sprite& panel, Vec2 gear, cons
     Button& close =
         kit::IconButton(node, "btFechaCfg", "kit/icon_cross", {.at = kPanelSize / 2 - Vec2{28, 28}, .size = 52});
     close.onClick.Connect(*settings, [settings] { settings->setActive(false); });
+    PressOnBack(close);
     node.SetActive(false);
     Button& open = button.face ? AddButton(parent, "btCfg", button.face, gear, Uniform(button.size))
                                : kit::IconButton(parent, "btCfg", "kit/icon_gear", {.at = gear, .size = button.size});

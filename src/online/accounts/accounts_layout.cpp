@@ -1,3 +1,4 @@
+#include "engine/ui/back_target.h"
 #include "engine/ui/layout.h"
 #include "foundation/formatter_utils.h"
 #include "foundation/kit/kit.h"
@@ -53,6 +54,7 @@ void BuildSignInSheet(Node& root) {
     kit::Label(panel, "Nenhuma conta real é usada. O mesmo nome sempre abre a mesma conta do jogo.",
                kit::Wrapped(kit::Small(24)), {0, -44}, {560, 90});
     screen.cancel = dialog.Button("cancel", "Cancelar", kit::Tone::Plum);
+    PressOnBack(*screen.cancel);
     screen.signIn = dialog.Button("signIn", "Entrar");
 }
 

@@ -7,6 +7,7 @@
 #include "bingo/shell/scroll_snap_tabela.h"
 #include "engine/audio/audio_source.h"
 #include "foundation/kit/kit.h"
+#include "foundation/popups/yes_no_menu.h"
 #include "online/shop/buy_coins_panel.h"
 #include "support/bingo_fixture.h"
 
@@ -72,6 +73,14 @@ TEST_F(ShellTest, TheNoFundsScreenLeadsToTheShop) {
     EXPECT_FALSE(NoFundsScreen::IsOpen());
 }
 
+TEST_F(ShellTest, TheBackKeyDismissesTheNoFundsScreenBeforeItAsksToLeave) {
+    Coins::Set(0);
+    Open("btJoga");
+    driver.Key("back");
+    EXPECT_FALSE(NoFundsScreen::IsOpen());
+    EXPECT_FALSE(YesNoMenu::IsOpen());
+}
+
 TEST_F(ShellTest, HelpPagesTurnByButtonsAndSwipesAndEachTabStartsOnItsFirst) {
     Open("config");
     Open("help");
@@ -95,6 +104,20 @@ TEST_F(ShellTest, HelpPagesTurnByButtonsAndSwipesAndEachTabStartsOnItsFirst) {
     EXPECT_FALSE(driver.CanPress("premios"));
     Open("comoJogar");
     EXPECT_EQ(HelpPage(), 0);
+}
+
+TEST_F(ShellTest, TheWheelTurnsTheHelpPagesANotchAPage) {
+    Open("config");
+    Open("help");
+    const struct {
+        float notches;
+        int page;
+    } kTurns[] = {{-1, 1}, {-0.5f, 1}, {-0.5f, 2}, {-5, 3}, {2, 1}, {1, 0}, {1, 0}, {-1, 1}};
+    for (const auto& [notches, page] : kTurns) {
+        driver.Wheel({300, 0}, {0, notches});
+        driver.Wait(1);
+        EXPECT_EQ(HelpPage(), page) << notches;
+    }
 }
 
 // Every machine's help, in every language.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/popups/yes_no_menu.h"
 #include "foundation/prefs.h"
 #include "support/bingo_fixture.h"
 
@@ -24,6 +25,15 @@ TEST_P(CabinetSettings, TheGearOpensTheCabinetsSettingsAndTheCrossClosesThem) {
     driver.Press("btFechaCfg");
     EXPECT_FALSE(driver.CanPress("tTurbo"));
     EXPECT_TRUE(driver.CanPress("btJoga"));
+}
+
+TEST_P(CabinetSettings, TheBackKeyClosesThePanelBeforeItAsksToLeave) {
+    driver.Press("btCfg");
+    driver.Key("back");
+    EXPECT_FALSE(driver.CanPress("tTurbo"));
+    EXPECT_FALSE(YesNoMenu::IsOpen());
+    driver.Key("back");
+    EXPECT_TRUE(YesNoMenu::IsOpen());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "foundation/popups/message_manager.h"
+#include "foundation/popups/yes_no_menu.h"
 #include "lobby/lobby_fixture.h"
 #include "lobby/top_bar/top_hud.h"
 #include "online/login/login_manager.h"
@@ -78,6 +79,17 @@ TEST_F(Purchase, ACancelSaysNothingAndADeclinedPaymentSaysWhy) {
     Buy("pack1");
     Play("sees Falha ao comprar créditos. Erro: PaymentDeclined\npending 0\nexpect creditos 1000");
     EXPECT_TRUE(BuyCoinsPanel::IsOpen());
+}
+
+TEST_F(Purchase, TheBackKeyCancelsThePaymentAndThenClosesTheShop) {
+    OpenSheet("pack1");
+    Play("key back\nwait 1");
+    EXPECT_FALSE(PaymentSheet::IsOpen());
+    EXPECT_TRUE(BuyCoinsPanel::IsOpen());
+    EXPECT_FALSE(MessageManager::IsOpen());
+    Play("key back\nwait 0.5\npending 0\nexpect creditos 1000");
+    EXPECT_FALSE(BuyCoinsPanel::IsOpen());
+    EXPECT_FALSE(YesNoMenu::IsOpen());
 }
 
 TEST_F(Purchase, AStoreThatFailedToStartHasNoPricesUntilALaterLoginStartsIt) {

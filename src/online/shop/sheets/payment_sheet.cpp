@@ -1,5 +1,6 @@
 #include "online/shop/sheets/payment_sheet.h"
 
+#include "engine/ui/back_target.h"
 #include "foundation/formatter_utils.h"
 #include "foundation/kit/kit.h"
 #include "foundation/localization_manager.h"
@@ -42,6 +43,7 @@ void BuildPaymentSheet(Node& root) {
     sheet.priceText = &AddText(order, "", kit::Left(kit::Heading(46)), {96, -30}, {380, 58});
     kit::Label(dialog.panel(), "Nenhum dinheiro real é cobrado.", kit::Small(26), {0, -62}, {620, 40});
     sheet.cancel = dialog.Button("cancel", "Cancelar", kit::Tone::Plum);
+    PressOnBack(*sheet.cancel);
     sheet.pay = dialog.Button("pay", "Pagar");
 }
 

@@ -1,5 +1,6 @@
 #include "online/shop/sheets/review_sheet.h"
 
+#include "engine/ui/back_target.h"
 #include "foundation/behaviour_extensions.h"
 #include "foundation/kit/kit.h"
 #include "foundation/sound_manager.h"
@@ -53,6 +54,7 @@ void BuildReviewSheet(Node& root) {
     }
     kit::Label(panel, "Sua nota não é enviada a ninguém.", kit::Small(26), {0, -92}, {620, 40});
     sheet.cancel = dialog.Button("cancel", "Cancelar", kit::Tone::Plum);
+    PressOnBack(*sheet.cancel);
     sheet.send = dialog.Button("send", "Enviar");
 }
 

@@ -1,0 +1,21 @@
+// What the back key closes. The key goes to the front-most back target in the picture, so that the topmost pop-up,
+// panel or drop-down takes it; only when none is showing do the scene's own handlers see it. A layer that blocks the
+// pointer beneath it keeps the key from what lies behind it too, even where it has no target of its own.
+#pragma once
+
+#include "engine/scene/visual.h"
+
+namespace vorandel {
+
+class Button;
+
+class BackTarget final : public Visual {
+public:
+    // Without a listener, the target takes the key and does nothing.
+    Signal<> onBack;
+};
+
+// The back key presses the button, while it can be pressed, wherever it is the front-most target.
+void PressOnBack(Button& button);
+
+}  // namespace vorandel
