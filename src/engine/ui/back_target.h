@@ -13,6 +13,9 @@ class BackTarget final : public Visual {
 public:
     // Without a listener, the target takes the key and does nothing.
     Signal<> onBack;
+    // A cover that is part of the scene, such as a bonus game's stage, keeps the pointer from what lies behind it but
+    // leaves the key to the scene's own handlers.
+    bool letsThrough = false;
 };
 
 // The back key presses the button, while it can be pressed, wherever it is the front-most target.

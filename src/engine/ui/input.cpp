@@ -110,6 +110,7 @@ bool Input::SendBack() {
         if (!placement.takesPointer) continue;
         if (placement.blocksBeneath) blocker = &placement;
         if (BackTarget* target = placement.node->Get<BackTarget>(); target && target->IsActiveAndEnabled()) {
+            if (target->letsThrough) return false;
             target->onBack.Emit();
             World::Current().Root().NoteChange();
             return true;

@@ -2,6 +2,7 @@
 
 #include "engine/draw/canvas.h"
 #include "engine/motion/tween.h"
+#include "engine/ui/back_target.h"
 #include "slot/slot_look.h"
 
 namespace vorandel {
@@ -27,6 +28,7 @@ void DropIn(Node& node) {
 
 BonusStage::BonusStage(BonusGame& game, const Look& look) : game_(game), preloader_(root().Add<FramePreloader>()) {
     root().Add<Canvas>(BonusGame::kCanvasOrder, /*blocks=*/true);
+    root().Add<BackTarget>().letsThrough = true;  // the slot's own, to leave it
     game.music = Sound(look.music);
     game.music->loop = game.music->playOnEnable = true;
 

@@ -1,6 +1,7 @@
 #include "machines/tessaron_corimba_ondessa/ondessa/bonus/bonus_stage_ondessa.h"
 
 #include "engine/draw/canvas.h"
+#include "engine/ui/back_target.h"
 #include "foundation/flipbook.h"
 #include "foundation/sound_manager.h"
 #include "machines/tessaron_corimba_ondessa/ondessa/bonus/time_bar.h"
@@ -22,6 +23,7 @@ TextStyle Caption(float size) {
 BonusStageOndessa::BonusStageOndessa(Node& parent, std::string name, const std::string& backdrop)
     : root_(parent.AddChild(name)), preloader_(parent.AddChild(name + "Pictures").Add<FramePreloader>()) {
     root_.Add<Canvas>(kCanvasOrder, /*blocks=*/true);
+    root_.Add<BackTarget>().letsThrough = true;  // the machine's own, to leave it
     root_.SetActive(false);
     AddImage(root_, Picture(backdrop));
 }
