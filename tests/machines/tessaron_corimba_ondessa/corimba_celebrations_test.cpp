@@ -226,14 +226,7 @@ TEST_F(CorimbaCelebrations, TheFullCardsCartsComeOneAfterAnother) {
 
 // In a game: the card's banner, and the play button and the close of the offer, which stop it before anything else.
 TEST_F(CorimbaCelebrations, PlayStopsTheFullCardsBannerAndItsSoundBeforeItSkips) {
-    SetBet(10);
-    // Well before the offer, whose buttons cover the play button.
-    BlankCards();
-    driver.Press("btJoga");
-    RigDraw(kFull, 20);
-    driver.WaitFor([] { return TheCard().celebration() && TheCard().celebration()->name == "linhaBingo"; },
-                   "the full card's banner");
-    const Handle<Node> banner = const_cast<Node*>(TheCard().celebration());
+    const Handle<Node> banner = PlayUntilTheFullCardsBanner();
     EXPECT_TRUE(TheCard().sndPremios[2]->IsPlaying());
     driver.Press("btJoga");
     driver.Step();
@@ -245,13 +238,7 @@ TEST_F(CorimbaCelebrations, PlayStopsTheFullCardsBannerAndItsSoundBeforeItSkips)
 
 // In a game the full card holds the draw for its sound alone; its scene stays on show after that, and holds nothing.
 TEST_F(CorimbaCelebrations, TheFullCardHoldsTheDrawForItsSoundAndItsSceneStaysForTwentySeconds) {
-    SetBet(10);
-    BlankCards();
-    driver.Press("btJoga");
-    RigDraw(kFull, 20);
-    driver.WaitFor([] { return TheCard().celebration() && TheCard().celebration()->name == "linhaBingo"; },
-                   "the full card's banner");
-    const Handle<Node> banner = const_cast<Node*>(TheCard().celebration());
+    const Handle<Node> banner = PlayUntilTheFullCardsBanner();
     const double shownAt = Time::Now();
     driver.WaitFor([] { return Machine().GetCurBall() > 20; }, "the next ball", 20);
     EXPECT_NEAR(Time::Now() - shownAt, Length(kLinesPrizes[3]), 0.5);

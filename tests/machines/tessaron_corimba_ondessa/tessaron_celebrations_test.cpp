@@ -229,14 +229,7 @@ TEST_F(TessaronCelebrations, TheFullCardAndTheJackpotBurstIntoTheirOwnBanners) {
 
 // In a game: the card's banner, and the play button and the close of the offer, which stop it before anything else.
 TEST_F(TessaronCelebrations, PlayStopsTheFullCardsBannerAndItsSoundBeforeItSkips) {
-    SetBet(10);
-    // Well before the offer, whose buttons cover the play button.
-    BlankCards();
-    driver.Press("btJoga");
-    RigDraw(kFull, 20);
-    driver.WaitFor([] { return TheCard().celebration() && TheCard().celebration()->name == "linhaBingo"; },
-                   "the full card's banner");
-    const Handle<Node> banner = const_cast<Node*>(TheCard().celebration());
+    const Handle<Node> banner = PlayUntilTheFullCardsBanner();
     EXPECT_TRUE(TheCard().sndPremios[2]->IsPlaying());
     EXPECT_TRUE(driver.Sees(FormatterUtils::ToStringNumber(TheCard().GetPremio())));
     driver.Press("btJoga");
