@@ -9,6 +9,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene/world.h"
+#include "foundation/cards/patterns.h"
 #include "machines/common/lines_card.h"
 #include "support/bingo_fixture.h"
 
@@ -41,6 +42,18 @@ protected:
         startedAt = Time::Now();
     }
     static float Length(const LinesPrize& prize) { return TheCard().sndPremios.at(prize.code)->clip.length(); }
+
+    // Plays a game in which the first card's full card comes at the twentieth ball, well before any offer, whose
+    // buttons would cover the play button; returns once its banner is on show.
+    Handle<Node> PlayUntilTheFullCardsBanner() {
+        SetBet(10);
+        BlankCards();
+        driver.Press("btJoga");
+        RigDraw(rect3x5::kFull, 20);
+        driver.WaitFor([] { return TheCard().celebration() && TheCard().celebration()->name == "linhaBingo"; },
+                       "the full card's banner");
+        return const_cast<Node*>(TheCard().celebration());
+    }
 
     template <class T>
     T& Part() const {

@@ -90,6 +90,7 @@ constexpr Scenario kScenarios[] = {
         celebration starts
         celebration ends
     )"},
+    // The double's banner stays until it is stopped, and the full card's takes its place at once.
     {"Tessaron", "Tessaron", R"(
         prize Linha Dupla 1
         press btApostaMax
@@ -99,11 +100,11 @@ constexpr Scenario kScenarios[] = {
         press buy
         await cancel
         press cancel
+        await cancel
+        press cancel
         await btApostaPlus
         prize Bingo
         press btJoga
-        celebration starts
-        celebration ends
         celebration starts
         celebration ends
     )"},

@@ -72,12 +72,24 @@ void PathBall::Dim() {
 
 void PathBall::Rest() {
     rolling_ = false;
+    settleLeft_ = settleSpin > 0 ? settleSeconds : 0;
+    if (settleLeft_ > 0) return SetEnabled(true);
+    Settle();
+}
+
+void PathBall::Settle() {
+    settleLeft_ = 0;
     txtNumero->node().rotation = restAngle;
     SetEnabled(false);
 }
 
 void PathBall::OnUpdate() {
-    if (!rolling_) return Rest();
+    if (!rolling_) {
+        if (settleLeft_ < kStepSeconds / 2) return Settle();
+        txtNumero->node().rotation += settleSpin * Time::DeltaTime() / kStepSeconds;
+        settleLeft_ -= Time::DeltaTime();
+        return;
+    }
     // What is left of a step at one waypoint goes toward the next, so that a curve of many doesn't make it stutter.
     for (float step = speed * unit * Time::DeltaTime(); step > 0;) {
         const Vec2 target = myPath[curPath_];

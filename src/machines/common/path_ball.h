@@ -27,6 +27,10 @@ public:
     float spinSpeed = 0;       // degrees for each pixel that it rolls: anticlockwise to the first waypoint, then back
     bool turnsBack = true;     // false keeps it turning one way all along
     float restAngle = 0;
+    // Above 0, each time the ball comes to rest its number goes on turning this many degrees a step for
+    // `settleSeconds`, before it rests at `restAngle`: a ball that drops into its place rather than rolls there.
+    float settleSpin = 0;
+    double settleSeconds = 0;
     // For 0 to 9, 10 to 19 and so on, the last for all the rest. Empty, the body is tinted.
     std::vector<Sprite> bodiesByTens;
     // Where set, the numbers for which it holds have white digits and the others black, whatever the body; a tinted
@@ -51,9 +55,11 @@ public:
 private:
     void OnUpdate() override;
     void Rest();
+    void Settle();
 
     std::size_t curPath_ = 0;
     bool rolling_ = false;
+    double settleLeft_ = 0;
 };
 
 enum class BallSize { Small, Big };  // a machine's small one, and 100 pixels

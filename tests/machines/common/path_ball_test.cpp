@@ -31,5 +31,34 @@ TEST_F(PathBallTest, ABallWithoutAPathRestsWhereItIs) {
     EXPECT_EQ(ball.txtNumero->node().rotation, 45);
 }
 
+// A ball that drops into its place spins on for a moment once it is there, whether it was put there or rolled there,
+// and then rests tilted.
+TEST_F(PathBallTest, ABallThatSettlesSpinsForAMomentWhereItComesToRestAndThenRestsAtItsAngle) {
+    ball.node().SetActive(true);
+    ball.settleSpin = 90;
+    ball.settleSeconds = 0.1;
+    ball.restAngle = 30;
+    for (const bool rolls : {false, true}) {
+        SCOPED_TRACE(rolls ? "rolled" : "put");
+        ball.node().position = {};
+        ball.myPath = rolls ? std::vector<Vec2>{{0, 3}} : std::vector<Vec2>{};
+        ball.setNum(7);
+        if (rolls) {
+            ball.Launch();
+            while (!ball.terminou()) Pass(kStepSeconds);
+        }
+        const float& angle = ball.txtNumero->node().rotation;
+        int turns = 0;
+        for (int step = 0; step < 30; ++step) {
+            const float before = angle;
+            Pass(kStepSeconds);
+            turns += angle != before && angle != 30;
+        }
+        EXPECT_NEAR(turns, 6, 1);
+        EXPECT_EQ(angle, 30);
+        EXPECT_TRUE(ball.terminou());
+    }
+}
+
 }  // namespace
 }  // namespace vorandel

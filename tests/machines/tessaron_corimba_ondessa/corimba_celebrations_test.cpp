@@ -13,6 +13,7 @@
 #include "foundation/cards/patterns.h"
 #include "foundation/formatter_utils.h"
 #include "foundation/prefs.h"
+#include "machines/common/banner_end.h"
 #include "machines/tessaron_corimba_ondessa/corimba/cartela_corimba.h"
 #include "support/lines_banner_fixture.h"
 
@@ -47,16 +48,22 @@ class EachCorimbaBanner : public CorimbaCelebrations, public testing::WithParamI
 INSTANTIATE_TEST_SUITE_P(Prizes, EachCorimbaBanner, testing::ValuesIn(kLinesPrizes),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The whole show fits in the prize's pause: the double reaches its end by itself, the full card its last burst.
-TEST_P(EachCorimbaBanner, EndsWithinThePauseThatItsSoundSetsAndLeavesNothing) {
+// The whole show fits in the prize's pause: the double reaches its end by itself, the full card its last burst. The
+// double goes with its sound; the full card's and the jackpot's scene stays on show until 20 s after it began.
+TEST_P(EachCorimbaBanner, ShowsItsWholeSceneWithinThePauseAndLeavesNothingWhenItEnds) {
+    const bool dupla = GetParam().code == 1;
     const auto before = Census();
     Start(GetParam());
-    const double finaleAt = GetParam().code == 1 ? AgeWhen([&] { return Part<LinhaDuplaCorimba>().fim(); })
-                                                 : AgeWhen([&] { return Part<BingoCorimba>().terminou(); });
+    const double finaleAt = dupla ? AgeWhen([&] { return Part<LinhaDuplaCorimba>().fim(); })
+                                  : AgeWhen([&] { return Part<BingoCorimba>().terminou(); });
     EXPECT_LT(finaleAt, Length(GetParam()) - 0.3);
     const double endedAt = AgeWhen([] { return false; });
-    EXPECT_LE(endedAt, Length(GetParam()) + 2 * kStepSeconds);
-    EXPECT_GT(endedAt, Length(GetParam()) - 1);
+    if (dupla) {
+        EXPECT_LE(endedAt, Length(GetParam()) + 2 * kStepSeconds);
+        EXPECT_GT(endedAt, Length(GetParam()) - 1);
+    } else {
+        EXPECT_NEAR(endedAt, 20, 2 * kStepSeconds);
+    }
     driver.Step();
     EXPECT_EQ(Census(), before);
     EXPECT_FALSE(TheCard().IsPlayingPremioAnimation());
@@ -100,8 +107,8 @@ TEST_P(EachCorimbaBanner, SilencesThePrizeSoundsOfTheCardThatMadeIt) {
         AudioSource& own = *TheCard(1).sndPremios[3];
         AudioSource& first = *TheCard(0).sndPremios[3];
         Start(GetParam(), 1);
-        // Later than the banner, so that they would outlast it.
-        Pass(0.5);
+        // Late enough in the banner that they would outlast it.
+        Pass(std::max(0.5f, root->Get<FimBanner>()->duracao - 1));
         own.Play();
         first.Play();
         if (stopped) root->Destroy();
@@ -219,14 +226,7 @@ TEST_F(CorimbaCelebrations, TheFullCardsCartsComeOneAfterAnother) {
 
 // In a game: the card's banner, and the play button and the close of the offer, which stop it before anything else.
 TEST_F(CorimbaCelebrations, PlayStopsTheFullCardsBannerAndItsSoundBeforeItSkips) {
-    SetBet(10);
-    // Well before the offer, whose buttons cover the play button.
-    BlankCards();
-    driver.Press("btJoga");
-    RigDraw(kFull, 20);
-    driver.WaitFor([] { return TheCard().celebration() && TheCard().celebration()->name == "linhaBingo"; },
-                   "the full card's banner");
-    const Handle<Node> banner = const_cast<Node*>(TheCard().celebration());
+    const Handle<Node> banner = PlayUntilTheFullCardsBanner();
     EXPECT_TRUE(TheCard().sndPremios[2]->IsPlaying());
     driver.Press("btJoga");
     driver.Step();
@@ -234,6 +234,18 @@ TEST_F(CorimbaCelebrations, PlayStopsTheFullCardsBannerAndItsSoundBeforeItSkips)
     EXPECT_FALSE(TheCard().sndPremios[2]->IsPlaying());
     EXPECT_FALSE(TheCard().IsPlayingPremioAnimation());
     EXPECT_NE(Machine().GetModo(), gameMode::modo_pulando) << "the press only stopped the banner";
+}
+
+// In a game the full card holds the draw for its sound alone; its scene stays on show after that, and holds nothing.
+TEST_F(CorimbaCelebrations, TheFullCardHoldsTheDrawForItsSoundAndItsSceneStaysForTwentySeconds) {
+    const Handle<Node> banner = PlayUntilTheFullCardsBanner();
+    const double shownAt = Time::Now();
+    driver.WaitFor([] { return Machine().GetCurBall() > 20; }, "the next ball", 20);
+    EXPECT_NEAR(Time::Now() - shownAt, Length(kLinesPrizes[3]), 0.5);
+    AwaitPhase(GamePhase::Over);
+    EXPECT_TRUE(banner);
+    driver.WaitFor([&] { return !banner; }, "the banner's end", 20);
+    EXPECT_NEAR(Time::Now() - shownAt, 20, 2 * kStepSeconds);
 }
 
 TEST_F(CorimbaCelebrations, TheOffersCloseStopsTheDoublesBannerAndLeavesTheOfferOpen) {

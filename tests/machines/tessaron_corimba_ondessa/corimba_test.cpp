@@ -218,6 +218,11 @@ TEST_F(CorimbaTest, AFullCardWinsTheJackpotUpToTheThirtiethBall) {
         RigDraw(kFull, lastBall);
         AwaitPhase(GamePhase::Over);
         EXPECT_EQ(Prefs::GetGanhoCache(), pays);
+        // The full card's scene outlasts the draw: the first press stops it, and the next pays.
+        ASSERT_TRUE(Card(0).IsPlayingPremioAnimation());
+        driver.Press("btJoga");
+        EXPECT_EQ(Prefs::GetGanhoCache(), pays);
+        driver.UntilPressable("btJoga");
         driver.Press("btJoga");
         AwaitPhase(GamePhase::Clear);
     }

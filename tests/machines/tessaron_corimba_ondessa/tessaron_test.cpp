@@ -1,6 +1,8 @@
 #include "machines/tessaron_corimba_ondessa/tessaron/tessaron.h"
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "bingo/pedra_color.h"
 #include "engine/draw/text.h"
@@ -167,6 +169,26 @@ TEST_F(TessaronTest, ClosingShowsTheUnboughtBallsDimmedButWithSevenBoughtNotTheE
         }
         AwaitPhase(GamePhase::Clear);
     }
+}
+
+// A bought ball drops into its slot spinning, for about a tenth of a second, and rests tilted; the drawn ones upright.
+TEST_F(TessaronTest, AnExtraBallSpinsAsItDropsIntoItsSlotAndRestsTilted) {
+    BlankCards();
+    driver.Press("btJoga");
+    RigDraw(kNearLine, 30);
+    AwaitPhase(GamePhase::Offer);
+    Buy();
+    driver.WaitFor([] { return Drawer().rack.Filled() == 1; }, "the ball in its slot");
+    const float& angle = Drawer().rack.balls[0]->txtNumero->node().rotation;
+    std::vector<float> angles{angle};
+    for (int step = 0; step < 20; ++step) {
+        driver.Step();
+        angles.push_back(angle);
+    }
+    const auto still = std::ranges::find(angles, 30.0f);
+    EXPECT_NEAR(std::distance(angles.begin(), still), 6, 1);
+    EXPECT_TRUE(std::all_of(still, angles.end(), [](float at) { return at == 30; }));
+    EXPECT_EQ(Phoenix().bola[0]->Get<PathBall>()->txtNumero->node().rotation, 0);
 }
 
 // Under its cover, a closed card shows the bet at which it would play.

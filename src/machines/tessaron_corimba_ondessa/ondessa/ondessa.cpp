@@ -42,7 +42,8 @@ Ondessa::Ondessa()
                                               .beforeSoldOut = 1,
                                               .beforeLapse = 1,
                                               .unboughtOnShow = 3,
-                                              .beforeNextGame = 1}) {}
+                                              .beforeNextGame = 1,
+                                              .skipsAutomaticGames = true}) {}
 
 std::vector<std::string> Ondessa::GetPrizes() const {
     return {"v",         "perimetro", "piramide", "cruz", "grade", "duplotriangulo", "quadrado", "mira", "m",

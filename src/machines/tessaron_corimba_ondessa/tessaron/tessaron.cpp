@@ -34,7 +34,8 @@ Tessaron::Tessaron()
                                                .pausePoll = 0.1,
                                                .afterExtra = 0.5,
                                                .beforeSoldOut = 1,
-                                               .unboughtOnShow = 2}) {}
+                                               .unboughtOnShow = 2,
+                                               .skipsAutomaticGames = true}) {}
 
 std::vector<std::string> Tessaron::GetPrizes() const { return {"l1", "l2", "l3", "l1_l2", "l1_l3", "l2_l3"}; }
 

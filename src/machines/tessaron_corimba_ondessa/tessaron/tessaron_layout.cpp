@@ -49,6 +49,10 @@ constexpr Vec2 kRailPlace{0, -100};
 constexpr float kFirstSlotX = -140;
 constexpr float kSlotPitch = 40;
 constexpr float kDrawerWindow = 136;
+// An extra ball that drops into its slot spins on for a moment, and then rests tilted.
+constexpr float kExtraSpin = 90;  // degrees a step
+constexpr double kExtraSpinSeconds = 0.1;
+constexpr float kExtraTilt = 30;
 
 void AddTrack(Tessaron& machine) {
     const auto ball = [](Node& parent) -> PathBall& {
@@ -104,8 +108,13 @@ void AddDrawer(Tessaron& machine) {
         drawer.tampinhas.push_back(&AddImage(caps, "tessaron/cap", drawer.tampinhasInicio).node());
     }
     Node& balls = rail.AddChild("balls");
-    for (const Vec2 at : drawer.rack.slots)
-        drawer.rack.balls.push_back(&AddBall(balls, BallSize::Small, at, "tessaron"));
+    for (const Vec2 at : drawer.rack.slots) {
+        PathBall& ball = AddBall(balls, BallSize::Small, at, "tessaron");
+        ball.settleSpin = kExtraSpin;
+        ball.settleSeconds = kExtraSpinSeconds;
+        ball.restAngle = kExtraTilt;
+        drawer.rack.balls.push_back(&ball);
+    }
 
     Node& window = node.AddChild("window", kDisplayPlace, Uniform(kDrawerWindow));
     window.Add<Mask>(kDrawerWindow / 2);

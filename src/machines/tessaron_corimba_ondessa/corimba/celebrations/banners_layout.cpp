@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <string>
 
 #include "engine/audio/audio_source.h"
@@ -26,8 +25,8 @@ using lines_cabinet::kGridCentre;
 constexpr int kDoubleCode = 1;
 constexpr int kFullCode = 2;
 constexpr int kJackpotCode = 3;
-// However long its sound, the full card's scene is over by then.
-constexpr float kLongestFullCard = 20;
+// The full card's and the jackpot's scene stays on show this long, whatever its sound, unless play stops it first.
+constexpr float kFullCardOnShow = 20;
 
 constexpr Color kGoldSpark = Rgb(0xffd24a);
 constexpr Color kTimberDark = Rgb(0x2a1406);
@@ -285,7 +284,7 @@ void BuildLinhaBingo(Node& root, const BannerShow& show, CartelaCorimba& card) {
     const bool jackpot = show.modo == 1;
     auto& end = root.Add<FimBanner>();
     end.card = card;
-    end.duracao = std::min(kLongestFullCard, card.sndPremios.at(jackpot ? kJackpotCode : kFullCode)->clip.length());
+    end.duracao = kFullCardOnShow;
 
     Dim(root, 0.8f);
     auto& bingo = root.Add<LinhaBingoCorimba>();

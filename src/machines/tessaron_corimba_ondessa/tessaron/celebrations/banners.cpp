@@ -1,5 +1,6 @@
 #include "machines/tessaron_corimba_ondessa/tessaron/celebrations/banners.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -12,12 +13,13 @@
 namespace vorandel {
 namespace {
 
+constexpr float kNeonStep = 0.01f;
+constexpr float kBurstStep = 0.1f;
 constexpr double kBetweenSizes = 0.1;
 constexpr float kPulseFrom = 0.6f;
 constexpr float kPulseTo = 1;
 constexpr float kPulseStep = 0.1f;
 constexpr float kBurstFrom = 0.5f;
-constexpr float kBurstTo = 5;
 constexpr double kBetweenSweeps = 0.1;
 constexpr float kSweepStep = 0.1f;
 constexpr double kFlickerPeriod = 0.02;
@@ -43,7 +45,7 @@ void TillesCtlTessaron::OnEnable() { StartRoutine(ligaTilles()); }
 Routine TillesCtlTessaron::ligaTilles() {
     for (Node* tile : tiles) {
         tile->SetActive(true);
-        co_await Seconds(entreTiles);
+        co_await Seconds(kBetweenTiles);
     }
     trasRaio_ = true;
     Raio->SetActive(true);
@@ -78,11 +80,10 @@ void FadeOutTilles::OnEnable() {
 }
 
 Routine FadeOutTilles::Fade() {
-    for (float elapsed = 0; elapsed < segundos; elapsed += Time::DeltaTime()) {
-        tille->color.a = elapsed / segundos;
-        co_await NextFrame();
+    for (int step = 1; step <= kSteps; ++step) {
+        tille->color.a = std::min(static_cast<float>(step) * kNeonStep, 1.0f);
+        co_await Seconds(kTick);
     }
-    tille->color.a = 1;
     quente_ = true;
 }
 
@@ -90,7 +91,10 @@ void ExplodeRosa::OnEnable() { StartRoutine(Explode()); }
 
 Routine ExplodeRosa::Explode() {
     if (som) som->Play();
-    co_await Grow(node(), kBurstFrom, kBurstTo, segundos);
+    for (int step = 0; step < kSteps; ++step) {
+        node().scale = Uniform(kBurstFrom + static_cast<float>(step) * kBurstStep);
+        co_await Seconds(kTick);
+    }
     tampaRaios->SetActive(true);
     (modo == 0 ? banner : banner2)->SetActive(true);
     SetAllActive(limpar, false);

@@ -1,8 +1,9 @@
 // The banners with which a Tessaron card celebrates its double line, its full card and the jackpot. Along each row of
 // the prize, tiles of fire light one by one, a ray runs over them and they glow in neon; then a pink burst opens on the
 // banner: two pulsing ribbons for the double, or for the full card and the jackpot a flying banner in front of a blaze
-// with fireballs and sparks. Each banner lasts as long as the card's pause for its prize and then removes itself; all
-// that it makes lies under its root, so destroying the root stops it at any moment.
+// with fireballs and sparks. The double's stays on show until it is stopped; the full card's removes itself once its
+// banner has flown and its prize has been on show a while. Neither holds the draw beyond the card's pause for the
+// prize. All that a banner makes lies under its root, so destroying the root stops it at any moment.
 #pragma once
 
 #include <array>
@@ -44,13 +45,14 @@ private:
 // over the tiles, and once the first of them glows the ray goes and, unless the row is secondary, the burst opens.
 class TillesCtlTessaron final : public Component {
 public:
+    static constexpr double kBetweenTiles = 0.2;
+
     std::vector<Node*> tiles;
     std::vector<Node*> Neontiles;  // one a tile, each with a `FadeOutTilles`
     Node* Raio = nullptr;
     Vec2 fimRaio;               // where the ray stops, in the row's space
     Node* explode = nullptr;    // with an `ExplodeRosa`
     float speed = 10;           // of the ray, units a second
-    double entreTiles = 0.2;    // between two tiles
     bool isSegundario = false;  // a secondary row has no burst
     int modo = 0;               // handed to the burst
 
@@ -66,11 +68,13 @@ private:
     const class FadeOutTilles* neonPreparado_ = nullptr;
 };
 
-// Fades its picture in from nothing each time it is shown.
+// Fades its picture in from nothing each time it is shown, a hundredth at a time, and a little beyond.
 class FadeOutTilles final : public Component {
 public:
+    static constexpr int kSteps = 110;     // up to an alpha of 1.1, which shows as 1
+    static constexpr double kTick = 0.01;  // between two of them, which lasts a step at the least
+
     Image* tille = nullptr;
-    float segundos = 0.5f;
     bool neonQuente() const { return quente_; }  // the fade is over
 
 private:
@@ -80,16 +84,18 @@ private:
     bool quente_ = false;
 };
 
-// The pink burst: it grows from half its size to five times, and behind it the banner shows: `banner` for `modo` 0,
-// `banner2` otherwise. What `limpar` holds is put away, and the burst itself goes.
+// The pink burst: it grows from half its size to five times, a tenth at a time, and behind it the banner shows:
+// `banner` for `modo` 0, `banner2` otherwise. What `limpar` holds is put away, and the burst itself goes.
 class ExplodeRosa final : public Component {
 public:
+    static constexpr int kSteps = 46;      // from 0.5 to 5
+    static constexpr double kTick = 0.01;  // between two of them, which lasts a step at the least
+
     Node* tampaRaios = nullptr;
     Node* banner = nullptr;
     Node* banner2 = nullptr;
     std::vector<Node*> limpar;
     int modo = 0;
-    float segundos = 0.6f;  // of the growth
     AudioSource* som = nullptr;
 
 private:

@@ -26,7 +26,6 @@ using lines_cabinet::kGridCentre;
 
 constexpr int kDoubleCode = 1;
 constexpr int kFullCode = 2;
-constexpr int kJackpotCode = 3;
 
 constexpr Color kPink = Rgb(0xff4f8b);
 constexpr Color kGoldSpark = Rgb(0xffd24a);
@@ -35,29 +34,29 @@ constexpr float kRayHead = 70;  // from the ray's centre, as drawn
 constexpr float kRayHalfLength = 100;
 constexpr float kFinaleFade = 0.15f;
 
-// How quickly a banner's rows light and burst, so that its banner shows well within the card's pause.
-struct Pace {
-    double betweenTiles;
-    float raySpeed;
-    float neonSeconds;
-    float burstSeconds;
-};
-constexpr Pace kDoublePace{0.1, 16, 0.3f, 0.4f};
-constexpr Pace kFullPace{0.2, 12, 0.45f, 0.6f};
+// Of the ray along a row, units a second.
+constexpr float kDoubleRay = 16;
+constexpr float kFullRay = 12;
+// How long the full card's banner stays once its rows have burst: it flies in, pulses and flies on, and what the card
+// won stays a while after it.
+constexpr float kFinaleOnShow = 4;
 
 Sprite Art(std::string_view name) { return Sprite("tessaron/celebrations/" + std::string(name)); }
 AudioSource& Sound(Node& owner, std::string_view name) {
     return owner.Add<AudioSource>(AudioClip("tessaron/celebrations/" + std::string(name)));
 }
 
+// A routine's wait lasts a step at the least.
+float StepsOf(int steps, double tick) { return static_cast<float>(steps * std::max(tick, double{kStepSeconds})); }
+
 // How long after its start a banner's rows have burst: the tiles, the ray's run along the row, the neon and the burst.
-float BannerAt(const Pace& pace) {
+float BannerAt(float raySpeed) {
     const float run = kCardGrid.pitch.x * static_cast<float>(kCardGrid.columns - 1) + kRayHalfLength - kRayHead;
-    return static_cast<float>(kCardGrid.columns * pace.betweenTiles) + run / (pace.raySpeed * kUnit) +
-           pace.neonSeconds + pace.burstSeconds;
+    return static_cast<float>(kCardGrid.columns * TillesCtlTessaron::kBetweenTiles) + run / (raySpeed * kUnit) +
+           StepsOf(FadeOutTilles::kSteps, FadeOutTilles::kTick) + StepsOf(ExplodeRosa::kSteps, ExplodeRosa::kTick);
 }
 
-TillesCtlTessaron& AddRow(Node& root, int row, const Pace& pace) {
+TillesCtlTessaron& AddRow(Node& root, int row, float raySpeed) {
     const float y = CellPlace(0, row).y;
     Node& line = Hidden(root.AddChild("Linha" + std::to_string(row + 1), {0, y}));
     auto& effect = line.Add<TillesCtlTessaron>();
@@ -70,22 +69,20 @@ TillesCtlTessaron& AddRow(Node& root, int row, const Pace& pace) {
     for (int column = 0; column < kCardGrid.columns; ++column) {
         Image& neon = AddGlow(line, Art("tile_neon"), {CellPlace(column, row).x, 0});
         neon.node().Add<FadeOutTilles>().tille = &neon;
-        neon.node().Get<FadeOutTilles>()->segundos = pace.neonSeconds;
         effect.Neontiles.push_back(&Hidden(neon.node()));
     }
     const float first = CellPlace(0, row).x;
     const float last = CellPlace(kCardGrid.columns - 1, row).x;
     effect.Raio = &Hidden(AddGlow(line, Art("ray"), {first - kRayHalfLength, 0}).node());
     effect.fimRaio = {last - kRayHead, 0};
-    effect.speed = pace.raySpeed;
-    effect.entreTiles = pace.betweenTiles;
+    effect.speed = raySpeed;
     return effect;
 }
 
-std::array<Node*, 3> AddRows(Node& root, const Pace& pace, Node& burst) {
+std::array<Node*, 3> AddRows(Node& root, float raySpeed, Node& burst) {
     std::array<Node*, 3> rows{};
     for (int row = 0; row < 3; ++row) {
-        TillesCtlTessaron& effect = AddRow(root, row, pace);
+        TillesCtlTessaron& effect = AddRow(root, row, raySpeed);
         effect.explode = &burst;
         effect.isSegundario = row > 0;
         rows[row] = &effect.node();
@@ -93,11 +90,10 @@ std::array<Node*, 3> AddRows(Node& root, const Pace& pace, Node& burst) {
     return rows;
 }
 
-ExplodeRosa& AddBurst(Node& root, const Pace& pace) {
+ExplodeRosa& AddBurst(Node& root) {
     Node& burst = Hidden(root.AddChild("explode", {0, kGridCentre.y}, Uniform(90)));
     AddGlow(burst, Art("burst"));
     auto& explode = burst.Add<ExplodeRosa>();
-    explode.segundos = pace.burstSeconds;
     explode.som = &Sound(burst, "burst");
     return explode;
 }
@@ -202,18 +198,19 @@ Node& AddRaysBehind(Node& root, float size, bool dims) {
     return behind;
 }
 
-FimBanner& EndsWithCard(Node& root, CartelaTessaron& card, int code) {
+// Lasting `seconds`, or until it is stopped.
+FimBanner& EndsWithCard(Node& root, CartelaTessaron& card, float seconds) {
     auto& end = root.Add<FimBanner>();
     end.card = card;
-    end.duracao = card.sndPremios.at(code)->clip.length();
+    end.duracao = seconds;
     return end;
 }
 
 void BuildLinhaDupla(Node& root, const BannerShow& show, CartelaTessaron& card) {
-    EndsWithCard(root, card, kDoubleCode);
-    ExplodeRosa& burst = AddBurst(root, kDoublePace);
+    EndsWithCard(root, card, 0);
+    ExplodeRosa& burst = AddBurst(root);
     auto& dupla = root.Add<LinhaDuplaTessaron>();
-    dupla.Linhas = AddRows(root, kDoublePace, burst.node());
+    dupla.Linhas = AddRows(root, kDoubleRay, burst.node());
     dupla.modo = show.modo;
     burst.tampaRaios = &AddRaysBehind(root, 260, false);
     burst.banner = burst.banner2 = &AddTwinBanner(root, card.GetPremio());
@@ -221,16 +218,14 @@ void BuildLinhaDupla(Node& root, const BannerShow& show, CartelaTessaron& card) 
 }
 
 void BuildLinhaBingo(Node& root, const BannerShow& show, CartelaTessaron& card) {
-    const bool jackpot = show.modo == 1;
-    const FimBanner& end = EndsWithCard(root, card, jackpot ? kJackpotCode : kFullCode);
-    ExplodeRosa& burst = AddBurst(root, kFullPace);
+    EndsWithCard(root, card, BannerAt(kFullRay) + kFinaleOnShow);
+    ExplodeRosa& burst = AddBurst(root);
     auto& bingo = root.Add<BingoTessaron>();
-    bingo.Linhas = AddRows(root, kFullPace, burst.node());
+    bingo.Linhas = AddRows(root, kFullRay, burst.node());
     bingo.modo = show.modo;
     burst.tampaRaios = &AddRaysBehind(root, 280, true);
-    const float rest = end.duracao - BannerAt(kFullPace);
-    burst.banner = &AddFlyingBanner(root, false, card.GetPremio(), rest);
-    burst.banner2 = &AddFlyingBanner(root, true, card.GetPremio(), rest);
+    burst.banner = &AddFlyingBanner(root, false, card.GetPremio(), kFinaleOnShow);
+    burst.banner2 = &AddFlyingBanner(root, true, card.GetPremio(), kFinaleOnShow);
     // The first row's tiles stay lit behind the banner; its neon goes out with the others.
     burst.limpar = {bingo.Linhas[1], bingo.Linhas[2]};
     const auto& firstNeon = bingo.Linhas[0]->Get<TillesCtlTessaron>()->Neontiles;
