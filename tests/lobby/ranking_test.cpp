@@ -7,6 +7,8 @@
 #include "lobby/ranking/leaderboard_winners.h"
 #include "lobby/ranking/ui_leaderboard_item.h"
 #include "online/services/playfab_prefs.h"
+#include "platform/backend/faults.h"
+#include "platform/backend/protocol.h"
 #include "platform/downloads/simulated_downloads.h"
 #include "support/accounts.h"
 
@@ -62,6 +64,33 @@ TEST_F(Ranking, APrizeOutlastsAFailedFetchAndACrashAtAnyStep) {
         Play("restart\nenter Menu\nagree");
         EXPECT_EQ(Coins(), before + 20000);
     }
+}
+
+TEST_F(Ranking, WithoutLastWeeksRowsThisWeekIsShownAndThePrizeWaitsForTheNextLogin) {
+    // This week's rows come first; last week's, asked for by version, are refused, from the first step of each launch.
+    const auto refusing = std::make_shared<bool>(false);
+    driver.onBeforeStep.Connect([refusing] {
+        if (!*refusing || Service<BackendFaults>().tamper) return;
+        Service<BackendFaults>().tamper = [answers = std::make_shared<int>()](const std::string& call,
+                                                                              std::string envelope) {
+            if (call != "GetLeaderboard" || ++*answers % 2 == 1) return envelope;
+            return ErrorEnvelope(BackendErrorCode::ServiceUnavailable, "Try again later");
+        };
+    });
+    *refusing = true;
+    FinishBehind(1);
+    Play("enter Menu\nlacks Vencedores da semana passada");
+    LeaderboardPanel& panel = Open();
+    EXPECT_EQ(Prefs::GetRankingLastVersion(), PlayFabLeaderboard::rankingCache()->version - 1);
+    EXPECT_EQ(panel.listPlayers[0]->txtName->text,
+              PlayFabLeaderboard::rankingCache()->currentEntries.at(0).DisplayName);
+    Play("press lastCurrentWeek\nsees Ranking Anterior\npress close");
+    EXPECT_EQ(panel.listPlayers[0]->txtName->text, "Competidor 1");
+
+    const int before = Coins();
+    *refusing = false;
+    Play("restart\nawait buttonCollect\npress buttonCollect\nenter Menu\nagree");
+    EXPECT_EQ(Coins(), before + 10000);
 }
 
 TEST_F(Ranking, AnOlderWeekIsNeitherShownNorRecorded) {
