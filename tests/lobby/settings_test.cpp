@@ -116,6 +116,7 @@ TEST_F(LobbySettings, ThePlayerIsToldWhereToWriteWhenNoMailProgramTakesTheMail) 
     driver.device().linksFindAProgram = false;
     Press({"buttonSendFeedback"});
     EXPECT_TRUE(MessageManager::IsSaying(told));
+    driver.CheckTexts();
     Press({"continueButton", "close"});
     EXPECT_EQ(driver.device().openedUrls.size(), 2u);
     EXPECT_FALSE(MessageManager::IsOpen());
