@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "lobby/profile/avatar_selector.h"
+#include "lobby/profile/player_perfil_popup.h"
 #include "lobby/ranking/leaderboard_panel.h"
 #include "lobby/ranking/leaderboard_winners.h"
 #include "lobby/ranking/ui_leaderboard_item.h"
@@ -91,6 +92,15 @@ TEST_F(Ranking, WithoutLastWeeksRowsThisWeekIsShownAndThePrizeWaitsForTheNextLog
     *refusing = false;
     Play("restart\nawait buttonCollect\npress buttonCollect\nenter Menu\nagree");
     EXPECT_EQ(Coins(), before + 10000);
+}
+
+TEST_F(Ranking, APlaceThatCouldNotBeLookedUpIsNoneRatherThanTheFirst) {
+    Play("score 500\nrestart\nenter Menu");
+    EXPECT_GT(Prefs::GetRank(), 0);
+    Play("restart\nfault fail GetLeaderboardAroundPlayer\nenter Menu\nexpect rank -1\npress avatar\nawait close");
+    EXPECT_EQ(PlayerPerfilPopup::instance().rank->text, "0");
+    Play("press close");
+    EXPECT_TRUE(Open().outsidePlayerRank->node().activeSelf()) << "the player's own row is still shown";
 }
 
 TEST_F(Ranking, AnOlderWeekIsNeitherShownNorRecorded) {
