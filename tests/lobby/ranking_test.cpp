@@ -103,6 +103,30 @@ TEST_F(Ranking, APlaceThatCouldNotBeLookedUpIsNoneRatherThanTheFirst) {
     EXPECT_TRUE(Open().outsidePlayerRank->node().activeSelf()) << "the player's own row is still shown";
 }
 
+// The table is the snapshot of a login in the last half hour, so a quick second login shows the first one's score and
+// place while the profile has the new score and the new place; the first login after the half hour shows them alike.
+TEST_F(Ranking, AQuickSecondLoginShowsTheFirstLoginsTableUntilTheHalfHourIsOver) {
+    const auto myRow = [this]() -> const UILeaderboardItem& {
+        const std::vector<UILeaderboardItem*>& rows = Open().listPlayers;
+        const auto mine = std::ranges::find_if(rows, &UILeaderboardItem::IsMyself);
+        if (mine == rows.end()) throw std::runtime_error("the player has no row in the table");
+        Play("press close");
+        return **mine;
+    };
+    Play("score 37066\nclock both 0.6\nrestart\nenter Menu");
+    const int placeBefore = Prefs::GetRank();
+    EXPECT_EQ(myRow().txtRank->text, std::to_string(placeBefore + 1));
+
+    Play("score 20080\nclock both 0.4\nrestart\nenter Menu\nexpect score 57146");
+    EXPECT_LT(Prefs::GetRank(), placeBefore);
+    EXPECT_EQ(myRow().txtScore->text, "37.066 Pontos");
+    EXPECT_EQ(myRow().txtRank->text, std::to_string(placeBefore + 1));
+
+    Play("clock both 0.2\nrestart\nenter Menu");
+    EXPECT_EQ(myRow().txtScore->text, "57.146 Pontos");
+    EXPECT_EQ(myRow().txtRank->text, std::to_string(Prefs::GetRank() + 1));
+}
+
 TEST_F(Ranking, AnOlderWeekIsNeitherShownNorRecorded) {
     PlayFabPrefs::UploadPrefs(kLastVersionKey, 50);
     Play("wait 0.1\nrestart\nawait ranking\nrestart\nawait ranking\nexpect RankingLastVersion 50");
