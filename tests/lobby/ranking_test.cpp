@@ -31,6 +31,11 @@ protected:
         Play("score " + std::to_string(rival - 1) + "\nclock both 1\nrestart");
     }
 
+    static bool IsInView(const LeaderboardPanel& panel, const UILeaderboardItem& row) {
+        const Node& view = panel.scrollRect->node();
+        return std::abs(view.ToLocal(row.node().WorldPosition()).y) + row.node().size.y / 2 < view.size.y / 2;
+    }
+
     LeaderboardPanel& Open() {
         Play("await ranking\npress ranking\nawait findMe");
         return LeaderboardPanel::instance();
@@ -117,13 +122,18 @@ TEST_F(Ranking, AQuickSecondLoginShowsTheFirstLoginsTableUntilTheHalfHourIsOver)
     const int placeBefore = Prefs::GetRank();
     EXPECT_EQ(myRow().txtRank->text, std::to_string(placeBefore + 1));
 
-    Play("score 20080\nclock both 0.4\nrestart\nenter Menu\nexpect score 57146");
+    Play("score 300000\nclock both 0.4\nrestart\nenter Menu\nexpect score 337066");
     EXPECT_LT(Prefs::GetRank(), placeBefore);
-    EXPECT_EQ(myRow().txtScore->text, "37.066 Pontos");
-    EXPECT_EQ(myRow().txtRank->text, std::to_string(placeBefore + 1));
+    const UILeaderboardItem& older = myRow();
+    EXPECT_EQ(older.txtScore->text, "37.066 Pontos");
+    EXPECT_EQ(older.txtRank->text, std::to_string(placeBefore + 1));
+    LeaderboardPanel& panel = Open();
+    Play("press findMe\nwait 0.5");
+    EXPECT_TRUE(IsInView(panel, older)) << "Find me goes to the player's row in the table, wherever the newer place is";
+    Play("press close");
 
     Play("clock both 0.2\nrestart\nenter Menu");
-    EXPECT_EQ(myRow().txtScore->text, "57.146 Pontos");
+    EXPECT_EQ(myRow().txtScore->text, "337.066 Pontos");
     EXPECT_EQ(myRow().txtRank->text, std::to_string(Prefs::GetRank() + 1));
 }
 
@@ -133,10 +143,6 @@ TEST_F(Ranking, AnOlderWeekIsNeitherShownNorRecorded) {
 }
 
 TEST_F(Ranking, FindMeBringsThePlayersRowIntoView) {
-    const auto isInView = [](const LeaderboardPanel& panel, const UILeaderboardItem& row) {
-        const Node& view = panel.scrollRect->node();
-        return std::abs(view.ToLocal(row.node().WorldPosition()).y) + row.node().size.y / 2 < view.size.y / 2;
-    };
     Play("set score 5");
     for (int place = 0; place <= 25; ++place) {
         SCOPED_TRACE(place);
@@ -145,7 +151,7 @@ TEST_F(Ranking, FindMeBringsThePlayersRowIntoView) {
         Play("press findMe\nwait 0.5");
         const bool isListed = place < LeaderboardPanel::DisplayCount;
         EXPECT_EQ(panel.outsidePlayerRank->node().activeSelf(), !isListed);
-        EXPECT_TRUE(isInView(panel, isListed ? *panel.listPlayers[place] : *panel.outsidePlayerRank));
+        EXPECT_TRUE(IsInView(panel, isListed ? *panel.listPlayers[place] : *panel.outsidePlayerRank));
         Play("press close");
     }
     EXPECT_EQ(Open().outsidePlayerRank->txtRank->text, "26");
