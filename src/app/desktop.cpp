@@ -33,7 +33,7 @@ void SetIcon(Window& window) {
     if (const auto icon = Bitmap::Decode(bytes.value_or(""))) window.SetIcon(*icon);
 }
 
-void RunFrames(Application& application, Window& window, const SystemDevice& device) {
+void RunFrames(Application& application, Window& window, SystemDevice& device) {
     World& world = World::Current();
     Renderer renderer(world, window, Renderer::Pace::Moving);
     Speakers speakers;
@@ -64,6 +64,7 @@ void RunFrames(Application& application, Window& window, const SystemDevice& dev
             device.KeepIdentifier();
             identifierRetry = due + kIdentifierRetry;
         }
+        device.Reap();
         speakers.Follow();
         renderer.DrawFrame();
         std::this_thread::sleep_until(due - kStep / 4);

@@ -1,6 +1,7 @@
 // What the game asks of the machine that it runs on. Reached with `Service<Device>()`.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/date_time.h"
@@ -21,8 +22,12 @@ public:
     // A guest's whole credential. Never log it.
     virtual std::string UniqueIdentifier() const = 0;
 
-    // Hands an https or mailto link to the desktop; anything else is refused.
-    virtual bool OpenUrl(const std::string& url) = 0;
+    // Hands an https or mailto link to the desktop; anything else is refused. Gives the number to ask `WasOpened`
+    // with, or nothing when the link was refused or no opener could be started.
+    virtual std::optional<int> OpenUrl(const std::string& url) = 0;
+    // Whether the desktop found a program that took the link; nothing while it is still at work, and for a link that
+    // it has already told of.
+    virtual std::optional<bool> WasOpened(int link) = 0;
 };
 
 }  // namespace vorandel

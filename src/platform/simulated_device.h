@@ -22,11 +22,12 @@ public:
     std::string SystemLanguage() const override { return language; }
     std::string UniqueIdentifier() const override { return identifier; }
 
-    bool OpenUrl(const std::string& url) override {
-        if (!IsOpenableLink(url)) return false;
+    std::optional<int> OpenUrl(const std::string& url) override {
+        if (!IsOpenableLink(url)) return std::nullopt;
         openedUrls.push_back(url);
-        return true;
+        return static_cast<int>(openedUrls.size());
     }
+    std::optional<bool> WasOpened(int) override { return linksFindAProgram; }
 
     // A Wednesday noon, far from the turn of a day or a week.
     DateTime now = std::chrono::sys_days{std::chrono::year{2025} / 1 / 15} + std::chrono::hours{12};
@@ -34,6 +35,8 @@ public:
     std::string language = "Portuguese";
     std::string identifier = "simulated-device";
     std::vector<std::string> openedUrls;
+    // False plays a desktop where nothing takes a link: no mail program, no browser.
+    bool linksFindAProgram = true;
 };
 
 }  // namespace vorandel

@@ -34,18 +34,36 @@ std::string SystemDevice::SystemLanguage() const {
 
 std::string SystemDevice::UniqueIdentifier() const { return identifier_.Value(); }
 
-bool SystemDevice::OpenUrl(const std::string& url) {
-    if (!IsOpenableLink(url)) return false;
-    std::erase_if(openers_, [](pid_t opener) { return waitpid(opener, nullptr, WNOHANG) != 0; });
+std::optional<int> SystemDevice::OpenUrl(const std::string& url) {
+    if (!IsOpenableLink(url)) return std::nullopt;
+    Reap();
 
     // No shell is involved, so the link stays one argument whatever it holds.
     std::string program = "xdg-open";
     std::string link = url;
     const std::array<char*, 3> arguments = {program.data(), link.data(), nullptr};
     pid_t opener = 0;
-    if (posix_spawnp(&opener, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) return false;
-    openers_.push_back(opener);
-    return true;
+    if (posix_spawnp(&opener, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) return std::nullopt;
+    openers_.push_back({++lastLink_, opener});
+    return lastLink_;
+}
+
+std::optional<bool> SystemDevice::WasOpened(int link) {
+    Reap();
+    const auto outcome = outcomes_.find(link);
+    if (outcome == outcomes_.end()) return std::nullopt;
+    return outcomes_.extract(outcome).mapped();
+}
+
+// The opener ends with 0 once a program has the link, and with another status when it found none or that one failed.
+void SystemDevice::Reap() {
+    std::erase_if(openers_, [this](const Opener& opener) {
+        int status = 0;
+        const pid_t ended = waitpid(opener.process, &status, WNOHANG);
+        if (ended == 0) return false;
+        outcomes_[opener.link] = ended == opener.process && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        return true;
+    });
 }
 
 }  // namespace vorandel

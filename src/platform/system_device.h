@@ -3,6 +3,8 @@
 
 #include <sys/types.h>
 
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,11 +29,22 @@ public:
     // The identifier may have been handed out while the disk refused it, and a guest asks for it only at login, so the
     // desktop tries again. False while it still can't be saved.
     bool KeepIdentifier() const { return identifier_.Save(); }
-    bool OpenUrl(const std::string& url) override;
+    std::optional<int> OpenUrl(const std::string& url) override;
+    std::optional<bool> WasOpened(int link) override;
+    // Collects the openers that have ended, so that none is left a zombie. The desktop calls it every frame.
+    void Reap();
 
 private:
+    struct Opener {
+        int link;
+        pid_t process;
+    };
+
     InstallSecret identifier_;
-    std::vector<pid_t> openers_;
+    std::vector<Opener> openers_;
+    // What the openers that have ended told, until it is asked for.
+    std::map<int, bool> outcomes_;
+    int lastLink_ = 0;
 };
 
 }  // namespace vorandel

@@ -3,10 +3,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "lobby/profile/avatar_selector.h"
+#include "lobby/profile/player_perfil_popup.h"
 #include "lobby/ranking/leaderboard_panel.h"
 #include "lobby/ranking/leaderboard_winners.h"
 #include "lobby/ranking/ui_leaderboard_item.h"
 #include "online/services/playfab_prefs.h"
+#include "platform/backend/faults.h"
+#include "platform/backend/protocol.h"
 #include "platform/downloads/simulated_downloads.h"
 #include "support/accounts.h"
 
@@ -26,6 +29,11 @@ protected:
         Play("wait 0.5");
         const int rival = PlayFabLeaderboard::rankingCache()->currentEntries.at(place - 1).StatValue;
         Play("score " + std::to_string(rival - 1) + "\nclock both 1\nrestart");
+    }
+
+    static bool IsInView(const LeaderboardPanel& panel, const UILeaderboardItem& row) {
+        const Node& view = panel.scrollRect->node();
+        return std::abs(view.ToLocal(row.node().WorldPosition()).y) + row.node().size.y / 2 < view.size.y / 2;
     }
 
     LeaderboardPanel& Open() {
@@ -64,16 +72,77 @@ TEST_F(Ranking, APrizeOutlastsAFailedFetchAndACrashAtAnyStep) {
     }
 }
 
+TEST_F(Ranking, WithoutLastWeeksRowsThisWeekIsShownAndThePrizeWaitsForTheNextLogin) {
+    // This week's rows come first; last week's, asked for by version, are refused, from the first step of each launch.
+    const auto refusing = std::make_shared<bool>(false);
+    driver.onBeforeStep.Connect([refusing] {
+        if (!*refusing || Service<BackendFaults>().tamper) return;
+        Service<BackendFaults>().tamper = [answers = std::make_shared<int>()](const std::string& call,
+                                                                              std::string envelope) {
+            if (call != "GetLeaderboard" || ++*answers % 2 == 1) return envelope;
+            return ErrorEnvelope(BackendErrorCode::ServiceUnavailable, "Try again later");
+        };
+    });
+    *refusing = true;
+    FinishBehind(1);
+    Play("enter Menu\nlacks Vencedores da semana passada");
+    LeaderboardPanel& panel = Open();
+    EXPECT_EQ(Prefs::GetRankingLastVersion(), PlayFabLeaderboard::rankingCache()->version - 1);
+    EXPECT_EQ(panel.listPlayers[0]->txtName->text,
+              PlayFabLeaderboard::rankingCache()->currentEntries.at(0).DisplayName);
+    Play("press lastCurrentWeek\nsees Ranking Anterior\npress close");
+    EXPECT_EQ(panel.listPlayers[0]->txtName->text, "Competidor 1");
+
+    const int before = Coins();
+    *refusing = false;
+    Play("restart\nawait buttonCollect\npress buttonCollect\nenter Menu\nagree");
+    EXPECT_EQ(Coins(), before + 10000);
+}
+
+TEST_F(Ranking, APlaceThatCouldNotBeLookedUpIsNoneRatherThanTheFirst) {
+    Play("score 500\nrestart\nenter Menu");
+    EXPECT_GT(Prefs::GetRank(), 0);
+    Play("restart\nfault fail GetLeaderboardAroundPlayer\nenter Menu\nexpect rank -1\npress avatar\nawait close");
+    EXPECT_EQ(PlayerPerfilPopup::instance().rank->text, "0");
+    Play("press close");
+    EXPECT_TRUE(Open().outsidePlayerRank->node().activeSelf()) << "the player's own row is still shown";
+}
+
+// The table is the snapshot of a login in the last half hour, so a quick second login shows the first one's score and
+// place while the profile has the new score and the new place; the first login after the half hour shows them alike.
+TEST_F(Ranking, AQuickSecondLoginShowsTheFirstLoginsTableUntilTheHalfHourIsOver) {
+    const auto myRow = [this]() -> const UILeaderboardItem& {
+        const std::vector<UILeaderboardItem*>& rows = Open().listPlayers;
+        const auto mine = std::ranges::find_if(rows, &UILeaderboardItem::IsMyself);
+        if (mine == rows.end()) throw std::runtime_error("the player has no row in the table");
+        Play("press close");
+        return **mine;
+    };
+    Play("score 37066\nclock both 0.6\nrestart\nenter Menu");
+    const int placeBefore = Prefs::GetRank();
+    EXPECT_EQ(myRow().txtRank->text, std::to_string(placeBefore + 1));
+
+    Play("score 300000\nclock both 0.4\nrestart\nenter Menu\nexpect score 337066");
+    EXPECT_LT(Prefs::GetRank(), placeBefore);
+    const UILeaderboardItem& older = myRow();
+    EXPECT_EQ(older.txtScore->text, "37.066 Pontos");
+    EXPECT_EQ(older.txtRank->text, std::to_string(placeBefore + 1));
+    LeaderboardPanel& panel = Open();
+    Play("press findMe\nwait 0.5");
+    EXPECT_TRUE(IsInView(panel, older)) << "Find me goes to the player's row in the table, wherever the newer place is";
+    Play("press close");
+
+    Play("clock both 0.2\nrestart\nenter Menu");
+    EXPECT_EQ(myRow().txtScore->text, "337.066 Pontos");
+    EXPECT_EQ(myRow().txtRank->text, std::to_string(Prefs::GetRank() + 1));
+}
+
 TEST_F(Ranking, AnOlderWeekIsNeitherShownNorRecorded) {
     PlayFabPrefs::UploadPrefs(kLastVersionKey, 50);
     Play("wait 0.1\nrestart\nawait ranking\nrestart\nawait ranking\nexpect RankingLastVersion 50");
 }
 
 TEST_F(Ranking, FindMeBringsThePlayersRowIntoView) {
-    const auto isInView = [](const LeaderboardPanel& panel, const UILeaderboardItem& row) {
-        const Node& view = panel.scrollRect->node();
-        return std::abs(view.ToLocal(row.node().WorldPosition()).y) + row.node().size.y / 2 < view.size.y / 2;
-    };
     Play("set score 5");
     for (int place = 0; place <= 25; ++place) {
         SCOPED_TRACE(place);
@@ -82,7 +151,7 @@ TEST_F(Ranking, FindMeBringsThePlayersRowIntoView) {
         Play("press findMe\nwait 0.5");
         const bool isListed = place < LeaderboardPanel::DisplayCount;
         EXPECT_EQ(panel.outsidePlayerRank->node().activeSelf(), !isListed);
-        EXPECT_TRUE(isInView(panel, isListed ? *panel.listPlayers[place] : *panel.outsidePlayerRank));
+        EXPECT_TRUE(IsInView(panel, isListed ? *panel.listPlayers[place] : *panel.outsidePlayerRank));
         Play("press close");
     }
     EXPECT_EQ(Open().outsidePlayerRank->txtRank->text, "26");

@@ -1,4 +1,5 @@
 #include "engine/core/build_info.h"
+#include "foundation/popups/message_manager.h"
 #include "foundation/sound_manager.h"
 #include "lobby/current_machine.h"
 #include "lobby/lobby_fixture.h"
@@ -106,6 +107,19 @@ TEST_F(LobbySettings, SupportAndMoreGamesOpenTheirLinks) {
         "&body=Sobre%20o%20jogo%20Vorandel%20Vers%C3%A3o%202.5%20Build%201%20" +
         PlayFabManager::loginData()->playfabId + "%20%3A%0A";
     EXPECT_THAT(driver.device().openedUrls, testing::ElementsAre(mail, "https://vorandel.example/games/solitaire"));
+}
+
+TEST_F(LobbySettings, ThePlayerIsToldWhereToWriteWhenNoMailProgramTakesTheMail) {
+    const std::string told = "Nenhum programa de e-mail abriu. Escreva para:\nsupport@vorandel.example";
+    Press({"more", "support", "buttonSendFeedback"});
+    EXPECT_FALSE(MessageManager::IsOpen());
+    driver.device().linksFindAProgram = false;
+    Press({"buttonSendFeedback"});
+    EXPECT_TRUE(MessageManager::IsSaying(told));
+    driver.CheckTexts();
+    Press({"continueButton", "close"});
+    EXPECT_EQ(driver.device().openedUrls.size(), 2u);
+    EXPECT_FALSE(MessageManager::IsOpen());
 }
 }  // namespace
 

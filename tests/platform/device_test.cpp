@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <fstream>
 #include <optional>
@@ -120,6 +123,33 @@ TEST(SystemDevice, OpensOnlyWebAndMailLinksAndNeverThroughAShell) {
     const auto received = [&] { return ReadFile(opener + ".out").value_or(""); };
     for (int tries = 0; tries < 3000 && received().empty(); ++tries) usleep(10'000);
     EXPECT_EQ(received(), "1|" + link);
+}
+
+// The opener ends with 0 once a program has the link, as xdg-open does, and with 3 when it finds none.
+TEST(SystemDevice, ReapsEachOpenerAndTellsWhetherAProgramTookTheLink) {
+    const TempFolder temp;
+    const Variable searchPath("PATH", temp.path() + ":/usr/bin:/bin");
+    const std::string opener = temp.PathOf("xdg-open");
+    std::ofstream(opener) << "#!/bin/sh\ncase \"$1\" in mailto:*) exit 3 ;; esac\n";
+    fs::permissions(opener, fs::perms::owner_all);
+    SystemDevice device(temp.PathOf("id"));
+
+    const std::optional<int> web = device.OpenUrl("https://example.org");
+    const std::optional<int> mail = device.OpenUrl("mailto:a@example.org");
+    ASSERT_TRUE(web && mail);
+    std::optional<bool> webOpened, mailOpened;
+    for (int tries = 0; tries < 3000 && !(webOpened && mailOpened); ++tries) {
+        usleep(10'000);
+        device.Reap();
+        if (!webOpened) webOpened = device.WasOpened(*web);
+        if (!mailOpened) mailOpened = device.WasOpened(*mail);
+    }
+    EXPECT_EQ(webOpened, true);
+    EXPECT_EQ(mailOpened, false);
+    EXPECT_EQ(device.WasOpened(*mail), std::nullopt) << "told once";
+    errno = 0;
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "no child is left unreaped";
+    EXPECT_EQ(errno, ECHILD);
 }
 
 TEST(Language, IsReadFromTheLocale) {

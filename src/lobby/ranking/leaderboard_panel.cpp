@@ -112,7 +112,10 @@ void LeaderboardPanel::OnClickClose() {
 void LeaderboardPanel::OnClickFindMe() {
     SoundManager::PlayClick();
     AnimUtils::Focus(*findMe);
-    const float depth = outsidePlayerRank->node().activeSelf() ? 1 : static_cast<float>(MyPlace()) / DisplayCount;
+    // The table may be older than the stored place, so the player's own row in it comes first.
+    const auto listed = std::ranges::find_if(listPlayers, &UILeaderboardItem::IsMyself);
+    const int row = listed != listPlayers.end() ? static_cast<int>(listed - listPlayers.begin()) : MyPlace();
+    const float depth = outsidePlayerRank->node().activeSelf() ? 1 : static_cast<float>(row) / DisplayCount;
     scrollRect->SetVerticalNormalizedPosition(Clamp01(1 - depth));
     ExecuteIn(*this, kFocusDelay, [this] { FocusLocalPlayer(); });
 }

@@ -29,7 +29,11 @@ constexpr int kNoPlace = -1;
 constexpr float kWaitingPulse = 1.1f, kWaitingPulseSeconds = 0.6f;
 constexpr float kCollectPulse = 1.2f, kCollectSeconds = 0.3f;
 
-bool IsSnapshotSettled() { return PlayFabLeaderboard::rankingCache() || !PlayFabLeaderboard::IsFetching(); }
+// A snapshot that lacks last week may yet be replaced by one that has it.
+bool IsSnapshotSettled() {
+    const RankingCache* snapshot = PlayFabLeaderboard::rankingCache();
+    return (snapshot && !snapshot->lastWeekMissing) || !PlayFabLeaderboard::IsFetching();
+}
 
 // A player who isn't among last week's best has no place and no score.
 RankEntry MyLastWeek(const RankingCache& snapshot) {
@@ -58,9 +62,9 @@ void LeaderboardWinners::UpdatePrizesUI(const std::vector<UILeaderboardItem*>& r
 
 Routine LeaderboardWinners::CheckingWinners() {
     co_await ExecutingUntil(IsSnapshotSettled, {}, kBackendTimeout);
-    // Without a snapshot nothing is recorded, so the next login still finds the prize.
+    // Without a snapshot, or without last week's rows, nothing is recorded, so the next login still finds the prize.
     const RankingCache* snapshot = PlayFabLeaderboard::rankingCache();
-    if (!snapshot) co_return;
+    if (!snapshot || snapshot->lastWeekMissing) co_return;
 
     const RankEntry mine = MyLastWeek(*snapshot);
     Prefs::SetRankLastWeek(mine.Position);

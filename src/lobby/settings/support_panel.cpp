@@ -5,16 +5,24 @@
 #include "engine/core/build_info.h"
 #include "engine/ui/layout.h"
 #include "foundation/anim_utils.h"
+#include "foundation/behaviour_extensions.h"
 #include "foundation/kit/dialog.h"
 #include "foundation/kit/effects.h"
 #include "foundation/localization_manager.h"
 #include "foundation/numbers.h"
+#include "foundation/popups/message_manager.h"
 #include "foundation/sound_manager.h"
 #include "lobby/settings/publisher.h"
 #include "online/services/playfab_manager.h"
 #include "platform/device.h"
 
 namespace vorandel {
+namespace {
+
+// An opener that is still at work after this long has found a program, which it waits for.
+constexpr float kMailOpenerPatience = 30;
+
+}  // namespace
 
 void SupportPanel::OnStart() {
     close->onClick.Connect(this, &SupportPanel::OnClickClose);
@@ -39,8 +47,18 @@ void SupportPanel::OpenSupportEmail() {
     const std::string body =
         fmt::format("{} {} {} {} :\n", Localized("Sobre o jogo"), publisher.productName,
                     HasInstance() ? Existing()->textVersion->text : "", session ? session->playfabId : "");
-    Service<Device>().OpenUrl(
+    const std::optional<int> link = Service<Device>().OpenUrl(
         fmt::format("mailto:{}?subject={}&body={}", publisher.supportEmail, MyEscapeURL(subject), MyEscapeURL(body)));
+    instance().StartRoutine(WatchingMail(link, publisher.supportEmail), "WatchingMail");
+}
+
+Routine SupportPanel::WatchingMail(std::optional<int> link, std::string address) {
+    std::optional<bool> opened = link ? std::nullopt : std::optional(false);
+    const auto hasEnded = [&] { return opened || (opened = Service<Device>().WasOpened(*link)); };
+    co_await ExecutingUntil(hasEnded, {}, kMailOpenerPatience);
+    if (opened == false) {
+        MessageManager::instance().Show(Localized("Nenhum programa de e-mail abriu. Escreva para:") + "\n" + address);
+    }
 }
 
 std::string SupportPanel::MyEscapeURL(std::string_view text) {

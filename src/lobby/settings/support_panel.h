@@ -17,7 +17,8 @@ public:
     bool IsPersistent() const override { return true; }
     void Show() override;
 
-    // The mail names the player's id, and the version once this screen has shown it.
+    // The mail names the player's id, and the version once this screen has shown it. When no mail program takes it,
+    // the player is told the address to write to.
     static void OpenSupportEmail();
     // Percent-encoding, with a space as "%20".
     static std::string MyEscapeURL(std::string_view text);
@@ -25,6 +26,7 @@ public:
 private:
     void OnStart() override;
     void SetTextVersion();
+    static Routine WatchingMail(std::optional<int> link, std::string address);
     void OnButtonSendFeedback();
     void OnClickClose();
 };

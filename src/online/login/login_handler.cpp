@@ -23,6 +23,7 @@ using namespace DictionaryReader;
 
 constexpr float kDefaultVolume = 0.5f;
 constexpr int kNoWeekSeen = -1;
+constexpr int kNoPlace = -1;
 
 void Log(const std::string& message) { Logg::Log(LoginHandler::Tag, message); }
 
@@ -158,7 +159,8 @@ void LoginHandler::ReadRankingData() {
     FixRankStoreValue();
     Log("ReadRankingData key=" + kScoreKey + " score=" + std::to_string(score));
     Prefs::SetRankingLastVersion(ReadInt(loginData.userData, kLastVersionKey, kNoWeekSeen));
-    PlayFabLeaderboard::RetrieveMyRank(Prefs::SetRank, [](const std::string&) { Prefs::SetRank(0); });
+    // A place that couldn't be looked up is none; 0 would be the first.
+    PlayFabLeaderboard::RetrieveMyRank(Prefs::SetRank, [](const std::string&) { Prefs::SetRank(kNoPlace); });
     PlayFabLeaderboard::RetrieveRankingData();
 }
 

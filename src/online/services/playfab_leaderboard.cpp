@@ -41,6 +41,7 @@ bool InstallCached() {
     const auto cached = FromJson<RankingCache>(PrefsCache::RetrieveString(kCacheKey, kCacheExpiry));
     if (!cached || cached->version < 0) return false;
     AppState<Ranking>().snapshot = cached;
+    if (cached->lastWeekMissing) return false;
     const double secondsPastReset = TotalSeconds(TimeManager::GetTimePassedSince(cached->GetNextReset()));
     if (secondsPastReset <= 0) return true;
     Logg::Log(kTag, fmt::format("RetrieveRankingData timePassedNextReset.TotalHours={} nextResetPassed=True",
@@ -87,6 +88,7 @@ void RankingCache::Fields(JsonFields& json) {
     json("lastEntries", lastEntries);
     json("currentEntries", currentEntries);
     json("version", version);
+    if (!json.IsWriting() || lastWeekMissing) json("lastWeekMissing", lastWeekMissing);
 }
 
 const RankingCache* PlayFabLeaderboard::rankingCache() {
@@ -126,7 +128,13 @@ void PlayFabLeaderboard::RetrieveLeaderboardData(std::function<void(const Rankin
                                         snapshot.version - 1, entries.size()));
             Notify(onsucceed, snapshot);
         };
-        const auto fail = [onfailed] { Notify(onfailed, "Last week's ranking could not be fetched"); };
+        // This week's rows still serve the ranking screen.
+        const auto fail = [snapshot, onsucceed]() mutable {
+            snapshot.lastWeekMissing = true;
+            Logg::LogWarn(kTag,
+                          fmt::format("RetrieveLeaderboardData beforeVersionFetched={} failed", snapshot.version - 1));
+            Notify(onsucceed, snapshot);
+        };
         GetLeaderboardDataByVersion(snapshot.version - 1, complete, fail, count);
     };
     Client().Call("GetLeaderboard", TopRowsRequest(count), fetchLastWeek,
@@ -173,7 +181,7 @@ void PlayFabLeaderboard::UploadScoreRank(int score) {
 }
 
 void PlayFabLeaderboard::UploadRankLastVersion() {
-    if (const RankingCache* snapshot = rankingCache()) {
+    if (const RankingCache* snapshot = rankingCache(); snapshot && !snapshot->lastWeekMissing) {
         PlayFabPrefs::UploadPrefs(kLastVersionKey, snapshot->version);
     }
 }

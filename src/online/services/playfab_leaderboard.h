@@ -31,6 +31,8 @@ struct RankingCache {
     std::vector<RankEntry> currentEntries;
     // Of this week.
     int version = -1;
+    // Last week's rows didn't arrive: `lastEntries` is empty for want of them, and nobody may take the week as seen.
+    bool lastWeekMissing = false;
 
     DateTime GetNextReset() const { return nextReset; }
     void Fields(JsonFields& json);
@@ -45,9 +47,10 @@ public:
     // A snapshot is on its way.
     static bool IsFetching();
 
-    // Installs the snapshot of the last half hour, and fetches one when there is none or its week is over.
+    // Installs the snapshot of the last half hour, and fetches one when there is none, its week is over or it lacks
+    // last week.
     static void RetrieveRankingData(Action onsucceed = {}, TextAction onfailed = {}, bool forceFetch = false);
-    // Fails unless both weeks arrive: a last week that was taken for empty would cost its winners their prizes.
+    // Fails when this week's rows don't arrive. Without last week's, the snapshot comes marked as lacking them.
     static void RetrieveLeaderboardData(std::function<void(const RankingCache&)> onsucceed, TextAction onfailed = {},
                                         int count = kRows);
     static void GetLeaderboardDataByVersion(int version, std::function<void(const std::vector<RankEntry>&)> onsucceed,
@@ -57,7 +60,8 @@ public:
 
     // The backend adds the score to the week's.
     static void UploadScoreRank(int score);
-    // Records that the player has seen the installed snapshot's week.
+    // Records that the player has seen the installed snapshot's week; not from a snapshot that lacks last week, whose
+    // winners would lose their prizes.
     static void UploadRankLastVersion();
 
     static RankEntry ConvertPlayFabToRankentry(JsonView entry);

@@ -67,18 +67,32 @@ TEST_F(PlayFabLeaderboardTest, AYoungSnapshotOfAFinishedWeekStandsInUntilTheFetc
     EXPECT_EQ(Snapshot().version, week + 1);
 }
 
-TEST_F(PlayFabLeaderboardTest, AFailedFetchOfLastWeekIsNeitherCachedNorRecorded) {
+TEST_F(PlayFabLeaderboardTest, AFailedFetchOfLastWeekServesThisWeekButRecordsNoWeekAndIsTriedAgain) {
     LogIn();
     PlayFabLeaderboard::RetrieveRankingData(Hear("ready"), Hear("failed"));
     faults().Add({FaultKind::Fail, "GetLeaderboard"});
     Wait();
     PlayFabLeaderboard::UploadRankLastVersion();
     Wait();
-    EXPECT_THAT(heard, ElementsAre(testing::StartsWith("failed")));
-    EXPECT_EQ(PlayFabLeaderboard::rankingCache(), nullptr);
+    EXPECT_THAT(heard, ElementsAre("ready"));
+    ASSERT_NE(PlayFabLeaderboard::rankingCache(), nullptr);
+    EXPECT_EQ(Snapshot().currentEntries.size(), 20u);
+    EXPECT_THAT(Snapshot().lastEntries, IsEmpty());
+    EXPECT_TRUE(Snapshot().lastWeekMissing);
     EXPECT_FALSE(PlayFabLeaderboard::IsFetching());
-    EXPECT_FALSE(store.HasKey("RankingCache"));
     EXPECT_THAT(Sent("UpdateUserData"), IsEmpty());
+
+    // Within the half hour the cached snapshot stands in, and the fetch that it still calls for brings last week.
+    faults().Clear();
+    device.Advance(5min);
+    PlayFabLeaderboard::RetrieveRankingData();
+    EXPECT_TRUE(Snapshot().lastWeekMissing);
+    EXPECT_TRUE(PlayFabLeaderboard::IsFetching());
+    Wait();
+    EXPECT_FALSE(Snapshot().lastWeekMissing);
+    EXPECT_EQ(Snapshot().lastEntries.size(), 20u);
+    EXPECT_EQ(Retrieve(), 0u) << "a whole snapshot serves its half hour";
+    EXPECT_THAT(PrefsCache::RetrieveString("RankingCache", 30min), testing::Not(testing::HasSubstr("lastWeekMissing")));
 }
 
 TEST_F(PlayFabLeaderboardTest, TheFirstWeekHasNoLastWeekAndBrokenRowsAreLeftOut) {
