@@ -180,10 +180,20 @@ Routine Bingo::Pagando(int ganho) {
 Routine Bingo::PayBeforeLeaving() {
     cancelaAuto();
     EndGameRoutines();
+    SettleDraw();
     round_->EndGame();
     RefreshOfferButtons();
     if (Ganho() > 0 && !pagando) co_await StartRoutine(Pagando(0));
 }
+
+void Bingo::SettleDraw() {
+    if (round_->Phase() != GamePhase::Drawing || round_->Balls().empty()) return;
+    for (int ball = round_->BallsChecked(); ball < round_->Row().balls; ++ball) round_->CheckBall(ball);
+    round_->Evaluate();
+}
+
+// However the machine is left, in the middle of a draw, the balls that the player paid for count.
+void Bingo::OnDestroy() { SettleDraw(); }
 
 void Bingo::PrePaga(int ganho) {
     Logg::Log(Tag, fmt::format("Paga ganho={}", ganho));
