@@ -270,7 +270,8 @@ private:
     static void AddCreditos(int amount);
     Routine Pagando(int ganho);
     Routine PayBeforeLeaving();
-    // Checks the balls of a draw that hasn't been shown to its end, and stores the win that they make, at once.
+    // Checks the balls of a draw that hasn't been shown to its end, drawing them first if the game has only been
+    // charged, and stores the win that they make, at once.
     void SettleDraw();
     void PrePaga(int ganho);
     void PostPaga();

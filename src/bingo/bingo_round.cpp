@@ -187,7 +187,9 @@ Routine Bingo::PayBeforeLeaving() {
 }
 
 void Bingo::SettleDraw() {
-    if (round_->Phase() != GamePhase::Drawing || round_->Balls().empty()) return;
+    if (round_->Phase() != GamePhase::Drawing) return;
+    // A game charged a moment ago may not have asked for its balls yet.
+    if (round_->Balls().empty()) round_->Draw();
     for (int ball = round_->BallsChecked(); ball < round_->Row().balls; ++ball) round_->CheckBall(ball);
     round_->Evaluate();
 }

@@ -127,7 +127,10 @@ public:
     void Follow(Purse& purse, const Click& click) override {
         if (click.Is("NoFundsScreen", "buttonYes")) Advance(purse);
         // That button takes the win and leaves, also in the middle of a game.
-        if (click.Is("PopUpGameUnlock", "playButton") && !machine_.IsGameInPlay() && game_) SettleDraw(purse);
+        if (click.Is("PopUpGameUnlock", "playButton") && !machine_.IsGameInPlay() && game_) {
+            KeepDraw();
+            SettleDraw(purse);
+        }
 
         // Automatic play can start a game in the very step in which a press has ended the last one.
         const bool wasDrawing = std::exchange(drawing_, machine_.Phase() == GamePhase::Drawing);
@@ -226,19 +229,24 @@ private:
         game_.reset();
     }
 
-    // The numbers of the draw under way, which are gone with the machine.
+    // The numbers of the draw under way, which are gone with the machine. A game charged a moment ago has none yet.
     void KeepDraw() {
-        const std::vector<int>& numbers = machine_.GetBolas();
-        const auto count = std::min<std::size_t>(numbers.size(), static_cast<std::size_t>(machine_.BallCount()));
-        draw_.assign(numbers.begin(), numbers.begin() + static_cast<std::ptrdiff_t>(count));
+        const std::vector<int>& numbers = machine_.GetRound().Balls();
+        draw_.assign(numbers.begin(), numbers.begin() + std::min<std::ptrdiff_t>(std::ssize(numbers), row_.balls));
     }
 
-    // However the machine is left in the middle of a draw, every ball of it counts, and the game is over.
+    // However the machine is left in the middle of a draw, every ball of it counts, and the game is over. A draw that
+    // the machine asks for only as it goes is never seen, and the books take what it stored.
     void SettleDraw(Purse& purse) {
         if (game_->balls() == 0) {
             for (const int number : draw_) game_->AddBall(number);
         }
-        purse.pendingWin = game_->OwedAfter(game_->balls());
+        if (draw_.empty()) {
+            purse.pendingWin = Prefs::GetGanhoCache();
+            ++tally_["draws settled before their first ball"];
+        } else {
+            purse.pendingWin = game_->OwedAfter(game_->balls());
+        }
         game_.reset();
     }
 
