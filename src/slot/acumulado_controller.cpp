@@ -51,14 +51,20 @@ void AcumuladoController::SetAcumulado(int loss) {
 }
 
 void AcumuladoController::SaiAcumulado(SlotJackpot jackpot) {
+    const int balanceBefore = Prefs::GetCreditos();
+    const int prize = PayAtOnce(jackpot);
+    game_.effects->ShowJackpot(jackpot, prize);
+    StartRoutine(SaindoAcumulado(jackpot, balanceBefore, prize));
+}
+
+int AcumuladoController::PayAtOnce(SlotJackpot jackpot) {
     const StoredPool& pool = PoolOf(jackpot);
     const int prize = pool.get();
     const int balanceBefore = Prefs::GetCreditos();
     Coins::CreditAtOnce(prize);
     AnalyticsManager::CheckOnReachCoins(balanceBefore, prize);
     pool.set(InitialPool(jackpot));
-    game_.effects->ShowJackpot(jackpot, prize);
-    StartRoutine(SaindoAcumulado(jackpot, balanceBefore, prize));
+    return prize;
 }
 
 void AcumuladoController::UpdateAcumulado(SlotJackpot jackpot, int amount) {

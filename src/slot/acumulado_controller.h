@@ -22,6 +22,8 @@ public:
     void SetAcumulado(int loss);
     // Credits the whole pool at once; the count that follows is only for show.
     void SaiAcumulado(SlotJackpot jackpot);
+    // Credits the whole pool without the show, as a spin settled on the way out does. Returns what it paid.
+    int PayAtOnce(SlotJackpot jackpot);
     void UpdateAcumulado(SlotJackpot jackpot, int amount);
 
 private:

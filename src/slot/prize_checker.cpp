@@ -25,17 +25,43 @@ void PrizeChecker::SetPremio() {
 }
 
 Routine PrizeChecker::Verifying() {
-    StorePremio(0);
-    game_.bonusController->ResetBonusToCall();
-    const std::vector<LineWin> wins = FindLineWins(slotTileValues, game_.chargedLines);
-    for (const LineWin& win : wins) {
-        Award(win);
+    BeginEvaluation();
+    while (awarded_ < wins_.size()) {
+        Award(wins_[awarded_++]);
         co_await Seconds(time);
+        const LineWin& win = wins_[jackpotsSettled_++];
         if (win.pay->jackpot) AwardJackpot(*win.pay->jackpot);
     }
     SetPremio();
     posVerifica();
 }
+
+void PrizeChecker::BeginEvaluation() {
+    evaluating_ = true;
+    StorePremio(0);
+    game_.bonusController->ResetBonusToCall();
+    wins_ = FindLineWins(slotTileValues, game_.chargedLines);
+    awarded_ = jackpotsSettled_ = 0;
+}
+
+void PrizeChecker::SettleAtOnce() {
+    if (!game_.jogando) return;
+    // The reels may still be rolling: the symbols were drawn with the charge.
+    if (!evaluating_) BeginEvaluation();
+    const bool jackpotsLive = AreSlotJackpotsLive(game_.chargedBet, game_.chargedLines);
+    for (; jackpotsSettled_ < wins_.size(); ++jackpotsSettled_) {
+        const LineWin& win = wins_[jackpotsSettled_];
+        if (jackpotsSettled_ == awarded_) {
+            AddPremio(win.Coins(game_.chargedBet));
+            ++awarded_;
+        }
+        if (win.pay->jackpot && jackpotsLive) game_.acumuladoController->PayAtOnce(*win.pay->jackpot);
+    }
+    EndSpin();
+}
+
+// The slot goes with the scene, whichever way the player left it.
+void PrizeChecker::OnDestroy() { SettleAtOnce(); }
 
 void PrizeChecker::Award(const LineWin& win) {
     const int coins = win.Coins(game_.chargedBet);
@@ -56,10 +82,15 @@ void PrizeChecker::AwardJackpot(SlotJackpot jackpot) {
     if (jackpot == SlotJackpot::Max) game_.SetStatus("ACUMULADO");
 }
 
-void PrizeChecker::posVerifica() {
+void PrizeChecker::EndSpin() {
     const int loss = game_.chargedBet * game_.chargedLines - premio();
     if (loss > 0) game_.acumuladoController->SetAcumulado(loss);
     game_.jogando = false;
+    evaluating_ = false;
+}
+
+void PrizeChecker::posVerifica() {
+    EndSpin();
     game_.ReleaseControlsIfSettled();
 }
 

@@ -11,6 +11,11 @@
 #include "foundation/machine_list.h"
 #include "foundation/prefs.h"
 #include "lab/script.h"
+#include "online/accounts/playfab_link.h"
+#include "online/accounts/unique_device_linking_panel.h"
+#include "online/login/login_manager.h"
+#include "online/services/playfab_manager.h"
+#include "slot/grimsel_game.h"
 
 namespace vorandel::lab {
 namespace {
@@ -145,6 +150,63 @@ TEST(Soak, ABonusGameLeftInTheMiddleOfItsCountKeepsItsBooks) {
     World::Current().LoadScene("Menu");
     RunScript(driver, "wait 3\nprove leave\nprove settled");
     EXPECT_EQ(Prefs::GetCreditos(), 199500 + 1500);
+}
+
+// A Google account in the slot, at the level's highest bet on all the lines, with a spin to come on which every line
+// shows five gnomes: each pays the top jackpot after its win, the first the pool as it stands.
+constexpr const char* kSlotOfASocialAccount = R"(
+    audit
+    await google
+    press google
+    until Login simulado
+    type Ana
+    await signIn
+    press signIn
+    enter Menu
+    coins 200000
+    set acumualadoMax 5000
+    enter Grimsel
+    reels 66666/66666/66666
+)";
+constexpr int kWinOfEveryLine = 20 * 10 * 10'000 + 5 * 10 * 300;
+
+// Found by seed 30000154: the session ended in the middle of a spin whose wins the player was hurrying along, and the
+// jackpots still due were paid after the logout. They reach the balance at the next login on the device.
+TEST(Soak, JackpotsPaidAfterALogoutReachTheNextLogin) {
+    Driver driver;
+    RunScript(driver, std::string(kSlotOfASocialAccount) + "press btApostaMax\nwait 3\npress btJoga");
+    driver.WaitFor([] { return Prefs::GetGanhoCache() >= kWinOfEveryLine / 2; }, "half the lines");
+    ASSERT_TRUE(GrimselGame::Game()->jogando);
+    LoginManager::LogOut();
+    RunScript(driver, "scene Menu\nawait google\npress google\nenter Menu\nwait 3\nprove leave\nprove settled");
+}
+
+// The same spin at the pace of half a second a win, with the account taken by another device after the eighth line.
+// The slot went a moment later, and its other lines were never evaluated.
+TEST(Soak, ASpinCutShortByATakeOverPaysInFull) {
+    Driver driver;
+    RunScript(driver, kSlotOfASocialAccount);
+    // The watch, started afresh, finds the account gone some five seconds into the spin.
+    PlayFabLink::Link("another device");
+    PlayFabManager::instance().CancelInvoke("CheckingUniqueDevice");
+    UniqueDeviceLinkingPanel::StartCheckUniqueDevice();
+    driver.Wait(15);
+    RunScript(driver, "press btApostaMax");
+    driver.WaitFor([] { return !PlayFabManager::IsLoggedIn(); }, "the watch");
+    ASSERT_TRUE(GrimselGame::Game()->jogando);
+    ASSERT_LT(Prefs::GetGanhoCache(), kWinOfEveryLine / 2);
+    RunScript(driver, R"(
+        await continueButton
+        press continueButton
+        await google
+        press google
+        await confirm
+        press confirm
+        enter Menu
+        wait 3
+        prove leave
+        prove settled
+    )");
 }
 
 // Found by seed 20000540: automatic play bought a ball in the very step in which its price came up, and the books

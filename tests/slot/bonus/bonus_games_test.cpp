@@ -125,6 +125,19 @@ TEST_F(BonusScenes, AGameLeftInTheMiddleOfItsCountPaysTheRestAtOnce) {
     EXPECT_EQ(pendingWin(), 1000);
 }
 
+// Found by the soak: the lost connection's reload took a harvest between two picks, and what they had shown.
+TEST_F(BonusScenes, AHarvestLeftBetweenItsPicksPaysWhatWasPicked) {
+    game().chargedBet = 2;
+    auto& bed = Open<MorangoManager>(SlotBonus::Strawberry, 0);
+    driver.Wait(1);
+    bed.moraPrizes = {500, 10, 10, strawberry_game::kEndMark, 10};
+    Pick("morango0", 0.6);
+    Pick("morango1", 0.6);
+    World::Current().LoadScene(LoadingPanel::kMenuScene);
+    driver.WaitFor([] { return World::Current().ActiveSceneName() == LoadingPanel::kMenuScene; }, "the lobby");
+    EXPECT_EQ(pendingWin(), 2 * (500 + 10));
+}
+
 TEST_F(BonusScenes, StrawberriesPayOnceEachByTheCountOfTheMomentAndHandBackAfterTheirUnload) {
     game().chargedBet = 2;
     auto& bed = Open<MorangoManager>(SlotBonus::Strawberry, 0);

@@ -114,7 +114,12 @@ void Audit::FollowStep() {
     purse_->owed = rewards_.Owed(player_);
     if (machine_) machine_->Follow(*purse_, click_);
     purse_->owed = 0;
-    if (balanceLoaded_) rewards_.FollowLatePayments(player_, *purse_, machine_ ? machine_->PrizesDue() : nullptr);
+    if (balanceLoaded_) {
+        rewards_.FollowLatePayments(player_, *purse_, machine_ ? machine_->PrizesDue() : nullptr);
+    } else {
+        // The session has ended in the middle of a spin: its jackpots reach the balance at the player's next login.
+        OweMachinePrizes();
+    }
     if (machine_) machine_->Check();
 }
 
@@ -138,7 +143,11 @@ void Audit::AfterStep() {
     FollowPress();
     World& world = World::Current();
     const bool sceneChanged = scene_.get() != &world.ActiveScene();
-    if (sceneChanged && machine_ && purse_) machine_->Leave(*purse_);
+    if (sceneChanged && machine_ && purse_) {
+        machine_->Leave(*purse_);
+        OweMachinePrizes();
+        if (balanceLoaded_) rewards_.FollowLatePayments(player_, *purse_, nullptr);
+    }
     if (purse_) Compare();
     if (!click_.control.empty()) click_ = {};
 
@@ -150,6 +159,13 @@ void Audit::AfterStep() {
     if (!machine_) return;
     Require(hasSession_, "a machine was opened with nobody logged in");
     ++tally_["visits"];
+}
+
+void Audit::OweMachinePrizes() {
+    std::deque<int>* due = machine_ ? machine_->PrizesDue() : nullptr;
+    if (!due) return;
+    for (const int prize : *due) rewards_.Owe(player_, "slot jackpots", prize);
+    due->clear();
 }
 
 void Audit::Compare() const {

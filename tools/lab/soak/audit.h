@@ -52,6 +52,8 @@ private:
     void FollowStep();
     void AfterStep();
     void FollowSession();
+    // What the machine still owes to be paid straight to the balance is owed to its player's account from now on.
+    void OweMachinePrizes();
     void Compare() const;
 
     Tally tally_;

@@ -126,8 +126,11 @@ public:
 
     void Follow(Purse& purse, const Click& click) override {
         if (click.Is("NoFundsScreen", "buttonYes")) Advance(purse);
-        // That button takes the win as it stands and leaves, also in the middle of a game.
-        if (click.Is("PopUpGameUnlock", "playButton") && !machine_.IsGameInPlay()) game_.reset();
+        // That button takes the win and leaves, also in the middle of a game.
+        if (click.Is("PopUpGameUnlock", "playButton") && !machine_.IsGameInPlay() && game_) {
+            KeepDraw();
+            SettleDraw(purse);
+        }
 
         // Automatic play can start a game in the very step in which a press has ended the last one.
         const bool wasDrawing = std::exchange(drawing_, machine_.Phase() == GamePhase::Drawing);
@@ -144,6 +147,12 @@ public:
         CountShortcuts(click);
         paying_ = machine_.IsPaying();
         if (machine_.IsGameInPlay()) priceShown_ = PriceOnShow();
+        if (drawing_) KeepDraw();
+    }
+
+    // The machine's scene may go in the middle of a draw, and the machine settles it as it goes.
+    void Leave(Purse& purse) override {
+        if (game_ && drawing_) SettleDraw(purse);
     }
 
 private:
@@ -220,6 +229,27 @@ private:
         game_.reset();
     }
 
+    // The numbers of the draw under way, which are gone with the machine. A game charged a moment ago has none yet.
+    void KeepDraw() {
+        const std::vector<int>& numbers = machine_.GetRound().Balls();
+        draw_.assign(numbers.begin(), numbers.begin() + std::min<std::ptrdiff_t>(std::ssize(numbers), row_.balls));
+    }
+
+    // However the machine is left in the middle of a draw, every ball of it counts, and the game is over. A draw that
+    // the machine asks for only as it goes is never seen, and the books take what it stored.
+    void SettleDraw(Purse& purse) {
+        if (game_->balls() == 0) {
+            for (const int number : draw_) game_->AddBall(number);
+        }
+        if (draw_.empty()) {
+            purse.pendingWin = Prefs::GetGanhoCache();
+            ++tally_["draws settled before their first ball"];
+        } else {
+            purse.pendingWin = game_->OwedAfter(game_->balls());
+        }
+        game_.reset();
+    }
+
     // The engine is asked for an extra ball at the moment when it is sold.
     void FollowBalls(Purse& purse) {
         const std::vector<int>& numbers = machine_.GetBolas();
@@ -264,6 +294,7 @@ private:
     BonusGameBooks bonusGames_;
     std::optional<int> bonusShown_;
     std::string priceShown_;
+    std::vector<int> draw_;
 };
 
 }  // namespace

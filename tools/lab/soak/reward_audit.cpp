@@ -1,6 +1,7 @@
 #include "lab/soak/reward_audit.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "bingo/bingo.h"
 #include "foundation/bingo_config.h"
@@ -99,6 +100,10 @@ void RewardAudit::FollowLatePayments(const std::string& player, Purse& purse, st
             if (settles(chosen)) return;
         }
     }
+}
+
+void RewardAudit::Owe(const std::string& player, std::string name, int coins) {
+    histories_[player].claims.push_back({std::move(name), coins});
 }
 
 int RewardAudit::Owed(const std::string& player) {

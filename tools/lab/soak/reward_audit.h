@@ -25,6 +25,8 @@ public:
     // Enters what was earned earlier and is paid when the backend allows, and the first of a machine's prizes, if the
     // balance now shows them.
     void FollowLatePayments(const std::string& player, Purse& purse, std::deque<int>* prizes);
+    // A prize that the game pays straight to the balance when it can, which may be at the player's next login.
+    void Owe(const std::string& player, std::string name, int coins);
     // For after a login without faults.
     void RequireAllPaid(const std::string& player);
     // What the player has earned and the balance doesn't show yet.

@@ -37,8 +37,12 @@ public:
 
     std::deque<int>* PrizesDue() override { return &jackpotsDue_; }
 
-    // A bonus game that goes in the middle of its count adds the rest of what it showed to the pending win.
-    void Leave(Purse& purse) override { FollowPendingWin(purse); }
+    // The slot settles a spin in the step in which it goes, and a bonus game that goes in the middle of its count adds
+    // the rest of what it showed to the pending win. The jackpots still due are paid to the balance.
+    void Leave(Purse& purse) override {
+        FollowPendingWin(purse);
+        Require(due_ == 0, "{} coins that were won on show were lost with the slot", due_);
+    }
 
     void Check() const override {
         if (!slot_.jogando && !slot_.bonusController->temBonus && Params::ReelsInFront()) RequireNothingDue();

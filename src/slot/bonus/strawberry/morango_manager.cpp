@@ -50,6 +50,8 @@ Routine MorangoManager::Harvesting(Berry& berry, int factor) {
     sndPremio->Play();
     const int prize = PrizeOf(factor);
     moraPremio_ = SaturatingAdd(moraPremio_, prize);
+    // A harvest left before its count still pays what was picked.
+    Owe(prize);
     co_await berry.flipbook->Play(prizeAnimation, kFrameSeconds);
 
     ShowAmount(*txtBonus, moraPremio_);
@@ -73,7 +75,6 @@ Routine MorangoManager::paga() {
         ShowAmount(*txtBonus, rest);
     };
     const CountingPace silent{.chimes = false};
-    Owe(moraPremio_);
     co_await CountOut(moraPremio_, silent, &txtBonus->node(), take);
     co_await Sai();
 }
