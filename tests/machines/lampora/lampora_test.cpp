@@ -227,6 +227,9 @@ TEST_F(LamporaTest, TheDoorShowsEachBallInTimeAndClosingShowsTheUnboughtOnes) {
         const PathBall& ball = *Table().extras[slot];
         EXPECT_EQ(ball.txtNumero->text, std::to_string(Table().GetBolas()[30 + slot]));
         EXPECT_EQ(ball.body->color == Rgb(0x303030), slot >= 4);
+        if (slot > 0) {
+            EXPECT_GT(ball.node().position.x, Table().extras[slot - 1]->node().position.x) << slot;
+        }
     }
     EXPECT_EQ(Table().bolao->txtNumero->text, std::to_string(Table().GetBolas()[40]));
     EXPECT_EQ(Table().extras[0]->txtNumero->node().rotation, 30);
