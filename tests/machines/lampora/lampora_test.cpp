@@ -172,6 +172,8 @@ TEST_F(LamporaTest, AFullCardOnAnExtraBallPaysTheTableAndEndsTheOffer) {
 TEST_F(LamporaTest, WithoutAHeartTheOfferClosesAfterTheTenthBall) {
     StartGame(kNearQuadrado);
     const int prices = BuyTen();
+    driver.WaitFor([] { return Machine().Phase() != GamePhase::Offer; }, "the end of the offer");
+    EXPECT_EQ(Table().porta->txtExtraPrice->text, "") << "no price for a ball that there isn't";
     AwaitPhase(GamePhase::Clear);
     EXPECT_EQ(Spent(), 4 + prices);
     EXPECT_FALSE(OfferIsLit());

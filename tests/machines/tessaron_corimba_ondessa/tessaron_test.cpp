@@ -169,6 +169,16 @@ TEST_F(TessaronTest, ClosingShowsTheUnboughtBallsDimmedButWithSevenBoughtNotTheE
     }
 }
 
+TEST_F(TessaronTest, TheEighthBallLeavesNoPriceOnTheDoor) {
+    BlankCards();
+    driver.Press("btJoga");
+    RigDraw(kNearLine, 30);
+    AwaitPhase(GamePhase::Offer);
+    for (int ball = 0; ball < 8; ++ball) Buy();
+    driver.WaitFor([] { return Machine().Phase() != GamePhase::Offer; }, "the end of the offer");
+    EXPECT_EQ(Drawer().txtExtraPrice->text, "");
+}
+
 // Under its cover, a closed card shows the bet at which it would play.
 TEST_F(TessaronTest, AClosedCardFollowsTheBet) {
     driver.Press("cartela2");
