@@ -45,10 +45,11 @@ void DrawPeek(Node& picture) {
     }
 }
 
+// The two sea horses keep the pearl between them, clear of the sentences beside the picture.
 void DrawBonus(Node& picture) {
     AddImage(picture, "ondessa/character_11", {-150, 0}, {135, 180});
-    AddImage(picture, "ondessa/pearl", {40, 30}, {80, 80});
-    AddImage(picture, "ondessa/character_10", {180, 0}, {135, 180});
+    AddImage(picture, "ondessa/pearl", {0, 30}, {80, 80});
+    AddImage(picture, "ondessa/character_10", {150, 0}, {135, 180});
 }
 
 void DrawJackpot(Node& picture) {
