@@ -179,6 +179,24 @@ TEST_F(TessaronTest, TheEighthBallLeavesNoPriceOnTheDoor) {
     EXPECT_EQ(Drawer().txtExtraPrice->text, "");
 }
 
+// A double line on the last ball: its celebration holds the sold-out offer open for a press.
+TEST_F(TessaronTest, ACelebrationOnTheLastBallLeavesNoPriceOnTheExtraButton) {
+    constexpr int kLastCell = 7;
+    BlankCards();
+    driver.Press("btJoga");
+    RigDraw(kLinha1 | (kLinha2 - CellSet{kLastCell}), 30);
+    AwaitPhase(GamePhase::Offer);
+    for (int ball = 0; ball < 7; ++ball) Buy();
+    Buy(kLastCell);
+    driver.WaitFor([] { return Machine().GetCurBall() == Machine().BallCount() + 8; }, "the last ball");
+    driver.UntilPressable("cancel");
+    EXPECT_TRUE(FirstCard().IsPlayingPremioAnimation());
+    EXPECT_EQ(Machine().Phase(), GamePhase::Offer);
+    EXPECT_EQ(Bar().botoesExtras->price->txtEPrice->text, "");
+    while (driver.CanPress("cancel")) driver.Press("cancel");
+    AwaitPhase(GamePhase::Clear);
+}
+
 // Under its cover, a closed card shows the bet at which it would play.
 TEST_F(TessaronTest, AClosedCardFollowsTheBet) {
     driver.Press("cartela2");
