@@ -218,9 +218,14 @@ void Bingo::RefreshOfferButtons() {
     BotoesExtras& buttons = *ButtonHUD::instance().botoesExtras;
     const bool announced = Phase() == GamePhase::Drawing && temExtra && !Prefs::GetAuto();
     buttons.node().SetActive(Phase() == GamePhase::Offer || announced);
-    // The label empties whenever the group is hidden, which can happen after the price was worked out.
+    // The label empties whenever the group is hidden, which can happen after the price was worked out, and once the
+    // last ball is sold, when a celebration can still hold the offer open.
     const std::optional<int> price = round_->PriceOnShow();
-    if (price && buttons.node().activeSelf()) buttons.price->setPrice(*price);
+    if (!round_->HasBallLeft()) {
+        buttons.price->txtEPrice->text.clear();
+    } else if (price && buttons.node().activeSelf()) {
+        buttons.price->setPrice(*price);
+    }
     buttons.ativaBotoesExtras();
     if (!OfferAwaitsChoice()) buttons.desativaBotoesExtras();
     // Not the cancel button: a ball that is paid for can't be given up.

@@ -202,9 +202,11 @@ Bitmap Driver::Picture(float scale) const {
 }
 
 void Driver::CheckTexts() const {
-    for (Text* text : Sight::Take().texts) {
+    const Sight sight = Sight::Take();
+    for (Text* text : sight.texts) {
         if (!text->mayBeCut && text->Overflows()) throw std::runtime_error("this text doesn't fit: " + text->text);
     }
+    if (!sight.slips.empty()) throw std::runtime_error(sight.slips.front());
     const auto& missing = LocalizationManager::instance().missingKeys();
     if (!missing.empty())
         throw std::runtime_error(fmt::format("no translation for \"{}\"", fmt::join(missing, "\", \"")));

@@ -32,6 +32,8 @@ struct Sight {
 
     std::vector<Text*> texts;
     std::vector<SeenControl> controls;
+    // What is out of place on a page at rest: a picture that the page's edge cuts off, a text across a picture's edge.
+    std::vector<std::string> slips;
 };
 
 }  // namespace vorandel::lab

@@ -34,6 +34,8 @@ public:
     Sprite selectedPage;
 
     int CurrentPage() const { return currentPage_; }
+    // Neither sliding nor dragged: a page is on show whole.
+    bool AtRest() const { return !sliding_ && !drag_; }
     int PageCount() const { return static_cast<int>(pagePositions_.size()); }
     int GetNearestPage() const;
 

@@ -67,9 +67,10 @@ void WriteLinesHelp(HelpBook& book, const LinesHelpLook& look) {
     };
     const auto drawJackpot = [sample](Node& picture) {
         const std::string jackpot = FormatterUtils::ToStringNumber(Prefs::GetJackpot());
-        sample(picture, {0, -40}, rect3x5::kFull, rect3x5::kFull, 0, jackpot);
-        kit::Label(picture, "ACUMULADO", kit::Strong(26), {0, 138}, {300, 32});
-        AddText(picture, jackpot, kit::Counter(44), {0, 104}, {300, 46});
+        sample(picture, {0, -36}, rect3x5::kFull, rect3x5::kFull, 0, jackpot);
+        // Both above the card's frame, within the picture's space.
+        kit::Label(picture, "ACUMULADO", kit::Strong(24), {0, 156}, {300, 28});
+        AddText(picture, jackpot, kit::Counter(36), {0, 129}, {300, 38});
     };
 
     const Builder game = TopicPage("O sorteio",

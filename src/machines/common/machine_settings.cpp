@@ -6,6 +6,8 @@
 #include "engine/ui/layout.h"
 #include "foundation/kit/kit.h"
 #include "foundation/kit/style.h"
+#include "foundation/prefs.h"
+#include "lobby/settings/config_menu.h"
 
 namespace vorandel {
 namespace {
@@ -13,6 +15,44 @@ namespace {
 constexpr Vec2 kPanelSize{420, 340};
 
 }  // namespace
+
+void cfgScreen::toggleMusic(bool on) {
+    if (on != Prefs::GetMusicOn()) ConfigMenu::OnClickToggleMusic(on);
+    ShowSettings();
+    atualizasnd.Emit();
+}
+
+void cfgScreen::toggleFX(bool on) {
+    if (on != Prefs::GetSoundOn()) ConfigMenu::OnClickToggleSound(on);
+    ShowSettings();
+    atualizasnd.Emit();
+}
+
+void cfgScreen::toggleTurbo(bool on) {
+    if (on != Prefs::GetTurbo()) ConfigMenu::OnClickToggleTurbo(on);
+    ShowSettings();
+}
+
+void cfgScreen::OnCreate() {
+    tTurbo->onValueChanged.Connect(this, &cfgScreen::toggleTurbo);
+    tFX->onValueChanged.Connect(this, &cfgScreen::toggleFX);
+    tMusic->onValueChanged.Connect(this, &cfgScreen::toggleMusic);
+}
+
+void cfgScreen::OnEnable() {
+    before_ = {};
+    ShowSettings();
+}
+
+void cfgScreen::ShowSettings() {
+    const auto show = [](Toggle& toggle, bool& shown, bool on) {
+        shown = on;
+        if (toggle.isOn() != on) toggle.SetIsOnWithoutNotify(on);
+    };
+    show(*tTurbo, modoTurbo, Prefs::GetTurbo());
+    show(*tFX, playFX, Prefs::GetSoundOn());
+    show(*tMusic, playMusic, Prefs::GetMusicOn());
+}
 
 cfgScreen& AddMachineSettings(Node& parent, const Sprite& panel, Vec2 gear, const SettingsButtonLook& button) {
     cfgScreen* settings = nullptr;

@@ -1,11 +1,11 @@
-// A cabinet's own settings panel. Its three switches are stored under keys that nothing else reads: the game takes its
-// sound, music and turbo settings from `Prefs`.
+// A cabinet's own settings panel: the game's sound, music and turbo, the same switches that the top bar's drop-down
+// and the settings screen show, so that all of them always agree.
 #pragma once
 
 #include "engine/draw/sprite.h"
 #include "engine/scene/node.h"
 #include "engine/ui/toggle.h"
-#include "foundation/prefs.h"
+#include "lobby/settings/settings_snapshot.h"
 
 namespace vorandel {
 
@@ -14,6 +14,7 @@ public:
     Toggle* tTurbo = nullptr;
     Toggle* tFX = nullptr;
     Toggle* tMusic = nullptr;
+    // What the switches showed when last brought up to date.
     bool playMusic = true;
     bool playFX = true;
     bool modoTurbo = false;
@@ -23,37 +24,20 @@ public:
 
     void setActive(bool active) { node().SetActive(active); }
 
-    void toggleMusic(bool on) {
-        BoolPrefs::SetBool(kMusicKey, playMusic = on);
-        atualizasnd.Emit();
-    }
-
-    void toggleFX(bool on) {
-        BoolPrefs::SetBool(kEffectsKey, playFX = on);
-        atualizasnd.Emit();
-    }
-
-    void toggleTurbo(bool on) { BoolPrefs::SetBool(kTurboKey, modoTurbo = on); }
+    void toggleMusic(bool on);
+    void toggleFX(bool on);
+    void toggleTurbo(bool on);
 
 private:
-    static constexpr char kTurboKey[] = "turbo";
-    static constexpr char kMusicKey[] = "playmusic";
-    static constexpr char kEffectsKey[] = "playfx";
+    void OnCreate() override;
+    void OnEnable() override;
+    // The drop-down can be opened over the panel and switch the same settings.
+    void OnUpdate() override { ShowSettings(); }
+    // Like every settings screen, it sends what has changed when it closes.
+    void OnDisable() override { before_.UploadMySettings(); }
+    void ShowSettings();
 
-    void OnCreate() override {
-        tTurbo->onValueChanged.Connect(this, &cfgScreen::toggleTurbo);
-        tFX->onValueChanged.Connect(this, &cfgScreen::toggleFX);
-        tMusic->onValueChanged.Connect(this, &cfgScreen::toggleMusic);
-    }
-
-    void OnEnable() override {
-        modoTurbo = BoolPrefs::GetBool(kTurboKey);
-        playMusic = BoolPrefs::GetBool(kMusicKey);
-        playFX = BoolPrefs::GetBool(kEffectsKey);
-        tFX->SetIsOn(playFX);
-        tMusic->SetIsOn(playMusic);
-        tTurbo->SetIsOn(modoTurbo);
-    }
+    SettingsSnapshot before_;
 };
 
 using CfgTessaron = cfgScreen;

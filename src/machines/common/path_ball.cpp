@@ -125,4 +125,11 @@ PathBall& AddBallByBands(Node& parent, BallSize size, Vec2 position, const std::
     return ball;
 }
 
+std::vector<Vec2> PathIntoMiddleFedRow(int slot, int slots, float pitch, float y) {
+    const auto placeOf = [&](int index) { return Vec2{pitch * (static_cast<float>(index) - (slots - 1) / 2.0f), y}; };
+    const Vec2 place = placeOf(slot);
+    if (2 * slot < slots) return {{-pitch / 2, y}, place};
+    return {placeOf(slots - 1), place};
+}
+
 }  // namespace vorandel

@@ -72,4 +72,10 @@ PathBall& AddBallByTens(Node& parent, BallSize size, Vec2 position, const std::s
 // The same with `bands` bodies, "ball_1" or "ball_big_1" onwards, each for as many of the numbers 1 to `highest`.
 PathBall& AddBallByBands(Node& parent, BallSize size, Vec2 position, const std::string& art, int bands, int highest);
 
+// The way into `slot` of a row of `slots` balls at `pitch`, centred on x = 0 at height `y`, for balls dropped above its
+// middle. The row fills from left to right in the order that the balls come, and no ball rolls through another: the
+// left half fills from its far end, and a ball of the right half comes down at the far right end, which is still
+// empty, and rolls back to its place.
+std::vector<Vec2> PathIntoMiddleFedRow(int slot, int slots, float pitch, float y);
+
 }  // namespace vorandel

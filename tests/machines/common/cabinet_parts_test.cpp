@@ -44,9 +44,10 @@ TEST_F(CabinetPartsTest, APlaqueSwapsTheRuleForTheAmountAndSoundsOnlyWhenItChang
     EXPECT_FALSE(plaque.txtAcumulado->enabled());
 }
 
-TEST_F(CabinetPartsTest, TheSettingsPanelKeepsItsSwitchesToItself) {
+TEST_F(CabinetPartsTest, TheSettingsPanelSwitchesTheGamesOwnSettings) {
     cfgScreen* panel = nullptr;
-    BoolPrefs::SetBool("playfx", true);
+    Prefs::SetSoundOn(true);
+    Prefs::SetMusicOn(false);
     World::Current().ActiveScene().Instantiate("cfg", [&panel](Node& root) {
         panel = &root.Add<cfgScreen>();
         panel->tTurbo = &kit::Switch(root, "tTurbo", {0, 100});
@@ -56,23 +57,24 @@ TEST_F(CabinetPartsTest, TheSettingsPanelKeepsItsSwitchesToItself) {
     EXPECT_TRUE(panel->tFX->isOn());
     EXPECT_FALSE(panel->tMusic->isOn());
     panel->tFX->SetIsOn(false);
-    panel->tTurbo->SetIsOn(true);
-    EXPECT_FALSE(BoolPrefs::GetBool("playfx", true));
-    EXPECT_TRUE(BoolPrefs::GetBool("turbo"));
-    EXPECT_TRUE(Prefs::GetSoundOn());
+    panel->tTurbo->SetIsOn(false);
+    EXPECT_FALSE(Prefs::GetSoundOn());
+    EXPECT_FALSE(Prefs::GetTurbo());
+    EXPECT_FALSE(Prefs::GetMusicOn());
+    EXPECT_FALSE(BoolPrefs::GetBool("playfx") || BoolPrefs::GetBool("turbo")) << "no keys of its own";
 }
 
-TEST_F(CabinetPartsTest, TheBuiltSettingsPanelIsHiddenAndReadsItsSwitchesEachTimeThatItIsShown) {
+TEST_F(CabinetPartsTest, TheBuiltSettingsPanelIsHiddenAndReadsTheSettingsEachTimeThatItIsShown) {
     cfgScreen& settings = AddMachineSettings(Scene(), "tessaron/settings", {});
     EXPECT_FALSE(settings.node().activeSelf());
+    Prefs::SetTurbo(false);
     settings.setActive(true);
-    const bool turbo = Prefs::GetTurbo();
+    EXPECT_FALSE(settings.tTurbo->isOn());
     settings.tTurbo->SetIsOn(true);
-    EXPECT_TRUE(BoolPrefs::GetBool("turbo"));
-    EXPECT_EQ(Prefs::GetTurbo(), turbo);
+    EXPECT_TRUE(Prefs::GetTurbo());
 
     settings.setActive(false);
-    BoolPrefs::SetBool("playfx", false);
+    Prefs::SetSoundOn(false);
     settings.setActive(true);
     EXPECT_FALSE(settings.tFX->isOn());
     EXPECT_FALSE(settings.playFX);

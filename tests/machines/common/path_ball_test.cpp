@@ -31,6 +31,27 @@ TEST_F(PathBallTest, ABallWithoutAPathRestsWhereItIs) {
     EXPECT_EQ(ball.txtNumero->node().rotation, 45);
 }
 
+TEST(MiddleFedRow, FillsFromTheLeftAndNoBallRollsThroughAnother) {
+    constexpr int kSlots = 10;
+    constexpr float kPitch = 40;
+    float lastRest = -1000;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const std::vector<Vec2> path = PathIntoMiddleFedRow(slot, kSlots, kPitch, -25);
+        ASSERT_FALSE(path.empty());
+        EXPECT_GT(path.back().x, lastRest) << slot;
+        lastRest = path.back().x;
+        // Along the row, the path passes no ball that came before it.
+        for (std::size_t leg = 1; leg < path.size(); ++leg) {
+            const auto [low, high] = std::minmax(path[leg - 1].x, path[leg].x);
+            for (int earlier = 0; earlier < slot; ++earlier) {
+                const float rest = PathIntoMiddleFedRow(earlier, kSlots, kPitch, -25).back().x;
+                EXPECT_FALSE(rest > low - kPitch / 2 && rest < high + kPitch / 2) << slot << " passes " << earlier;
+            }
+        }
+    }
+    EXPECT_EQ(lastRest, kPitch * (kSlots - 1) / 2);
+}
+
 // A ball that drops into its place spins on for a moment once it is there, whether it was put there or rolled there,
 // and then rests tilted.
 TEST_F(PathBallTest, ABallThatSettlesSpinsForAMomentWhereItComesToRestAndThenRestsAtItsAngle) {

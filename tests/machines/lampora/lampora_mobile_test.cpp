@@ -131,6 +131,22 @@ TEST_F(LamporaMobileTest, EvenALineSellsTenBallsAndEachRestsInAPlaceOfItsOwn) {
     EXPECT_TRUE(Globe().AnimaBolinhas->activeSelf());
 }
 
+TEST_F(LamporaMobileTest, BoughtBallsFillTheLedgeFromTheLeftInTheOrderBoughtAndTheUnboughtFollowThem) {
+    StartGame(kNearLine);
+    constexpr int kBought = 7;
+    for (int ball = 0; ball < kBought; ++ball) Buy();
+    driver.WaitFor([] { return Console().extras[kBought - 1]->terminou(); }, "the last ball bought");
+    driver.UntilPressable("cancel");
+    driver.Press("cancel");
+    for (int slot = 0; slot < 10; ++slot) {
+        const PathBall& ball = *Console().extras[slot];
+        EXPECT_EQ(ball.body->color == Rgb(0x303030), slot >= kBought) << slot;
+        if (slot > 0) {
+            EXPECT_GT(ball.node().position.x, Console().extras[slot - 1]->node().position.x) << slot;
+        }
+    }
+}
+
 TEST_F(LamporaMobileTest, APrizeOnTheLastExtraBallIsPaidWithoutAnotherPress) {
     StartGame(kNearLine);
     int prices = 0;

@@ -172,6 +172,8 @@ TEST_F(LamporaTest, AFullCardOnAnExtraBallPaysTheTableAndEndsTheOffer) {
 TEST_F(LamporaTest, WithoutAHeartTheOfferClosesAfterTheTenthBall) {
     StartGame(kNearQuadrado);
     const int prices = BuyTen();
+    driver.WaitFor([] { return Machine().Phase() != GamePhase::Offer; }, "the end of the offer");
+    EXPECT_EQ(Table().porta->txtExtraPrice->text, "") << "no price for a ball that there isn't";
     AwaitPhase(GamePhase::Clear);
     EXPECT_EQ(Spent(), 4 + prices);
     EXPECT_FALSE(OfferIsLit());
@@ -227,6 +229,9 @@ TEST_F(LamporaTest, TheDoorShowsEachBallInTimeAndClosingShowsTheUnboughtOnes) {
         const PathBall& ball = *Table().extras[slot];
         EXPECT_EQ(ball.txtNumero->text, std::to_string(Table().GetBolas()[30 + slot]));
         EXPECT_EQ(ball.body->color == Rgb(0x303030), slot >= 4);
+        if (slot > 0) {
+            EXPECT_GT(ball.node().position.x, Table().extras[slot - 1]->node().position.x) << slot;
+        }
     }
     EXPECT_EQ(Table().bolao->txtNumero->text, std::to_string(Table().GetBolas()[40]));
     EXPECT_EQ(Table().extras[0]->txtNumero->node().rotation, 30);

@@ -185,6 +185,7 @@ TEST_F(CorimbaTest, TheNinthBallEndsTheOfferAndTheNextOfferSellsAgain) {
     for (int ball = 0; ball < 9; ++ball) Buy();
     driver.WaitFor([] { return Machine().Phase() != GamePhase::Offer; }, "the end of the offer");
     EXPECT_EQ(Machine().GetExtraIndex(), 9);
+    EXPECT_EQ(Unit().txtPrice->text, "") << "no price for a ball that there isn't";
     EXPECT_TRUE(Unit().tampa->activeSelf()) << "the lid closes the empty unit";
     AwaitPhase(GamePhase::Clear);
 

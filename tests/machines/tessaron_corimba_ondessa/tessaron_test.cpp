@@ -171,6 +171,50 @@ TEST_F(TessaronTest, ClosingShowsTheUnboughtBallsDimmedButWithSevenBoughtNotTheE
     }
 }
 
+TEST_F(TessaronTest, TheEighthBallLeavesNoPriceOnTheDoor) {
+    BlankCards();
+    driver.Press("btJoga");
+    RigDraw(kNearLine, 30);
+    AwaitPhase(GamePhase::Offer);
+    for (int ball = 0; ball < 8; ++ball) Buy();
+    driver.WaitFor([] { return Machine().Phase() != GamePhase::Offer; }, "the end of the offer");
+    EXPECT_EQ(Drawer().txtExtraPrice->text, "");
+}
+
+// A double line on the last ball: its celebration holds the sold-out offer open for a press.
+TEST_F(TessaronTest, ACelebrationOnTheLastBallLeavesNoPriceOnTheExtraButton) {
+    constexpr int kLastCell = 7;
+    BlankCards();
+    driver.Press("btJoga");
+    RigDraw(kLinha1 | (kLinha2 - CellSet{kLastCell}), 30);
+    AwaitPhase(GamePhase::Offer);
+    for (int ball = 0; ball < 7; ++ball) Buy();
+    Buy(kLastCell);
+    driver.WaitFor([] { return Machine().GetCurBall() == Machine().BallCount() + 8; }, "the last ball");
+    driver.UntilPressable("cancel");
+    EXPECT_TRUE(FirstCard().IsPlayingPremioAnimation());
+    EXPECT_EQ(Machine().Phase(), GamePhase::Offer);
+    EXPECT_EQ(Bar().botoesExtras->price->txtEPrice->text, "");
+    while (driver.CanPress("cancel")) driver.Press("cancel");
+    AwaitPhase(GamePhase::Clear);
+}
+
+// Under its cover, a closed card shows the bet at which it would play.
+TEST_F(TessaronTest, AClosedCardFollowsTheBet) {
+    driver.Press("cartela2");
+    ASSERT_FALSE(Machine().IsOpen(1));
+    SetBet(5);
+    EXPECT_EQ(static_cast<CartelaTessaron&>(Card(1)).capcn->text, "5");
+}
+
+TEST_F(TessaronTest, TheLedPanelTellsTheJackpotRuleWhileTheJackpotIsOff) {
+    SetBet(20);
+    EXPECT_TRUE(Phoenix().PainelLed->activeSelf());
+    SetBet(25);
+    EXPECT_FALSE(Phoenix().PainelLed->activeSelf());
+    EXPECT_TRUE(Phoenix().brilhoAcumulado->activeSelf());
+}
+
 // A bought ball drops into its slot spinning, for about a tenth of a second, and rests tilted; the drawn ones upright.
 TEST_F(TessaronTest, AnExtraBallSpinsAsItDropsIntoItsSlotAndRestsTilted) {
     BlankCards();
@@ -189,22 +233,6 @@ TEST_F(TessaronTest, AnExtraBallSpinsAsItDropsIntoItsSlotAndRestsTilted) {
     EXPECT_NEAR(std::distance(angles.begin(), still), 6, 1);
     EXPECT_TRUE(std::all_of(still, angles.end(), [](float at) { return at == 30; }));
     EXPECT_EQ(Phoenix().bola[0]->Get<PathBall>()->txtNumero->node().rotation, 0);
-}
-
-// Under its cover, a closed card shows the bet at which it would play.
-TEST_F(TessaronTest, AClosedCardFollowsTheBet) {
-    driver.Press("cartela2");
-    ASSERT_FALSE(Machine().IsOpen(1));
-    SetBet(5);
-    EXPECT_EQ(static_cast<CartelaTessaron&>(Card(1)).capcn->text, "5");
-}
-
-TEST_F(TessaronTest, TheLedPanelTellsTheJackpotRuleWhileTheJackpotIsOff) {
-    SetBet(20);
-    EXPECT_TRUE(Phoenix().PainelLed->activeSelf());
-    SetBet(25);
-    EXPECT_FALSE(Phoenix().PainelLed->activeSelf());
-    EXPECT_TRUE(Phoenix().brilhoAcumulado->activeSelf());
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ void DrawPeek(Node& picture) {
     AddImage(picture, "farvelum3/drawer");
     AddImage(picture, "farvelum3/peek_lid");
     AddImage(picture, "farvelum3/peek_mask", {-40, 0});
-    AddImage(picture, "farvelum3/peek_button", {0, -160});
+    AddImage(picture, "farvelum3/peek_button", {0, -156});
 }
 
 void DrawJackpot(Node& picture) {

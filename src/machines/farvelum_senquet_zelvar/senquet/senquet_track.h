@@ -25,7 +25,7 @@ inline constexpr int kSlots = 9;
 inline constexpr float kLedgeY = -84;
 inline constexpr float kFirstSlotX = -160;
 inline constexpr float kSlotPitch = 40;
-inline constexpr float kSideX = 206;  // the right-hand side, beyond the pyramid's base
+inline constexpr float kSideX = 197;  // the right-hand side, beyond the pyramid's base, behind the pylon
 
 // The resting places, in the order in which they fill.
 std::vector<Vec2> RestingPlaces();

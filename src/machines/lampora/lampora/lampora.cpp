@@ -87,7 +87,8 @@ Routine Lampora::preparaExtra() {
     ShowExtraPrice();
 }
 
-void Lampora::OnPriceShown(int price) { porta->setExtraPrice(ToStringNumber(price)); }
+// Once the last ball is sold, there is no price to show.
+void Lampora::OnPriceShown(int price) { porta->setExtraPrice(HasBallLeft() ? ToStringNumber(price) : ""); }
 
 void Lampora::Compra() {
     if (GetExtraIndex() < Row().extras) return DrawMachine::Compra();

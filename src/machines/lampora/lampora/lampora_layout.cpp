@@ -259,12 +259,9 @@ void AddBalls(Lampora& machine) {
             machine.bola.push_back(&AddTableBall(balls, std::move(path)).node());
         }
     }
-    // Extra balls drop into the middle of their rack, and fill its left half and then its right.
+    // Extra balls drop into the middle of their rack.
     for (int slot = 0; slot < kExtraBalls; ++slot) {
-        constexpr int kHalf = kExtraBalls / 2;
-        const float side = slot < kHalf ? -1 : 1;
-        const float x = side * kExtraRackPitch * (kMiddleColumn - static_cast<float>(slot % kHalf));
-        PathBall& ball = AddTableBall(balls, {{side * kExtraRackPitch / 2, kExtraRackY}, {x, kExtraRackY}});
+        PathBall& ball = AddTableBall(balls, PathIntoMiddleFedRow(slot, kExtraBalls, kExtraRackPitch, kExtraRackY));
         ball.restAngle = kExtraRestAngle;
         machine.extras.push_back(&ball);
     }

@@ -265,11 +265,10 @@ void AddBalls(LamporaMobile& machine) {
         }
     }
 
-    constexpr int kHalf = kExtraBalls / 2;
+    static_assert(kExtraBalls == kRackColumns);
     for (int slot = 0; slot < kExtraBalls; ++slot) {
-        const float x = (slot < kHalf ? -1.0f : 1.0f) * (kEndX - kRackPitch * static_cast<float>(slot % kHalf));
-        const Vec2 clearOfTheQueue{std::copysign(kRackPitch / 2, x), kExtraLedgeY};
-        PathBall& ball = AddRackBall(balls, {clearOfTheQueue, {x, kExtraLedgeY}}, kExtraUnit);
+        PathBall& ball =
+            AddRackBall(balls, PathIntoMiddleFedRow(slot, kExtraBalls, kRackPitch, kExtraLedgeY), kExtraUnit);
         ball.restAngle = kExtraRestAngle;
         machine.extras.push_back(&ball);
     }

@@ -73,7 +73,11 @@ Routine Corimba::preparaExtra() {
     ShowExtraPrice();
 }
 
-void Corimba::OnPriceShown(int price) { sorteador->setPrice(price); }
+// Once the last ball is sold, there is no price to show.
+void Corimba::OnPriceShown(int price) {
+    if (!HasBallLeft()) return sorteador->txtPrice->text.clear();
+    sorteador->setPrice(price);
+}
 
 void Corimba::OnFreeBallAnnounced() {
     AddFlyingCaption(*textoGratis, "GRATIS", {"corimba/free", {0, -8}, {236, 54}, "corimba/free"}, textoGratisFrom,

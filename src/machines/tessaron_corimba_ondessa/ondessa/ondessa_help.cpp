@@ -29,10 +29,11 @@ void DrawNearMiss(Node& picture) {
     AddImage(picture, "ondessa/stone_marked", {60, 0}, {100, 116});
 }
 
+// The oyster, the rack under it and the button under that, all within the picture's space.
 void DrawExtraBalls(Node& picture) {
-    AddImage(picture, "ondessa/oyster_open", {0, 60}, {300, 220});
-    AddImage(picture, "ondessa/extras_rack", {0, -100}, {412, 112});
-    AddImage(picture, "ondessa/button_extra", {0, -180});
+    AddImage(picture, "ondessa/oyster_open", {0, 85}, {232, 170});
+    AddImage(picture, "ondessa/extras_rack", {0, -56}, {412, 112});
+    AddImage(picture, "ondessa/button_extra", {0, -136});
 }
 
 void DrawPeek(Node& picture) {
@@ -44,10 +45,11 @@ void DrawPeek(Node& picture) {
     }
 }
 
+// The two sea horses keep the pearl between them, clear of the sentences beside the picture.
 void DrawBonus(Node& picture) {
     AddImage(picture, "ondessa/character_11", {-150, 0}, {135, 180});
-    AddImage(picture, "ondessa/pearl", {40, 30}, {80, 80});
-    AddImage(picture, "ondessa/character_10", {180, 0}, {135, 180});
+    AddImage(picture, "ondessa/pearl", {0, 30}, {80, 80});
+    AddImage(picture, "ondessa/character_10", {150, 0}, {135, 180});
 }
 
 void DrawJackpot(Node& picture) {

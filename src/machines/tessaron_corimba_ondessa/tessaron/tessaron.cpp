@@ -95,7 +95,11 @@ Routine Tessaron::preparaExtra() {
     ShowExtraPrice();
 }
 
-void Tessaron::OnPriceShown(int price) { sorteadorExtra->setExtraPrice(price); }
+// Once the last ball is sold, there is no price to show.
+void Tessaron::OnPriceShown(int price) {
+    if (!HasBallLeft()) return sorteadorExtra->txtExtraPrice->text.clear();
+    sorteadorExtra->setExtraPrice(price);
+}
 
 void Tessaron::OnFreeBallAnnounced() {
     AddFlyingCaption(*textoGratis, "GRATIS", {"tessaron/free", {0, -8}, {220, 46}, "tessaron/free"}, textoGratisFrom,
