@@ -197,7 +197,7 @@ void Bingo::ApostaMaxima() {
     Joga();
 }
 
-bool Bingo::IsJackpot() const { return IsJackpotLive(Aberta, Aposta); }
+bool Bingo::IsJackpot() const { return round_->JackpotLive(); }
 
 // Buttons and balls
 

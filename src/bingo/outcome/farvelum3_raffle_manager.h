@@ -29,8 +29,8 @@ public:
     explicit Farvelum3RaffleManager(RaffleSources sources = {});
 
     // An index into rect5x5::kLetters. Any other value leaves the game without a letter prize.
-    int Letter() const { return letter_; }
-    void SetLetter(int letter);
+    int Letter() const override { return letter_; }
+    void SetLetter(int letter) override;
     bool IsLetterM() const;
     bool CanRaffleLetterM() const;
     std::int64_t Balance() const;

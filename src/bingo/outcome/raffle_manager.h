@@ -74,6 +74,9 @@ public:
     void SetBingoReward(int reward) { bingoReward_ = reward; }
 
     virtual int TotalNumbers() const { return static_cast<int>(draw_.GameNumbers().size()); }
+    // The letter game's current letter, on an engine whose machine has one; nothing otherwise.
+    virtual int Letter() const { return 0; }
+    virtual void SetLetter(int /*letter*/) {}
     int StartNumbersAmount() const { return startNumbersAmount_; }
     int ExtraNumbersAmount() const { return extraNumbersAmount_; }
     int RewardMultiplier() const { return rewardMultiplier_; }

@@ -49,6 +49,8 @@ struct MachineRow {
     // A perimeter on a card that isn't full leads to the perimeter game, and a double triangle to the oysters or the
     // wheel, once a game each.
     bool bonusGames = false;
+    // The letters of the letter game, made in turn, one at a time; none on a machine without one.
+    int letters = 0;
     std::unique_ptr<RaffleManager> (*makeEngine)(RaffleSources);
 
     int MostExtras() const { return extras + (peek == Peek::OneMoreBall ? 1 : 0); }

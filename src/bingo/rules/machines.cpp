@@ -100,6 +100,7 @@ const std::array kRows = {
                .freeBalls = FreeBalls::ChosenAtOffer,
                .pricesAtOnce = false,
                .peek = Peek::AfterASkip,
+               .letters = static_cast<int>(rect5x5::kLetters.size()),
                .makeEngine = Make<Farvelum3RaffleManager>},
     MachineRow{.name = "Zelvar",
                .cardType = Rect3x5,

@@ -4,7 +4,6 @@
 #include <numeric>
 #include <stdexcept>
 
-#include "bingo/outcome/farvelum3_raffle_manager.h"
 #include "engine/core/random.h"
 #include "foundation/bingo_config.h"
 #include "foundation/cards/patterns.h"
@@ -26,7 +25,7 @@ Round::Round(const MachineRow& row, RaffleManager& engine, Wallet& wallet, Rando
     open_.assign(cards_.size(), true);
     playing_ = open_;
     owesRefresh_.assign(cards_.size(), 0);
-    if (const auto* lettered = dynamic_cast<const Farvelum3RaffleManager*>(&engine)) SetLetter(lettered->Letter());
+    if (row.letters > 0) SetLetter(engine.Letter());
 }
 
 // Setting up
@@ -76,7 +75,7 @@ void Round::SetNumber(int card, int cell, int number) {
 void Round::SetLetter(int letter) {
     letter_ = letter;
     for (const auto& card : cards_) card->letter = letter;
-    if (auto* lettered = dynamic_cast<Farvelum3RaffleManager*>(&engine_)) lettered->SetLetter(letter);
+    engine_.SetLetter(letter);
 }
 
 int Round::OpenCount() const { return static_cast<int>(std::ranges::count(open_, true)); }
@@ -376,7 +375,7 @@ void Round::AddBonus(int coins) {
 
 int Round::Win() const { return std::max(0, SaturatingAdd(CardsPrize(), bonus_) - advanced_); }
 
-int Round::NextLetter() const { return (letter_ + 1) % static_cast<int>(rect5x5::kLetters.size()); }
+int Round::NextLetter() const { return row_.letters > 0 ? (letter_ + 1) % row_.letters : 0; }
 
 void Round::StoreWin() {
     wallet_.SetPendingWin(Win());

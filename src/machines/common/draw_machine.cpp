@@ -61,14 +61,14 @@ void DrawMachine::atualizaAposta() {
     for (int card = 0; card < std::ssize(Aberta); ++card) round().SetOpen(card, Aberta[card]);
     // Closed ones too: a card shows the bet at which it would play, also under its cover.
     for (Cartela* card : GetCartelas()) card->setAposta(Aposta);
-    ApostaTotal = Aposta * contaCartelas();
+    ApostaTotal = GetRound().Stake();
     ButtonHUD::instance().txtAposta->text = ToStringNumber(ApostaTotal);
     for (std::size_t row = 0; row < txtVpremios.size(); ++row) {
         txtVpremios[row]->text = ToStringNumber(premios.at(row) * Aposta);
     }
 
+    // The round tells the engine at the charge.
     const bool live = IsJackpot();
-    raffleManager->SetAccumulatedActive(live);
     for (Cartela* card : GetCartelas()) {
         card->setJackpot(Jackpot);
         live ? card->ativaAcumulado() : card->desativaAcumulado();

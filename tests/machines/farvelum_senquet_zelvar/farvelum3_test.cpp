@@ -135,15 +135,19 @@ TEST_F(Farvelum3Test, TheCardsBackgroundFollowsItsBetAndTenKeepsTheLastOne) {
 // its magician.
 TEST_F(Farvelum3Test, ACellsBadgesKeepItsBiggestNearWinsAndTheCentreShowsNone) {
     PedraFarvelum3& cell = *FirstCard().pedras[0];
+    struct NearWin {
+        int tier;
+        int value;  // as the rules priced it, at a bet of 1
+    };
     struct Case {
-        std::vector<int> tiers;
+        std::vector<NearWin> nearWins;
         std::vector<int> badges;
         int value;
     };
-    for (const Case& each :
-         {Case{{0, 8}, {8}, 250}, Case{{8, 0}, {8, 0}, 252}, Case{{3, 3}, {3}, 10}, Case{{4, 13}, {6}, 100}}) {
+    for (const Case& each : {Case{{{0, 2}, {8, 250}}, {8}, 250}, Case{{{8, 250}, {0, 2}}, {8, 0}, 252},
+                             Case{{{3, 10}, {3, 10}}, {3}, 10}, Case{{{4, 25}, {13, 100}}, {6}, 100}}) {
         cell.normaliza();
-        for (const int tier : each.tiers) cell.setMelado(1, tier, PedraFarvelum3::rosa);
+        for (const NearWin& nearWin : each.nearWins) cell.setMelado(nearWin.value, nearWin.tier, PedraFarvelum3::rosa);
         EXPECT_EQ(cell.Badge(0), each.badges[0]);
         EXPECT_EQ(cell.HasSecondBadge(), each.badges.size() == 2);
         if (each.badges.size() == 2) {

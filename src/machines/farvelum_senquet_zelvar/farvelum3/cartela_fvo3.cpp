@@ -114,7 +114,7 @@ void CartelaFvo3::Show(const CardReport& report) {
 void CartelaFvo3::setmelado(const CardEvent& nearMiss) {
     const int colour = cores ? cores->getCorMelada() : PedraFarvelum3::cinza;
     pedras.at(static_cast<std::size_t>(Rect5x5Rules::ShownOn(nearMiss)))
-        ->setMelado(Rules().aposta, nearMiss.tier, colour);
+        ->setMelado(nearMiss.value, nearMiss.tier, colour);
     miniPremio.at(static_cast<std::size_t>(nearMiss.tier))->setMelada(nearMiss.cell, colour);
 }
 

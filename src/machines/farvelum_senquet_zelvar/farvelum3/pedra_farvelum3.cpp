@@ -108,13 +108,12 @@ void PedraFarvelum3::ShowBadge(int which, int tier, int value) {
 }
 
 // Badge 1 holds the highest value seen, badge 2 another tier's lower one.
-void PedraFarvelum3::setMelado(int bet, int tier, int code) {
+void PedraFarvelum3::setMelado(int value, int tier, int code) {
     if (meio) {
         melado_ = true;
         return;
     }
     if (tier > kTopTier) tier = kLetterTier;
-    const int value = bet * premios.at(static_cast<std::size_t>(tier));
     if (!melado_ && !melado2_) {
         ShowBadge(0, tier, value);
         melCor_ = code;

@@ -22,7 +22,6 @@ public:
     enum Cor { branco, preto, cinza, rosa, roxo, vermelho, laranja, verde, amarelo, azul };
     static constexpr double kBlinkSeconds = 0.5;
     static constexpr int kLetterTier = 6;
-    static constexpr std::array premios = {2, 8, 10, 10, 25, 50, 100, 150, 250, 500, 1500, 3000};
 
     bool meio = false;  // the free centre
     Image* Fundo = nullptr;
@@ -39,8 +38,9 @@ public:
     void setNum(int number);
     void marca();
     void setFeito() { marca(); }
-    // A near win of `tier` (above 11 counts as the letter's) at `bet`, in colour `code`.
-    void setMelado(int bet, int tier, int code);
+    // A near win of `tier` (above 11 counts as the letter's) worth `value` coins, as the card's rules priced it, in
+    // colour `code`.
+    void setMelado(int value, int tier, int code);
     void normaliza();
     void sync();
     void setPreto();
