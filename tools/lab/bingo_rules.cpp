@@ -68,9 +68,12 @@ std::int64_t PayBingo(const MachineRow& row, const PayRequest& request) {
     if (request.jackpot.has_value() != request.ball.has_value()) {
         throw std::invalid_argument("--jackpot and --ball go together");
     }
+    // Past the draw, the last cell is marked by an extra ball, bought with every one before it.
     const int lastBall = request.ball.value_or(std::ssize(marks));
-    if (lastBall < std::ssize(marks) || lastBall > row.balls) {
-        throw std::invalid_argument(fmt::format("--ball is from the number of cells marked to {}", row.balls));
+    if (lastBall < std::ssize(marks) || lastBall > row.balls + row.MostExtras() ||
+        (lastBall > row.balls && std::ssize(marks) > row.balls)) {
+        throw std::invalid_argument(fmt::format(
+            "--ball is from the number of cells marked to {}, the extra balls included", row.balls + row.MostExtras()));
     }
     if (request.letter && (*request.letter < 0 || *request.letter > 7)) {
         throw std::invalid_argument("--letter is from 0 to 7");
@@ -95,13 +98,36 @@ std::int64_t PayBingo(const MachineRow& row, const PayRequest& request) {
     for (int cell = 0; cell < cells; ++cell) round.SetNumber(0, cell, kNumberOnNoBall + cell);
     for (int mark = 0; mark < std::ssize(marks); ++mark) {
         const bool last = mark + 1 == std::ssize(marks);
+        if (last && lastBall > row.balls) break;  // its extra ball's number is known once it is bought
         round.SetNumber(0, marks[mark], balls.at(last ? lastBall - 1 : mark));
     }
-    for (int ball = 0; ball < lastBall; ++ball) {
-        round.CheckBall(ball);
-        round.RefreshNearMisses();
+    RoundDriver driver(round, random);
+    const int drawn = std::min(lastBall, row.balls);
+    while (round.BallsChecked() < drawn) {
+        driver.NextBall();
+        driver.Look();
     }
-    round.Evaluate();
+    if (lastBall <= row.balls) {
+        round.Evaluate();
+        return round.Rules(0).Prize();
+    }
+
+    while (driver.BallsLeft()) driver.NextBall();
+    driver.EndDraw();
+    driver.ShowPrice();
+    for (int extra = row.balls + 1; extra <= lastBall; ++extra) {
+        if (!round.CanBuy()) {
+            throw std::invalid_argument(
+                fmt::format("{}'s card is sold no extra ball {}: it lacks no single number "
+                            "when the offer is decided, or none is left",
+                            row.name, extra - row.balls));
+        }
+        const int number = driver.Buy();
+        if (extra == lastBall) round.SetNumber(0, marks.back(), number);
+        driver.CheckExtra();
+        driver.Look();
+        driver.SettlePrice();
+    }
     return round.Rules(0).Prize();
 }
 

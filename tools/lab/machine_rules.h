@@ -16,7 +16,7 @@ struct PayRequest {
     std::vector<std::string> marks;  // a card's cells in order, or the slot's TOP/MIDDLE/BOTTOM
     std::optional<int> letter;       // the letter game's, for a card that has one
     std::optional<int> jackpot;      // the jackpot is live at this amount, and
-    std::optional<int> ball;         // the card's last cell is marked by this ball of the draw
+    std::optional<int> ball;         // the card's last cell is marked by this ball, an extra one past the draw
 };
 
 struct SimRequest {

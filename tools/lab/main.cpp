@@ -95,7 +95,8 @@ void AddPay(CLI::App& lab) {
     pay.add_option("--letter", arguments->request.letter, "The letter game's letter, from 0 (F) to 7 (M)");
     pay.add_option("--jackpot", arguments->request.jackpot, "The card is one of four open ones, with this jackpot live")
         ->check(CLI::PositiveNumber);
-    pay.add_option("--ball", arguments->request.ball, "The ball of the draw, from 1, that marks the card's last cell")
+    pay.add_option("--ball", arguments->request.ball,
+                   "The ball, from 1, that marks the card's last cell: past the draw, an extra ball")
         ->check(CLI::PositiveNumber);
     pay.callback([arguments] {
         Services services;

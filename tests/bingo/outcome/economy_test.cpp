@@ -82,6 +82,19 @@ TEST_F(EconomyTest, PayMarksTheCellsInOrder) {
     for (const char* bad : {"15", "-1", "top"}) EXPECT_THROW(pay({.marks = {bad}}), std::invalid_argument);
 }
 
+// The jackpot's limit counts the extra balls too: a full card made by the first of them pays the full card.
+TEST_F(EconomyTest, PayTakesTheExtraBallThatCompletesTheCard) {
+    const auto pay = FindMachineRules("Farvelum2").pay;
+    PayRequest full{.bet = 25, .jackpot = 100'000};
+    for (int cell = 0; cell < 15; ++cell) full.marks.push_back(std::to_string(cell));
+    for (const auto& [ball, prize] : {std::pair{30, 100'000}, {31, 1500 * 25}, {40, 1500 * 25}}) {
+        full.ball = ball;
+        EXPECT_EQ(pay(full), prize) << ball;
+    }
+    full.ball = 41;
+    EXPECT_THROW(pay(full), std::invalid_argument) << "no eleventh extra ball";
+}
+
 TEST_F(EconomyTest, ARemoteRecordThatTheEngineCantRunOnIsRefused) {
     using Damage = void (*)(StatsParameters&);
     const Damage damages[] = {
