@@ -11,6 +11,7 @@
 #include "lab/machine_rules.h"
 #include "lab/script.h"
 #include "lab/soak/soak.h"
+#include "lab/twin.h"
 #include "platform/memory.h"
 
 namespace vorandel::lab {
@@ -104,6 +105,24 @@ void AddPay(CLI::App& lab) {
     });
 }
 
+void AddTwin(CLI::App& lab) {
+    const auto request = std::make_shared<TwinRequest>();
+    CLI::App& twin = *lab.add_subcommand(
+        "twin", "Play a machine's real scene and sim from one seed with the same choices, and compare every game");
+    twin.add_option("machine", request->machine)->required();
+    twin.add_option("--games", request->games)->check(CLI::PositiveNumber)->capture_default_str();
+    twin.add_option("--bet", request->bet, "Bet per card")->check(CLI::PositiveNumber)->capture_default_str();
+    twin.add_option("--extras", request->extras, "Most extra balls bought in a game")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
+    twin.callback([request] {
+        const TwinReport report =
+            PlayTwins(*request, [](std::int64_t games) { std::cerr << games << " games the same\n"; });
+        std::cout << report.Json() << '\n';
+        if (!report.difference.empty()) throw std::runtime_error("the scene and sim played different games");
+    });
+}
+
 void AddSim(CLI::App& lab) {
     struct Arguments {
         std::string machine;
@@ -139,6 +158,7 @@ int main(int argc, char** argv) {
     AddDrive(lab);
     AddPay(lab);
     AddSim(lab);
+    AddTwin(lab);
     AddHostile(lab);
     AddSoak(lab);
     AddBench(lab);
