@@ -200,8 +200,9 @@ void Bingo::SettleDraw() {
     while (driver_->BallsLeft()) driver_->NextBall();
 }
 
-// However the machine is left, in the middle of a draw, the balls that the player paid for count.
-void Bingo::OnDestroy() { SettleDraw(); }
+// However the machine is left, in the middle of a draw, the balls that the player paid for count, and the engine books
+// the win that the lobby will pay.
+void Bingo::OnDestroy() { driver_->Leave(); }
 
 void Bingo::PrePaga(int ganho) {
     Logg::Log(Tag, fmt::format("Paga ganho={}", ganho));

@@ -2,6 +2,7 @@
 
 #include "bingo/rules/ondessa_bonus_rules.h"
 #include "engine/core/random.h"
+#include "foundation/numbers.h"
 
 namespace vorandel {
 
@@ -135,6 +136,11 @@ void RoundDriver::Clear() {
         if (onGameOver) onGameOver(ledger_);
     }
     round_.Clear();
+}
+
+void RoundDriver::Leave() {
+    while (BallsLeft()) NextBall();
+    if (recording_) round_.Engine().FinishGame(SaturatingAdd(round_.Win(), round_.Advanced()));
 }
 
 bool PlayHeadless(RoundDriver& driver, const HeadlessPlayer& player) {

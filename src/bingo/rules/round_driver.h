@@ -97,6 +97,9 @@ public:
     void PayOut(int amount = 0);
     // Clears the table. A game that was played is recorded first.
     void Clear();
+    // The machine goes, whatever the game is doing: the rest of its draw is checked, and the engine books its whole
+    // win, which the pending win then holds for the lobby to pay. Nothing is booked twice.
+    void Leave();
 
     // The game in play, or the one last cleared.
     const GameLedger& Ledger() const { return ledger_; }

@@ -307,6 +307,24 @@ TEST_F(DrawMachineTest, PayingOnTheWayToAnotherMachineEndsTheGame) {
     EXPECT_EQ(Spent(), 1);
 }
 
+// Left in the middle of its draw, the game's rest is checked and the engine books the whole win, once, which the lobby
+// then pays from the pending win.
+TEST_F(DrawMachineTest, AGameLeftInItsDrawIsBookedWholeByTheEngine) {
+    Prefs::SetTurbo(false);
+    std::vector<int> booked;
+    Machine().Engine().OnGameFinished.Connect([&booked](int win) { booked.push_back(win); });
+    BlankCards();
+    driver.Press("btJoga");
+    RigDraw(kV, 20);
+    driver.WaitFor([] { return Machine().GetCurBall() == 5; }, "the fifth ball");
+    ASSERT_EQ(Prefs::GetGanhoCache(), 0);
+    driver.Key("escape");
+    driver.Press("yes");
+    driver.WaitFor([] { return !Bingo::IsBingo(); }, "the lobby");
+    EXPECT_THAT(booked, ElementsAre(3));
+    EXPECT_EQ(Prefs::GetGanhoCache(), 3);
+}
+
 TEST_F(DrawMachineTest, KeysDoNothingBehindAConfirmationOrOutsideDevelopment) {
     YesNoMenu::instance().Show("", "Another question", [] {});
     driver.Key("escape");
