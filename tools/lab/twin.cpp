@@ -79,8 +79,9 @@ TwinReport PlayTwins(const TwinRequest& request, const std::function<void(std::i
         // What stops automatic play (a level-up, a celebration, a bonus game) leaves the same choices to the hand.
         if (!Prefs::GetAuto() && machine.GetModo() == gameMode::modo_espera && !machine.IsPaying()) {
             machine.setqJogadas(kEndlessPlays, request.extras);
-        } else if (!Prefs::GetAuto() && round.Phase() == GamePhase::Offer && round.PriceOnShow()) {
-            const char* choice = round.ExtrasDrawn() < request.extras ? "buy" : "cancel";
+        } else if (!Prefs::GetAuto() && round.Phase() == GamePhase::Offer) {
+            // A ball that is paid for and uncovered bit by bit waits for presses of buy, whatever the choice.
+            const char* choice = !round.PriceOnShow() ? "buy" : round.ExtrasDrawn() < request.extras ? "buy" : "cancel";
             if (driver.CanPress(choice)) driver.Press(choice);
         }
         if (driver.CanPress("collectLevelUp")) {
