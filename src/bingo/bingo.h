@@ -281,8 +281,6 @@ private:
     static void AddCreditos(int amount);
     Routine Pagando(int ganho);
     Routine PayBeforeLeaving();
-    // Checks the balls of a draw that hasn't been shown to its end, and stores the win that they make, at once.
-    void SettleDraw();
     void PrePaga(int ganho);
     void PostPaga();
     void RestoreControls();

@@ -189,15 +189,10 @@ Routine Bingo::Pagando(int ganho) {
 Routine Bingo::PayBeforeLeaving() {
     cancelaAuto();
     EndGameRoutines();
-    SettleDraw();
+    driver_->SettleDraw();
     driver_->EndGame();
     RefreshOfferButtons();
     if (Ganho() > 0 && !pagando) co_await StartRoutine(Pagando(0));
-}
-
-void Bingo::SettleDraw() {
-    // The balls were drawn with the charge; the rest of them are checked in the order that the show would have.
-    while (driver_->BallsLeft()) driver_->NextBall();
 }
 
 // However the machine is left, in the middle of a draw, the balls that the player paid for count, and the engine books

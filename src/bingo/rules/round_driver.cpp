@@ -138,8 +138,12 @@ void RoundDriver::Clear() {
     round_.Clear();
 }
 
-void RoundDriver::Leave() {
+void RoundDriver::SettleDraw() {
     while (BallsLeft()) NextBall();
+}
+
+void RoundDriver::Leave() {
+    SettleDraw();
     if (recording_) round_.Engine().FinishGame(SaturatingAdd(round_.Win(), round_.Advanced()));
 }
 

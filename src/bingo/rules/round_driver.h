@@ -97,6 +97,8 @@ public:
     void PayOut(int amount = 0);
     // Clears the table. A game that was played is recorded first.
     void Clear();
+    // The rest of the draw, checked at once, for a machine that goes before it has shown it.
+    void SettleDraw();
     // The machine goes, whatever the game is doing: the rest of its draw is checked, and the engine books its whole
     // win, which the pending win then holds for the lobby to pay. Nothing is booked twice.
     void Leave();

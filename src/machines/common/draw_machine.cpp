@@ -327,6 +327,10 @@ void DrawMachine::EndGame() {
 
 void DrawMachine::ShowExtraPrice() {
     Driver().ShowPrice();
+    ShowPriceOnShow();
+}
+
+void DrawMachine::ShowPriceOnShow() {
     OnPriceShown(round().PriceOnShow().value_or(0));
     RefreshOfferButtons();
 }
@@ -388,8 +392,7 @@ Routine DrawMachine::VerificaExtra() {
     }
     RefreshCartelas();
     Driver().SettlePrice();
-    OnPriceShown(GetRound().PriceOnShow().value_or(0));
-    RefreshOfferButtons();
+    ShowPriceOnShow();
     // What the ball's second look flagged counts too.
     temExtra = IsExtra();
 

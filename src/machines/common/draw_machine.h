@@ -115,6 +115,8 @@ protected:
     void ShowUnbought(const std::vector<PathBall*>& extras);
     // Puts the price worked out last on show, which is then what the next ball costs.
     void ShowExtraPrice();
+    // The cabinet and the offer's buttons show the price that the round has on show.
+    void ShowPriceOnShow();
     // The cards check the paid ball, and the offer goes on or ends.
     void ExtraVerifica();
 
