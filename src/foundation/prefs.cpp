@@ -40,6 +40,8 @@ constexpr std::string_view kTurbo = "turbo_on";
 constexpr std::string_view kAuto = "modo_auto";
 constexpr std::string_view kLetra = "letra";
 constexpr std::string_view kDiaria = "diaria";
+constexpr std::string_view kJogoEmCurso = "JogoEmCurso";
+constexpr std::string_view kGiroEmCurso = "GiroEmCurso";
 constexpr std::string_view kDia = "dia";
 constexpr std::string_view kRoletaLastTime = "LAST_TIME";
 constexpr std::string_view kLastTimeWatchedVideo = "LastTimeWatchedVideo";
@@ -50,7 +52,8 @@ constexpr std::string_view kTotalBought = "TotalBought";
 
 constexpr std::string_view kAccountKeys[] = {kLoginMode,      kAvatarUrl,  kCustomAvatar, kNickname,
                                              kRoletaLastTime, kExperience, kScore,        kRank,
-                                             kCreditos,       kDia,        kDiaria};
+                                             kCreditos,       kDia,        kDiaria,       kJogoEmCurso,
+                                             kGiroEmCurso};
 // Only earlier versions of the game wrote these.
 constexpr std::string_view kRetiredKeys[] = {"email_account", "password",   "TotalExtraSpent", "TotalApostaSpent",
                                              "TotalGanho",    "BingoCaixa", "JackpotCaixa",    "HighestPatternCount"};
@@ -70,6 +73,10 @@ void AddAndReport(std::string_view key, const std::string& eventName, int amount
     const int total = SaturatingAdd(Store().GetInt(key), amount);
     Store().SetInt(key, total);
     Prefs::TotalChanged().Emit(std::string(key), eventName, amount, total);
+}
+
+void SetOrDelete(std::string_view key, std::string text) {
+    text.empty() ? Store().DeleteKey(key) : Store().SetString(key, std::move(text));
 }
 
 }  // namespace
@@ -169,6 +176,11 @@ int GetLetra() {
 void SetLetra(int letra) { Store().SetInt(kLetra, letra); }
 std::string GetStatisticsBingoMath() { return Store().GetString(kStatisticsBingoMathKey); }
 void SetStatisticsBingoMath(std::string json) { Store().SetString(kStatisticsBingoMathKey, std::move(json)); }
+
+std::string GetGameUnderWay() { return Store().GetString(kJogoEmCurso); }
+void SetGameUnderWay(std::string json) { SetOrDelete(kJogoEmCurso, std::move(json)); }
+std::string GetSpinUnderWay() { return Store().GetString(kGiroEmCurso); }
+void SetSpinUnderWay(std::string json) { SetOrDelete(kGiroEmCurso, std::move(json)); }
 
 std::string GetDiaria() { return Store().GetString(kDiaria); }
 void SetDiaria(std::string date) { Store().SetString(kDiaria, std::move(date)); }

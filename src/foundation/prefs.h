@@ -106,6 +106,12 @@ void SetAuto(bool on);
 // Letra: the current letter of Farvelum3's letter game, 0 to 7; any other stored value reads as 0.
 int GetLetra();
 void SetLetra(int letra);
+// A bingo game and a slot spin under way, as JSON, from the step that charges them to the step that settles them, for
+// the next start to settle one that a crash cut short. Empty when there is none; setting an empty text deletes it.
+std::string GetGameUnderWay();
+void SetGameUnderWay(std::string json);
+std::string GetSpinUnderWay();
+void SetSpinUnderWay(std::string json);
 // The outcome engine's record, as JSON.
 std::string GetStatisticsBingoMath();
 void SetStatisticsBingoMath(std::string json);
@@ -146,7 +152,8 @@ std::optional<DateTime> GetStringDate(std::string_view key);
 void SetStringDate(std::string_view key, DateTime time);
 std::string DateToString(DateTime time);
 
-// The wipe at logout. It takes the account's keys, and leaves jackpots, the pending win, settings and totals.
+// The wipe at logout. It takes the account's keys and a game or a spin under way, and leaves jackpots, the pending win,
+// settings and totals.
 void DeleteAll();
 
 }  // namespace Prefs

@@ -64,6 +64,7 @@ void Audit::BeforeStep() {
     if (!witness_) {
         witness_ = World::Current().PersistentRoot().AddChild("Audit");
         witness_->Add<Component>().StartRoutine(Watching());
+        SettleAfterACrash();
         hasSession_ = balanceLoaded_ = false;
         machine_.reset();
         rewards_.OnLaunch();
@@ -71,10 +72,12 @@ void Audit::BeforeStep() {
     rewards_.Prepare();
     pursesBeforeStep_ = purses_;
     rewardsBeforeStep_ = rewards_.Keep();
+    underWayBeforeStep_ = underWay_;
 }
 
 void Audit::ForgetLastStep() {
     purses_ = pursesBeforeStep_;
+    underWay_ = underWayBeforeStep_;
     if (rewardsBeforeStep_) rewards_.Restore(*rewardsBeforeStep_);
     const auto purse = purses_.find(player_);
     purse_ = purse == purses_.end() ? nullptr : &purse->second;
@@ -151,14 +154,26 @@ void Audit::AfterStep() {
     if (purse_) Compare();
     if (!click_.control.empty()) click_ = {};
 
-    if (!sceneChanged) return;
-    scene_ = world.ActiveScene();
-    machine_ = Bingo::IsBingo()           ? AuditBingo(world.ActiveSceneName(), tally_)
-               : GrimselGame::IsGrimsel() ? AuditSlot(tally_)
-                                          : nullptr;
-    if (!machine_) return;
-    Require(hasSession_, "a machine was opened with nobody logged in");
-    ++tally_["visits"];
+    if (sceneChanged) {
+        scene_ = world.ActiveScene();
+        machine_ = Bingo::IsBingo()           ? AuditBingo(world.ActiveSceneName(), tally_)
+                   : GrimselGame::IsGrimsel() ? AuditSlot(tally_)
+                                              : nullptr;
+        if (machine_) {
+            Require(hasSession_, "a machine was opened with nobody logged in");
+            ++tally_["visits"];
+        }
+    }
+    underWay_ = machine_ ? machine_->UnderWay() : nullptr;
+}
+
+void Audit::SettleAfterACrash() {
+    const MachineAudit::Unsettled underWay = std::exchange(underWay_, nullptr);
+    if (!underWay || !purse_) return;
+    std::vector<int> prizesOwed;
+    underWay(*purse_, prizesOwed);
+    for (const int prize : prizesOwed) rewards_.Owe(player_, "slot jackpots", prize);
+    ++tally_["games settled after a crash"];
 }
 
 void Audit::OweMachinePrizes() {

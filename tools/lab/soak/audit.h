@@ -54,6 +54,8 @@ private:
     void FollowSession();
     // What the machine still owes to be paid straight to the balance is owed to its player's account from now on.
     void OweMachinePrizes();
+    // The application died with a game under way, which its next start settles.
+    void SettleAfterACrash();
     void Compare() const;
 
     Tally tally_;
@@ -72,6 +74,9 @@ private:
 
     Handle<Node> scene_;
     std::unique_ptr<MachineAudit> machine_;
+    // What the next start must settle, as it stood after the last step and after the one before it.
+    MachineAudit::Unsettled underWay_;
+    MachineAudit::Unsettled underWayBeforeStep_;
     Click click_;
     bool touched_ = false;  // the next step presses
     std::unique_ptr<Object> clickListener_;

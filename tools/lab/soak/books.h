@@ -5,10 +5,12 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "foundation/numbers.h"
 
@@ -67,6 +69,12 @@ public:
     virtual void Check() const {}
     // The machine's scene went at the end of this step, which may have settled what it owed.
     virtual void Leave(Purse&) {}
+
+    // What the next start must settle if the application dies after this step: it enters that in the purse, and adds
+    // the prizes that come straight to the balance, which reach it only with the next login. Empty when nothing is
+    // under way. It holds copies, since the machine is gone when it is called.
+    using Unsettled = std::function<void(Purse& purse, std::vector<int>& prizesOwed)>;
+    virtual Unsettled UnderWay() const { return {}; }
 };
 
 }  // namespace vorandel::lab
