@@ -3,6 +3,7 @@
 #include "app/catalog.h"
 #include "app/providers.h"
 #include "app/storage_notices.h"
+#include "bingo/game_left_under_way.h"
 #include "engine/core/debug_log.h"
 #include "engine/core/random.h"
 #include "engine/scene/catalog.h"
@@ -41,6 +42,8 @@ Application::Application(const Settings& settings, const Host& host) {
     TimeManager::Init();
     FillCatalog(AppState<Catalog>());
     StorageNotices::instance().Watch(store);
+    // What a crash cut short is settled in the first step, before anything is shown.
+    SettleGameLeftUnderWay();
     world.LoadScene(0);
 }
 

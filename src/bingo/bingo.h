@@ -266,6 +266,7 @@ private:
         int PendingWin() const override;
         void SetPendingWin(int amount) override;
         void AddJackpotShare(int share) override;
+        void KeepUnderWay(const GameUnderWay* game) override;
     };
 
     void OnUpdate() override;

@@ -5,6 +5,7 @@
 
 #include "bingo/bingo.h"
 #include "bingo/cartela.h"
+#include "bingo/game_left_under_way.h"
 #include "bingo/outcome/raffle_manager.h"
 #include "bingo/rules/round_rules.h"
 #include "bingo/shell/auto_config_screen.h"
@@ -68,6 +69,8 @@ void Bingo::PlayerWallet::AddJackpotShare(int share) {
     Logg::Log(Tag, fmt::format("setJackpot amount={} Jackpot={}", share, Prefs::GetJackpot()));
     PlayFabDataManager::AddValue(kJackpotKey, share);
 }
+
+void Bingo::PlayerWallet::KeepUnderWay(const GameUnderWay* game) { StoreGameUnderWay(game); }
 
 // The charge
 

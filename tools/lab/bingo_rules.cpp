@@ -40,6 +40,8 @@ public:
     int PendingWin() const override { return pendingWin_; }
     void SetPendingWin(int amount) override { pendingWin_ = amount; }
     void AddJackpotShare(int share) override { store_.jackpot = std::min(store_.jackpot + share, Prefs::MaxJackpot); }
+    // A simulated game is never cut short.
+    void KeepUnderWay(const GameUnderWay*) override {}
 
     std::int64_t staked = 0;
     std::int64_t won = 0;

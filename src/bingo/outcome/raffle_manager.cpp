@@ -282,6 +282,13 @@ void RaffleManager::FinishGame(int gain) {
     OnGameFinished.Emit(gain);
 }
 
+void RaffleManager::ResumeGame(int bid, int booksOffset) {
+    playing_ = true;
+    rewardMultiplier_ = bid;
+    UpdateStatisticsGroupLevel(bid);
+    gainToDecrease_ = booksOffset;
+}
+
 void RaffleManager::FinalizeGame(int gain) {
     store_->Record().GameCount = gameCount_;
     levelLimiter_.FinalizeGame();

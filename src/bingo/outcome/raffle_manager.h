@@ -67,6 +67,11 @@ public:
     std::vector<int> GetAllRaffledNumbers();
     // Books what the machine pays for the whole game. Only the first call for a game counts.
     void FinishGame(int gain = 0);
+    // What a top prize placed in this game took out of the books, which the game's gain is booked less.
+    int BooksOffset() const { return gainToDecrease_; }
+    // A game that an earlier run of the application charged at `bid` and never finished, so that FinishGame books its
+    // gain where that run would have: in the group of its bid, less `booksOffset`.
+    void ResumeGame(int bid, int booksOffset);
 
     // The machine's jackpot test. It doesn't hold the jackpot back: only AccumulatedAvailable does.
     void SetAccumulatedActive(bool active) { bingoPrize_.Active = active; }

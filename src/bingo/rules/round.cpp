@@ -70,6 +70,7 @@ void Round::SetNumber(int card, int cell, int number) {
     }
     old = number;
     if (number > 0 && number < kNumberRange) cells[static_cast<std::size_t>(number)] = cell;
+    Keep();
 }
 
 void Round::SetLetter(int letter) {
@@ -95,15 +96,19 @@ bool Round::Charge() {
     }
 
     playing_ = open_;
+    engine_.SetAccumulatedActive(JackpotLive());
+    ArmCards();
+    StartAfresh(GamePhase::Drawing);
+    return true;
+}
+
+void Round::ArmCards() {
     const bool live = JackpotLive();
-    engine_.SetAccumulatedActive(live);
     for (const auto& card : cards_) {
         card->aposta = bet_;
         card->acumulado = jackpot_;
         card->isAcumulado = live;
     }
-    StartAfresh(GamePhase::Drawing);
-    return true;
 }
 
 void Round::StartAfresh(GamePhase phase) {
@@ -122,6 +127,8 @@ const std::vector<int>& Round::Draw() {
     if (phase_ != GamePhase::Drawing || !balls_.empty()) throw std::logic_error("a game's balls are drawn once");
     balls_ = engine_.StartRaffle(bet_, OpenCount());
     if (std::ssize(balls_) < row_.balls + row_.MostExtras()) balls_.resize(row_.balls + row_.MostExtras(), 0);
+    underWay_ = true;
+    Keep();
     return balls_;
 }
 
@@ -284,6 +291,7 @@ int Round::Buy() {
     outstanding_ = true;
     announcedFree_ = false;
     priceOnShow_.reset();
+    Keep();
     return number;
 }
 
@@ -370,7 +378,9 @@ int Round::CardsPrize() const {
 }
 
 void Round::AddBonus(int coins) {
-    if (coins > 0) bonus_ = SaturatingAdd(bonus_, coins);
+    if (coins <= 0) return;
+    bonus_ = SaturatingAdd(bonus_, coins);
+    Keep();
 }
 
 int Round::Win() const { return std::max(0, SaturatingAdd(CardsPrize(), bonus_) - advanced_); }
@@ -391,6 +401,7 @@ void Round::Advance() {
     advanced_ = SaturatingAdd(advanced_, win);
     wallet_.Credit(win);
     wallet_.SetPendingWin(0);
+    Keep();
 }
 
 void Round::PayOut(int amount) {
@@ -398,6 +409,12 @@ void Round::PayOut(int amount) {
     engine_.FinishGame(SaturatingAdd(amount, advanced_));
     wallet_.Credit(amount);
     wallet_.SetPendingWin(0);
+    Release();
+}
+
+void Round::Book() {
+    engine_.FinishGame(SaturatingAdd(Win(), advanced_));
+    Release();
 }
 
 void Round::GrantFreePlays() {
@@ -410,6 +427,7 @@ void Round::GrantFreePlays() {
 void Round::Clear() {
     // A paid game was booked when it was paid, and only the first call counts.
     engine_.FinishGame(advanced_);
+    Release();
     if (phase_ != GamePhase::Clear) {
         GrantFreePlays();
         if (letterMade_) SetLetter(NextLetter());
@@ -417,6 +435,83 @@ void Round::Clear() {
     for (const auto& card : cards_) card->Reset();
     StartAfresh(GamePhase::Clear);
     wallet_.SetPendingWin(0);
+}
+
+// A game under way
+
+GameUnderWay Round::UnderWay() const {
+    const int bought = extrasDrawn_ + (outstanding_ ? 1 : 0);
+    GameUnderWay game{.machine = std::string(row_.name),
+                      .bet = bet_,
+                      .jackpot = jackpot_,
+                      .letter = letter_,
+                      .numbers = numbers_,
+                      .balls = balls_,
+                      .advanced = advanced_,
+                      .bonus = bonus_,
+                      .booksOffset = engine_.BooksOffset()};
+    game.playing.assign(playing_.begin(), playing_.end());
+    game.balls.resize(std::min(balls_.size(), static_cast<std::size_t>(row_.balls + bought)));
+    return game;
+}
+
+void Round::Keep() {
+    if (!underWay_) return;
+    const GameUnderWay game = UnderWay();
+    wallet_.KeepUnderWay(&game);
+}
+
+void Round::Release() {
+    if (std::exchange(underWay_, false)) wallet_.KeepUnderWay(nullptr);
+}
+
+bool Round::Fits(const GameUnderWay& game) const {
+    const auto cards = static_cast<std::size_t>(CardCount());
+    const bool cardsFit = game.playing.size() == cards && game.numbers.size() == cards &&
+                          std::ranges::all_of(game.numbers, [this](const std::vector<int>& numbers) {
+                              return std::ssize(numbers) == row_.deal.cardSize;
+                          });
+    const bool ballsFit =
+        std::ssize(game.balls) >= row_.balls && std::ssize(game.balls) <= row_.balls + row_.MostExtras();
+    const bool letterFits = row_.letters > 0 ? game.letter >= 0 && game.letter < row_.letters : game.letter == 0;
+    return game.machine == row_.name && cardsFit && ballsFit && letterFits && game.bet > 0 && game.jackpot >= 0 &&
+           game.advanced >= 0 && game.bonus >= 0 && std::ranges::count(game.playing, 1) > 0 &&
+           std::ranges::all_of(game.playing, [](int open) { return open == 0 || open == 1; });
+}
+
+bool Round::Resume(const GameUnderWay& game) {
+    if (phase_ != GamePhase::Clear || !Fits(game)) return false;
+    bet_ = game.bet;
+    jackpot_ = game.jackpot;
+    if (row_.letters > 0) SetLetter(game.letter);
+    for (int card = 0; card < CardCount(); ++card) {
+        for (int cell = 0; cell < row_.deal.cardSize; ++cell) SetNumber(card, cell, game.numbers.at(card).at(cell));
+        open_[static_cast<std::size_t>(card)] = game.playing[static_cast<std::size_t>(card)] == 1;
+        cards_[static_cast<std::size_t>(card)]->Reset();
+    }
+    playing_ = open_;
+    engine_.ResumeGame(bet_, game.booksOffset);
+    engine_.SetAccumulatedActive(JackpotLive());
+    ArmCards();
+    StartAfresh(GamePhase::Drawing);
+    balls_ = game.balls;
+    balls_.resize(static_cast<std::size_t>(row_.balls + row_.MostExtras()), 0);
+    advanced_ = game.advanced;
+    bonus_ = game.bonus;
+    underWay_ = true;
+
+    for (int ball = 0; ball < row_.balls; ++ball) CheckBall(ball);
+    Evaluate();
+    // The balls that were sold, each as it was: the one at hand may not have been checked yet.
+    phase_ = GamePhase::Offer;
+    for (int extra = row_.balls; extra < std::ssize(game.balls); ++extra) {
+        outstanding_ = true;
+        CheckExtra();
+    }
+    priceOnShow_.reset();
+    phase_ = GamePhase::Over;
+    StoreWin();
+    return true;
 }
 
 }  // namespace vorandel

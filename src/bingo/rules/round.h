@@ -12,6 +12,8 @@
 // - An extra ball is sold only while the offer stands with a price on show, a ball is left, no paid ball is
 //   outstanding and the coins cover the price; it costs the price on show, and a ball announced free costs nothing.
 // - The pending win is stored after every ball, from the cards' final prizes, and cleared in the step that pays it.
+// - From the draw until the engine books the game, what it needs to be finished without its machine is stored with the
+//   step that changes it, so that a crash loses none of it.
 #pragma once
 
 #include <functional>
@@ -19,6 +21,7 @@
 #include <optional>
 #include <vector>
 
+#include "bingo/rules/game_under_way.h"
 #include "bingo/rules/machine_row.h"
 
 namespace vorandel {
@@ -36,6 +39,8 @@ public:
     virtual void SetPendingWin(int amount) = 0;
     // Every game raises the stored jackpot by its share of the stake.
     virtual void AddJackpotShare(int share) = 0;
+    // Stores the game under way, or deletes it for none, in the step that calls it.
+    virtual void KeepUnderWay(const GameUnderWay* game) = 0;
 };
 
 // Where a game stands.
@@ -70,7 +75,8 @@ public:
     void SetBet(int bet);
     // What a full card pays while the jackpot is live; a machine reads it once, when it opens.
     void SetJackpot(int amount);
-    // Gives one cell another number, as a test does to choose what a game makes. The engine isn't told.
+    // Gives one cell another number, as a test does to choose what a game makes, also in a game under way. The engine
+    // isn't told.
     void SetNumber(int card, int cell, int number);
     // The letter game's current letter, for the cards and the engine of a machine that has one.
     void SetLetter(int letter);
@@ -172,13 +178,31 @@ public:
     void Advance();
     // Pays that much, or the pending win for 0; the engine books the game's whole win.
     void PayOut(int amount = 0);
+    // The engine books the game's whole win, which stays in the pending win, as for a machine that goes.
+    void Book();
     // Clears the table for the next game: the engine books a game that wasn't paid, the free plays that the game won
     // are granted, and the cards are cleared.
     void Clear();
 
+    // A game under way
+
+    // What finishing the game in play would take, as it is stored.
+    GameUnderWay UnderWay() const;
+    // Finishes a game that an earlier run of the application left under way, on a clear table: the cards are set as
+    // they were, every ball that it drew or sold is checked, and the pending win is stored; the game is then over and
+    // waits to be booked. False, and nothing done, for a record that isn't this machine's or doesn't hold together.
+    bool Resume(const GameUnderWay& game);
+
 private:
     // The state of a game, as none has been played yet.
     void StartAfresh(GamePhase phase);
+    // Sets the cards up for the game just charged or resumed.
+    void ArmCards();
+    bool Fits(const GameUnderWay& game) const;
+    // Stores the game under way, once it has its balls.
+    void Keep();
+    // The game is booked: nothing of it is under way any more.
+    void Release();
     void DecideOffer();
     int NextLetter() const;
     // Grants the free plays that the cards of the game won. The cards are reset after it, so that none counts twice.
@@ -224,6 +248,7 @@ private:
     std::vector<char> owesRefresh_;  // by card: a ball hit it since its last second look
     int advanced_ = 0;               // of this game's win, moved to the balance early
     int bonus_ = 0;                  // won by this game's bonus games
+    bool underWay_ = false;          // stored, from the draw until the engine books the game
 };
 
 }  // namespace vorandel

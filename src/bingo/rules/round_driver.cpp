@@ -2,7 +2,6 @@
 
 #include "bingo/rules/ondessa_bonus_rules.h"
 #include "engine/core/random.h"
-#include "foundation/numbers.h"
 
 namespace vorandel {
 
@@ -140,11 +139,24 @@ void RoundDriver::Clear() {
 
 void RoundDriver::SettleDraw() {
     while (BallsLeft()) NextBall();
+    // A ball sold and not yet shown was paid for.
+    CheckExtra();
 }
 
 void RoundDriver::Leave() {
     SettleDraw();
-    if (recording_) round_.Engine().FinishGame(SaturatingAdd(round_.Win(), round_.Advanced()));
+    if (recording_) round_.Book();
+}
+
+bool RoundDriver::Finish(const GameUnderWay& game) {
+    if (round_.Phase() != GamePhase::Clear || !round_.Resume(game)) return false;
+    ledger_ = {.stake = round_.Stake(), .balls = game.balls};
+    recording_ = true;
+    // Its bonus games were played before it was stored, or are lost with the run that owed them.
+    bonusDecided_ = true;
+    bonusOwed_.clear();
+    Leave();
+    return true;
 }
 
 bool PlayHeadless(RoundDriver& driver, const HeadlessPlayer& player) {

@@ -99,9 +99,14 @@ public:
     void Clear();
     // The rest of the draw, checked at once, for a machine that goes before it has shown it.
     void SettleDraw();
-    // The machine goes, whatever the game is doing: the rest of its draw is checked, and the engine books its whole
-    // win, which the pending win then holds for the lobby to pay. Nothing is booked twice.
+    // The machine goes, whatever the game is doing: the rest of its draw and a ball sold and not yet shown are
+    // checked, and the engine books its whole win, which the pending win then holds for the lobby to pay. Nothing is
+    // booked twice.
     void Leave();
+    // A game that an earlier run of the application left under way, finished on a clear table as if its machine had
+    // gone: every ball that it drew or sold counts, and the engine books the whole win. False for a record that the
+    // round refuses.
+    bool Finish(const GameUnderWay& game);
 
     // The game in play, or the one last cleared.
     const GameLedger& Ledger() const { return ledger_; }

@@ -20,34 +20,42 @@
 namespace vorandel::lab {
 namespace {
 
-// What a game is played with.
+// What a game is played with, as the machine shows it.
 struct SetUp {
     explicit SetUp(DrawMachine& machine)
-        : bet(machine.GetAposta()), numbers(machine.GetCartelaNumbersAll()), open(machine.GetOpenCartelas()) {}
+        : bet(machine.GetAposta()), numbers(machine.GetCartelaNumbersAll()), letter(machine.GetRound().Letter()) {
+        for (int card = 0; card < std::ssize(machine.GetCartelas()); ++card) {
+            open.push_back(machine.IsOpen(card));
+            if (open.back()) openCards.push_back(machine.GetCartelas()[card]->GetNumbers());
+        }
+    }
 
     bool operator==(const SetUp&) const = default;
 
     int bet;
     std::vector<int> numbers;
-    std::vector<Cartela*> open;
+    int letter;
+    std::vector<bool> open;
+    std::vector<std::vector<int>> openCards;  // the numbers of each open card
 };
 
 // Marks copies of the open cards, played by the machine's own card rules, with the balls that were paid for.
 class Game {
 public:
-    Game(DrawMachine& machine, const MachineRow& row, int jackpot) : setUp(machine), row_(row) {
+    Game(const SetUp& setUp, const MachineRow& row, int jackpot) : setUp(setUp), jackpot(jackpot), row_(row) {
         jackpotLive_ = setUp.bet >= kJackpotMinBet;
-        for (int card = 0; card < kJackpotCards; ++card) jackpotLive_ &= machine.IsOpen(card);
-        for (const Cartela* card : setUp.open) {
-            CardRules& rules = *cards_.emplace_back(card->GetNumbers(), row.makeCard()).second;
+        for (int card = 0; card < kJackpotCards; ++card) jackpotLive_ &= setUp.open.at(card);
+        for (const std::vector<int>& numbers : setUp.openCards) {
+            CardRules& rules = *cards_.emplace_back(numbers, row.makeCard()).second;
             rules.aposta = setUp.bet;
             rules.acumulado = jackpot;
             // The letter game's card pays only the letter in play.
-            rules.letter = machine.GetRound().Letter();
+            rules.letter = setUp.letter;
         }
     }
 
     void AddBall(int number) {
+        added_.push_back(number);
         int prizes = 0;
         for (auto& [numbers, rules] : cards_) {
             const auto cell = std::ranges::find(numbers, number);
@@ -72,7 +80,11 @@ public:
         return std::ranges::any_of(cards_, [](const auto& card) { return card.second->WonJackpot(); });
     }
 
+    // The balls marked, in turn.
+    const std::vector<int>& Added() const { return added_; }
+
     const SetUp setUp;
+    const int jackpot;
     int advanced = 0;  // of the win, to go on buying
 
 private:
@@ -80,6 +92,7 @@ private:
     bool jackpotLive_;
     std::vector<std::pair<std::vector<int>, std::unique_ptr<CardRules>>> cards_;
     std::vector<int> prizesAfter_ = {0};  // by the number of balls marked
+    std::vector<int> added_;
 };
 
 // What the bonus games showed when they ended, counted once the machine has put each away: a game that goes with its
@@ -150,9 +163,26 @@ public:
         if (drawing_) KeepDraw();
     }
 
-    // The machine's scene may go in the middle of a draw, and the machine settles it as it goes.
+    // The machine's scene may go in the middle of a game, and the machine settles it as it goes: the rest of the draw
+    // and a ball sold and not yet shown.
     void Leave(Purse& purse) override {
-        if (game_ && drawing_) SettleDraw(purse);
+        if (game_) SettleDraw(purse);
+    }
+
+    // A crash in the middle of a game: the next start counts every ball that the game drew or sold, and what its bonus
+    // games have won.
+    Unsettled UnderWay() const override {
+        if (!game_) return {};
+        std::vector<int> balls = draw_;
+        const std::vector<int>& added = game_->Added();
+        if (std::ssize(added) > row_.balls) balls.insert(balls.end(), added.begin() + row_.balls, added.end());
+        return [setUp = game_->setUp, &row = row_, jackpot = game_->jackpot, advanced = game_->advanced,
+                bonus = machine_.GetRound().Bonus(), balls = std::move(balls)](Purse& purse, std::vector<int>&) {
+            Game game(setUp, row, jackpot);
+            game.advanced = advanced;
+            for (const int number : balls) game.AddBall(number);
+            purse.pendingWin = SaturatingAdd(game.OwedAfter(game.balls()), bonus);
+        };
     }
 
 private:
@@ -160,10 +190,10 @@ private:
 
     void Begin(Purse& purse) {
         Require(purse.pendingWin == 0, "a game began over an unpaid win of {}", purse.pendingWin);
-        const SetUp& setUp = game_.emplace(machine_, row_, jackpot_).setUp;
+        const SetUp& setUp = game_.emplace(SetUp(machine_), row_, jackpot_).setUp;
         const int stake = AmountIn(ButtonHUD::instance().txtAposta->text);
-        Require(stake > 0 && stake == setUp.bet * std::ssize(setUp.open), "a stake of {} is shown for {} cards at {}",
-                stake, setUp.open.size(), setUp.bet);
+        Require(stake > 0 && stake == setUp.bet * std::ssize(setUp.openCards),
+                "a stake of {} is shown for {} cards at {}", stake, setUp.openCards.size(), setUp.bet);
         if (freePlays_ > 0) {
             --freePlays_;
             ++tally_["free plays"];
