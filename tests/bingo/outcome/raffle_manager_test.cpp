@@ -238,6 +238,27 @@ TEST_F(RaffleTest, TheJackpotComesWhenItIsOnTopAndPaidForAndEmptiesTheBooks) {
     EXPECT_EQ(record.GameCount, 1);
 }
 
+TEST_F(RaffleTest, AGameThatTheNextRunFinishesIsBookedAsItsOwnRunWouldHaveBookedIt) {
+    SetPrizesProbability(1);
+    tuning.MinBalanceForAccumulatedPerBid = 6000;
+    record.MaxPrizeControllerPrizeStack = "true--FALSE";
+    SetHistory(6000 * 25 - 26, 0);
+    Open().StartRaffle(25, 4);
+    engine->FinishGame(24);
+    engine->StartRaffle(25, 4);
+    ASSERT_THAT(Won(), ElementsAre("Bingo"));
+    const int offset = engine->BooksOffset();
+    ASSERT_GT(offset, 0) << "the jackpot stays out of the books";
+    const JsonDataBridge stored = record;
+
+    // The run dies; the next one reads the stored record and finishes the game.
+    Open().ResumeGame(25, offset);
+    engine->FinishGame(memory->jackpot + 75);
+    engine->FinishGame(1000);
+    EXPECT_EQ(record.StatisticsGlobalTotalGain, stored.StatisticsGlobalTotalGain + 75);
+    EXPECT_EQ(record.StatisticsGlobalTotalSpent, stored.StatisticsGlobalTotalSpent);
+}
+
 TEST_F(RaffleTest, AnExtraBallFillsACardOnlyOnceTheBingoIsPaidFor) {
     SetPrizesProbability(1);
     SetHistory(500'000, 0);

@@ -112,7 +112,9 @@ TEST_P(GameUnderWayTest, IsFinishedFromItsRecordAsItsMachineWouldHaveFinishedIt)
         ASSERT_FALSE(stored.empty()) << "a game under way is stored";
 
         // The machine goes at that moment.
+        const int gainBefore = played.store->Record().StatisticsGlobalTotalGain;
         played.driver.Leave();
+        const int gainBooked = played.store->Record().StatisticsGlobalTotalGain - gainBefore;
         EXPECT_EQ(played.wallet.stored, "") << "a game booked is under way no more";
         ASSERT_EQ(played.booked.size(), 1u);
 
@@ -120,7 +122,10 @@ TEST_P(GameUnderWayTest, IsFinishedFromItsRecordAsItsMachineWouldHaveFinishedIt)
         Table next(row, seed + 1000);
         const std::optional<GameUnderWay> game = FromJson<GameUnderWay>(stored);
         ASSERT_TRUE(game);
+        const int nextGainBefore = next.store->Record().StatisticsGlobalTotalGain;
         ASSERT_TRUE(next.driver.Finish(*game)) << stored;
+        EXPECT_EQ(next.store->Record().StatisticsGlobalTotalGain - nextGainBefore, gainBooked)
+            << "seed " << seed;
         EXPECT_EQ(next.wallet.pendingWin, played.wallet.pendingWin) << "seed " << seed;
         EXPECT_EQ(next.booked, played.booked) << "seed " << seed;
         EXPECT_EQ(next.wallet.stored, "");
