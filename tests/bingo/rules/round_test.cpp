@@ -22,14 +22,11 @@ public:
     int PendingWin() const override { return pendingWin; }
     void SetPendingWin(int amount) override { pendingWin = amount; }
     void AddJackpotShare(int share) override { jackpot += share; }
-    void KeepUnderWay(const GameUnderWay* game) override {
-        underWay = game ? std::optional(*game) : std::nullopt;
-    }
+    void KeepUnderWay(const GameUnderWay*) override {}
 
     int balance = 100'000;
     int pendingWin = 0;
     int jackpot = 0;
-    std::optional<GameUnderWay> underWay;
 };
 
 constexpr int kNeverDrawn = 100;
