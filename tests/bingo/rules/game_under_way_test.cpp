@@ -124,8 +124,7 @@ TEST_P(GameUnderWayTest, IsFinishedFromItsRecordAsItsMachineWouldHaveFinishedIt)
         ASSERT_TRUE(game);
         const int nextGainBefore = next.store->Record().StatisticsGlobalTotalGain;
         ASSERT_TRUE(next.driver.Finish(*game)) << stored;
-        EXPECT_EQ(next.store->Record().StatisticsGlobalTotalGain - nextGainBefore, gainBooked)
-            << "seed " << seed;
+        EXPECT_EQ(next.store->Record().StatisticsGlobalTotalGain - nextGainBefore, gainBooked) << "seed " << seed;
         EXPECT_EQ(next.wallet.pendingWin, played.wallet.pendingWin) << "seed " << seed;
         EXPECT_EQ(next.booked, played.booked) << "seed " << seed;
         EXPECT_EQ(next.wallet.stored, "");
