@@ -19,6 +19,8 @@
 
 namespace vorandel {
 
+void SettleWhatACrashCutShort() { SettleGameLeftUnderWay(); }
+
 Application::Application(const Settings& settings, const Host& host) {
     if (host.log) AppState<DebugLog>().onLine.Connect(host.log);
     services_.Emplace<Random>(settings.seed);
@@ -42,8 +44,8 @@ Application::Application(const Settings& settings, const Host& host) {
     TimeManager::Init();
     FillCatalog(AppState<Catalog>());
     StorageNotices::instance().Watch(store);
-    // What a crash cut short is settled in the first step, before anything is shown.
-    SettleGameLeftUnderWay();
+    // In the first step, before anything is shown.
+    SettleWhatACrashCutShort();
     world.LoadScene(0);
 }
 

@@ -22,6 +22,10 @@ struct Host {
     std::function<void(std::string_view)> log;
 };
 
+// What a crash cut short in the last run: a bingo game or a slot spin under way, finished from what its steps stored,
+// so that the pending win and the balance hold all that it won. For the start, before any scene.
+void SettleWhatACrashCutShort();
+
 class Application {
 public:
     // Throws, with words for the player, when it can't start.

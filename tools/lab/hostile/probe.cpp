@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/application.h"
 #include "app/providers.h"
 #include "bingo/outcome/machine_raffle_managers.h"
 #include "bingo/rules/machines.h"
@@ -147,7 +148,7 @@ void ProbeUnder(Attack& attack, bool printLog) {
     switch (attack.kind) {
         case DataKind::Answers: UseAccount(attack); return AskForTheRest();
         case DataKind::Title: return UseRecords(attack.mutator);
-        case DataKind::Preferences: return UseAccount(attack);
+        case DataKind::Preferences: SettleWhatACrashCutShort(); return UseAccount(attack);
         case DataKind::Receipts: return UseReceipts(attack);
         case DataKind::Pictures: return UsePictures();
     }
