@@ -115,8 +115,9 @@ TEST_F(PrefsTest, ThreeTotalsAreReportedAndOnlyTheVideoOneForZero) {
 
 TEST_F(PrefsTest, TheLogoutWipeTakesTheAccountAndLeavesTheRest) {
     for (const char* key :
-         {"LOGIN_TYPE", "password", "avatarUrl", "customAvatar", "nickname", "LAST_TIME", "percent", "score", "rank",
-          "creditos", "dia", "diaria", "GanhoCache", "Jackpot", "StoreData", "TotalVideo", "language", "letra"}) {
+         {"LOGIN_TYPE", "password", "avatarUrl", "customAvatar", "nickname", "LAST_TIME",   "percent",
+          "score",      "rank",     "creditos",  "dia",          "diaria",   "JogoEmCurso", "GiroEmCurso",
+          "GanhoCache", "Jackpot",  "StoreData", "TotalVideo",   "language", "letra"}) {
         store.SetInt(key, 1);
     }
     Prefs::DeleteAll();
