@@ -215,16 +215,23 @@ TEST_F(RaffleTest, AnExtraBallNeverAimsAtAPrizeThatAnotherCardHasWon) {
     EXPECT_GT(completed, 150);
 }
 
-TEST_F(RaffleTest, TheJackpotComesWhenItIsOnTopAndPaidForAndEmptiesTheBooks) {
-    SetPrizesProbability(1);
-    tuning.MinBalanceForAccumulatedPerBid = 6000;
-    record.MaxPrizeControllerPrizeStack = "true--FALSE";
-    SetHistory(6000 * 25 - 26, 0);
-    Open().StartRaffle(25, 4);
-    EXPECT_FALSE(engine->AccumulatedRaffled());
-    engine->FinishGame(24);
+class JackpotDealTest : public RaffleTest {
+protected:
+    // A game just before the jackpot is paid for, and then the game that deals it.
+    void DealTheJackpot() {
+        SetPrizesProbability(1);
+        tuning.MinBalanceForAccumulatedPerBid = 6000;
+        record.MaxPrizeControllerPrizeStack = "true--FALSE";
+        SetHistory(6000 * 25 - 26, 0);
+        Open().StartRaffle(25, 4);
+        EXPECT_FALSE(engine->AccumulatedRaffled());
+        engine->FinishGame(24);
+        engine->StartRaffle(25, 4);
+    }
+};
 
-    engine->StartRaffle(25, 4);
+TEST_F(JackpotDealTest, TheJackpotComesWhenItIsOnTopAndPaidForAndEmptiesTheBooks) {
+    DealTheJackpot();
     EXPECT_THAT(Won(), ElementsAre("Bingo"));
     EXPECT_EQ(record.MaxPrizeControllerPrizeStack, "False");
     EXPECT_FALSE(engine->BingoAvailable());
@@ -238,14 +245,8 @@ TEST_F(RaffleTest, TheJackpotComesWhenItIsOnTopAndPaidForAndEmptiesTheBooks) {
     EXPECT_EQ(record.GameCount, 1);
 }
 
-TEST_F(RaffleTest, AGameThatTheNextRunFinishesIsBookedAsItsOwnRunWouldHaveBookedIt) {
-    SetPrizesProbability(1);
-    tuning.MinBalanceForAccumulatedPerBid = 6000;
-    record.MaxPrizeControllerPrizeStack = "true--FALSE";
-    SetHistory(6000 * 25 - 26, 0);
-    Open().StartRaffle(25, 4);
-    engine->FinishGame(24);
-    engine->StartRaffle(25, 4);
+TEST_F(JackpotDealTest, AGameThatTheNextRunFinishesIsBookedAsItsOwnRunWouldHaveBookedIt) {
+    DealTheJackpot();
     ASSERT_THAT(Won(), ElementsAre("Bingo"));
     const int offset = engine->BooksOffset();
     ASSERT_GT(offset, 0) << "the jackpot stays out of the books";

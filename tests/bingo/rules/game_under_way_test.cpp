@@ -12,27 +12,13 @@
 #include "bingo/outcome/data_bridge.h"
 #include "bingo/rules/machines.h"
 #include "bingo/rules/round_driver.h"
+#include "bingo/rules/test_wallet.h"
 #include "engine/core/random.h"
 #include "foundation/json_fields.h"
 #include "support/bare_services.h"
 
 namespace vorandel {
 namespace {
-
-class StoringWallet final : public Wallet {
-public:
-    int Balance() const override { return balance; }
-    void Debit(int amount) override { balance -= amount; }
-    void Credit(int amount) override { balance += amount; }
-    int PendingWin() const override { return pendingWin; }
-    void SetPendingWin(int amount) override { pendingWin = amount; }
-    void AddJackpotShare(int) override {}
-    void KeepUnderWay(const GameUnderWay* game) override { stored = game ? ToJson(*game) : ""; }
-
-    int balance = 1'000'000;
-    int pendingWin = 0;
-    std::string stored;  // as the preferences hold it
-};
 
 // One machine's table, its engine and its books.
 struct Table {
@@ -45,7 +31,7 @@ struct Table {
 
     Random random;
     std::shared_ptr<MemoryDataBridge> store = std::make_shared<MemoryDataBridge>();
-    StoringWallet wallet;
+    TestWallet wallet;
     std::unique_ptr<RaffleManager> engine;
     Round round;
     RoundDriver driver{round, random};
@@ -128,7 +114,7 @@ TEST_P(GameUnderWayTest, IsFinishedFromItsRecordAsItsMachineWouldHaveFinishedIt)
         EXPECT_EQ(next.wallet.pendingWin, played.wallet.pendingWin) << "seed " << seed;
         EXPECT_EQ(next.booked, played.booked) << "seed " << seed;
         EXPECT_EQ(next.wallet.stored, "");
-        EXPECT_EQ(next.wallet.balance, 1'000'000) << "finishing a game moves no coins";
+        EXPECT_EQ(next.wallet.balance, 100'000) << "finishing a game moves no coins";
         EXPECT_EQ(next.round.Phase(), GamePhase::Over);
         won += played.wallet.pendingWin > 0;
     }

@@ -6,6 +6,7 @@
 
 #include "bingo/outcome/data_bridge.h"
 #include "bingo/rules/machines.h"
+#include "bingo/rules/test_wallet.h"
 #include "engine/core/random.h"
 #include "foundation/bingo_config.h"
 #include "foundation/cards/patterns.h"
@@ -13,21 +14,6 @@
 
 namespace vorandel {
 namespace {
-
-class TestWallet final : public Wallet {
-public:
-    int Balance() const override { return balance; }
-    void Debit(int amount) override { balance -= amount; }
-    void Credit(int amount) override { balance += amount; }
-    int PendingWin() const override { return pendingWin; }
-    void SetPendingWin(int amount) override { pendingWin = amount; }
-    void AddJackpotShare(int share) override { jackpot += share; }
-    void KeepUnderWay(const GameUnderWay*) override {}
-
-    int balance = 100'000;
-    int pendingWin = 0;
-    int jackpot = 0;
-};
 
 constexpr int kNeverDrawn = 100;
 
