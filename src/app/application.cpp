@@ -15,6 +15,7 @@
 #include "platform/device.h"
 #include "platform/downloads/picture_downloads.h"
 #include "platform/preference_store.h"
+#include "slot/spin_under_way.h"
 
 namespace vorandel {
 
@@ -41,6 +42,8 @@ Application::Application(const Settings& settings, const Host& host) {
     TimeManager::Init();
     FillCatalog(AppState<Catalog>());
     StorageNotices::instance().Watch(store);
+    // What a crash cut short is settled in the first step's commit.
+    SettleSpinLeftUnderWay();
     world.LoadScene(0);
 }
 
