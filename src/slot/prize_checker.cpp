@@ -33,14 +33,20 @@ Routine PrizeChecker::Verifying() {
     BeginEvaluation();
     while (spin_->awarded < wins_.size()) {
         Award(wins_[spin_->awarded++]);
-        spin_->Store();
+        StoreProgress();
         co_await Seconds(time);
         const LineWin& win = wins_[spin_->jackpotsSettled++];
         if (win.pay->jackpot) AwardJackpot(*win.pay->jackpot);
-        spin_->Store();
+        StoreProgress();
     }
     SetPremio();
     posVerifica();
+}
+
+// A logout's wipe takes the stored spin with the account's keys, and the slot, which goes with the account, settles it
+// as its scene goes.
+void PrizeChecker::StoreProgress() const {
+    if (!Prefs::GetSpinUnderWay().empty()) spin_->Store();
 }
 
 void PrizeChecker::BeginEvaluation() {

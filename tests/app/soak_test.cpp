@@ -193,6 +193,21 @@ TEST(Soak, ASpinCutShortByACrashPaysInFullAtTheNextStart) {
     EXPECT_EQ(driver.audit->tally().at("games settled after a crash"), 1);
 }
 
+// The logout's wipe takes the spin under way with the account's keys, and the slot settles it as its scene goes. A
+// crash in the moment before that leaves the next start nothing to settle, and the books expect nothing. Five frogs on
+// every line, which owe no jackpot, hurried along at a line a step.
+TEST(Soak, ASpinLeftByALogoutIsNotSettledAgainAfterACrash) {
+    Driver driver;
+    RunScript(driver,
+              std::string(kSlotOfASocialAccount) + "reels 88888/88888/88888\npress btApostaMax\nwait 3\npress btJoga");
+    LoginManager::LogOut();
+    driver.Wait(0.05);
+    ASSERT_EQ(World::Current().ActiveSceneName(), "Grimsel");
+    ASSERT_TRUE(GrimselGame::Game()->jogando);
+    EXPECT_EQ(Prefs::GetSpinUnderWay(), "");
+    RunScript(driver, "restart\nawait google\npress google\nenter Menu\nwait 3\nprove leave\nprove settled");
+}
+
 // The same spin at the pace of half a second a win, with the account taken by another device after the eighth line.
 // The slot went a moment later, and its other lines were never evaluated.
 TEST(Soak, ASpinCutShortByATakeOverPaysInFull) {
