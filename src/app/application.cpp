@@ -16,10 +16,14 @@
 #include "platform/device.h"
 #include "platform/downloads/picture_downloads.h"
 #include "platform/preference_store.h"
+#include "slot/spin_under_way.h"
 
 namespace vorandel {
 
-void SettleWhatACrashCutShort() { SettleGameLeftUnderWay(); }
+void SettleWhatACrashCutShort() {
+    SettleGameLeftUnderWay();
+    SettleSpinLeftUnderWay();
+}
 
 Application::Application(const Settings& settings, const Host& host) {
     if (host.log) AppState<DebugLog>().onLine.Connect(host.log);

@@ -8,9 +8,9 @@
 #include "foundation/prefs.h"
 #include "lobby/top_bar/top_hud.h"
 #include "online/services/analytics_manager.h"
-#include "online/services/coins.h"
 #include "slot/grimsel_game.h"
 #include "slot/grimsel_sounds.h"
+#include "slot/jackpot_pools.h"
 #include "slot/slot_effects.h"
 
 namespace vorandel {
@@ -18,53 +18,23 @@ namespace {
 
 constexpr double kCountStepSeconds = 0.1;
 
-struct StoredPool {
-    int (*get)();
-    void (*set)(int);
-    const char* eventType;
-};
-
-const StoredPool& PoolOf(SlotJackpot jackpot) {
-    static constexpr StoredPool kPools[] = {
-        {Prefs::GetAcumuladoMin, Prefs::SetAcumuladoMin, "min"},
-        {Prefs::GetAcumuladoMed, Prefs::SetAcumuladoMed, "med"},
-        {Prefs::GetAcumuladoMax, Prefs::SetAcumuladoMax, "max"},
-    };
-    return kPools[static_cast<int>(jackpot)];
-}
+// In the order of SlotJackpot.
+constexpr const char* kEventTypes[] = {"min", "med", "max"};
 
 }  // namespace
 
 void AcumuladoController::Init() {
-    for (const SlotJackpot jackpot : kSlotJackpots) {
-        const StoredPool& pool = PoolOf(jackpot);
-        if (pool.get() == 0) pool.set(InitialPool(jackpot));
-        UpdateAcumulado(jackpot, pool.get());
-    }
+    SlotPools::CreateMissing();
+    for (const SlotJackpot jackpot : kSlotJackpots) ShowPool(jackpot);
 }
 
-void AcumuladoController::SetAcumulado(int loss) {
-    const SlotJackpot jackpot = feeder_.Turn();
-    const StoredPool& pool = PoolOf(jackpot);
-    pool.set(pool.get() + feeder_.Feed(pool.get(), loss));
-    UpdateAcumulado(jackpot, pool.get());
-}
+void AcumuladoController::ShowPool(SlotJackpot jackpot) { UpdateAcumulado(jackpot, SlotPools::Value(jackpot)); }
 
 void AcumuladoController::SaiAcumulado(SlotJackpot jackpot) {
     const int balanceBefore = Prefs::GetCreditos();
-    const int prize = PayAtOnce(jackpot);
+    const int prize = SlotPools::Pay(jackpot);
     game_.effects->ShowJackpot(jackpot, prize);
     StartRoutine(SaindoAcumulado(jackpot, balanceBefore, prize));
-}
-
-int AcumuladoController::PayAtOnce(SlotJackpot jackpot) {
-    const StoredPool& pool = PoolOf(jackpot);
-    const int prize = pool.get();
-    const int balanceBefore = Prefs::GetCreditos();
-    Coins::CreditAtOnce(prize);
-    AnalyticsManager::CheckOnReachCoins(balanceBefore, prize);
-    pool.set(InitialPool(jackpot));
-    return prize;
 }
 
 void AcumuladoController::UpdateAcumulado(SlotJackpot jackpot, int amount) {
@@ -82,9 +52,9 @@ Routine AcumuladoController::SaindoAcumulado(SlotJackpot jackpot, int balanceBef
         GrimselSounds::PlayCoin();
     }
     if (--counting_ == 0) TopHUD::instance().particlesCoins->Stop();
-    UpdateAcumulado(jackpot, PoolOf(jackpot).get());
+    ShowPool(jackpot);
     TopHUD::SetCreditosText(Prefs::GetCreditos());
-    AnalyticsManager::Raise("acumulado", "type", PoolOf(jackpot).eventType);
+    AnalyticsManager::Raise("acumulado", "type", kEventTypes[static_cast<int>(jackpot)]);
 }
 
 }  // namespace vorandel

@@ -1,4 +1,4 @@
-// Keeps the slot's three jackpots ("acumulados") on the device, shows them, feeds them and pays them.
+// Shows the slot's three jackpots ("acumulados"), which `SlotPools` keeps on the device, and pays one with a count-up.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -16,21 +16,21 @@ public:
     // In the order of SlotJackpot.
     std::array<Text*, kSlotJackpots.size()> textAcumulado{};
 
-    // Creates the pools that don't exist yet.
+    // Creates the pools that don't exist yet, and shows them.
     void Init();
-    // Feeds one pool from what a spin lost.
-    void SetAcumulado(int loss);
+    // Shows what the pool holds now, as after a spin's loss has fed it.
+    void ShowPool(SlotJackpot jackpot);
     // Credits the whole pool at once; the count that follows is only for show.
     void SaiAcumulado(SlotJackpot jackpot);
-    // Credits the whole pool without the show, as a spin settled on the way out does. Returns what it paid.
-    int PayAtOnce(SlotJackpot jackpot);
     void UpdateAcumulado(SlotJackpot jackpot, int amount);
+
+    // Whose turn it is to be fed, for as long as the slot is open.
+    JackpotFeeder feeder;
 
 private:
     Routine SaindoAcumulado(SlotJackpot jackpot, int balanceBefore, int prize);
 
     GrimselGame& game_;
-    JackpotFeeder feeder_;
     int counting_ = 0;  // one spin can win several jackpots
 };
 

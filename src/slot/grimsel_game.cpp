@@ -248,6 +248,7 @@ void GrimselGame::Gera() {
     IncreaseExperience();
     prizeChecker->slotTileValues = std::exchange(forcedSpin_, std::nullopt).value_or(generator_.slotVal);
     for (int reel = 0; reel < kReels; ++reel) grimselAnimChecker->SetSlot(reel, prizeChecker->slotTileValues[reel]);
+    prizeChecker->BeginSpin();
 }
 
 void GrimselGame::IncreaseExperience() {

@@ -1,6 +1,5 @@
 #include "slot/prize_checker.h"
 
-#include "foundation/numbers.h"
 #include "foundation/prefs.h"
 #include "lobby/top_bar/top_hud.h"
 #include "slot/acumulado_controller.h"
@@ -17,47 +16,51 @@ int PrizeChecker::premio() const { return Prefs::GetGanhoCache(); }
 
 void PrizeChecker::StorePremio(int coins) { Prefs::SetGanhoCache(coins); }
 
-void PrizeChecker::AddPremio(int coins) { StorePremio(SaturatingAdd(premio(), coins)); }
+void PrizeChecker::AddPremio(int coins) { AddToPendingWin(coins); }
 
 void PrizeChecker::SetPremio() {
     TopHUD::SetGanhoText(premio());
     if (premio() > 0) game_.scheduledPayment = true;
 }
 
+void PrizeChecker::BeginSpin() {
+    spin_ = SpinUnderWay{.betPerLine = game_.chargedBet, .lines = game_.chargedLines, .grid = slotTileValues};
+    spin_->Store();
+}
+
+// Each step that moves a part of the spin into the pending win or the balance also stores how far it has got.
 Routine PrizeChecker::Verifying() {
     BeginEvaluation();
-    while (awarded_ < wins_.size()) {
-        Award(wins_[awarded_++]);
+    while (spin_->awarded < wins_.size()) {
+        Award(wins_[spin_->awarded++]);
+        StoreProgress();
         co_await Seconds(time);
-        const LineWin& win = wins_[jackpotsSettled_++];
+        const LineWin& win = wins_[spin_->jackpotsSettled++];
         if (win.pay->jackpot) AwardJackpot(*win.pay->jackpot);
+        StoreProgress();
     }
     SetPremio();
     posVerifica();
 }
 
+// A logout's wipe takes the stored spin with the account's keys, and the slot, which goes with the account, settles it
+// as its scene goes.
+void PrizeChecker::StoreProgress() const {
+    if (!Prefs::GetSpinUnderWay().empty()) spin_->Store();
+}
+
 void PrizeChecker::BeginEvaluation() {
-    evaluating_ = true;
     StorePremio(0);
     game_.bonusController->ResetBonusToCall();
-    wins_ = FindLineWins(slotTileValues, game_.chargedLines);
-    awarded_ = jackpotsSettled_ = 0;
+    wins_ = spin_->Wins();
 }
 
 void PrizeChecker::SettleAtOnce() {
-    if (!game_.jogando) return;
+    if (!spin_) return;
     // The reels may still be rolling: the symbols were drawn with the charge.
-    if (!evaluating_) BeginEvaluation();
-    const bool jackpotsLive = AreSlotJackpotsLive(game_.chargedBet, game_.chargedLines);
-    for (; jackpotsSettled_ < wins_.size(); ++jackpotsSettled_) {
-        const LineWin& win = wins_[jackpotsSettled_];
-        if (jackpotsSettled_ == awarded_) {
-            AddPremio(win.Coins(game_.chargedBet));
-            ++awarded_;
-        }
-        if (win.pay->jackpot && jackpotsLive) game_.acumuladoController->PayAtOnce(*win.pay->jackpot);
-    }
-    EndSpin();
+    SettleSpin(*spin_, game_.acumuladoController->feeder);
+    spin_.reset();
+    game_.jogando = false;
 }
 
 // The slot goes with the scene, whichever way the player left it.
@@ -83,10 +86,11 @@ void PrizeChecker::AwardJackpot(SlotJackpot jackpot) {
 }
 
 void PrizeChecker::EndSpin() {
-    const int loss = game_.chargedBet * game_.chargedLines - premio();
-    if (loss > 0) game_.acumuladoController->SetAcumulado(loss);
+    if (const auto fed = vorandel::EndSpin(*spin_, game_.acumuladoController->feeder)) {
+        game_.acumuladoController->ShowPool(*fed);
+    }
+    spin_.reset();
     game_.jogando = false;
-    evaluating_ = false;
 }
 
 void PrizeChecker::posVerifica() {

@@ -2,11 +2,11 @@
 // and the bonus games add to until the player collects it.
 #pragma once
 
-#include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "slot/rules/pay_table.h"
+#include "slot/spin_under_way.h"
 
 namespace vorandel {
 
@@ -27,17 +27,20 @@ public:
     // Shows the pending win on the top bar, and has the next press of play collect it.
     void SetPremio();
 
+    // Stores the spin that has just been charged and drawn, in the step of its charge.
+    void BeginSpin();
     // Evaluates the spin with the bet and the lines that it was charged for.
     void Verify() { StartRoutine(Verifying()); }
     // Settles the spin under way in this very step, without its show: the wins that it hasn't shown yet go into the
     // pending win, its jackpots are paid and its loss feeds a pool. However the slot is left, the spin that the player
-    // paid for pays in full.
+    // paid for pays in full, as it does at the next start if the game dies in the middle of it.
     void SettleAtOnce();
 
 private:
     void OnDestroy() override;
 
     Routine Verifying();
+    void StoreProgress() const;
     void BeginEvaluation();
     void Award(const LineWin& win);
     void AwardJackpot(SlotJackpot jackpot);
@@ -46,12 +49,9 @@ private:
     void posVerifica();
 
     GrimselGame& game_;
-    // The evaluation under way: the spin's wins, how many of them are in the pending win, and how many of those have
-    // been through their jackpot.
+    // From the charge to the end of the evaluation, as stored: how far the evaluation has got. Then the spin's wins.
+    std::optional<SpinUnderWay> spin_;
     std::vector<LineWin> wins_;
-    std::size_t awarded_ = 0;
-    std::size_t jackpotsSettled_ = 0;
-    bool evaluating_ = false;
 };
 
 }  // namespace vorandel

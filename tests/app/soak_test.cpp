@@ -11,6 +11,7 @@
 #include "foundation/machine_list.h"
 #include "foundation/prefs.h"
 #include "lab/script.h"
+#include "lab/soak/audit.h"
 #include "online/accounts/playfab_link.h"
 #include "online/accounts/unique_device_linking_panel.h"
 #include "online/login/login_manager.h"
@@ -179,6 +180,32 @@ TEST(Soak, JackpotsPaidAfterALogoutReachTheNextLogin) {
     ASSERT_TRUE(GrimselGame::Game()->jogando);
     LoginManager::LogOut();
     RunScript(driver, "scene Menu\nawait google\npress google\nenter Menu\nwait 3\nprove leave\nprove settled");
+}
+
+// The same spin at the pace of half a second a win, with the game dead some eight lines in. The next start settles the
+// lines still to come and pays their jackpots, which reach the balance with the login.
+TEST(Soak, ASpinCutShortByACrashPaysInFullAtTheNextStart) {
+    Driver driver;
+    RunScript(driver, std::string(kSlotOfASocialAccount) + "press btApostaMax\nwait 4.5");
+    ASSERT_TRUE(GrimselGame::Game()->jogando);
+    ASSERT_LT(Prefs::GetGanhoCache(), kWinOfEveryLine / 2);
+    RunScript(driver, "restart\nenter Menu\nwait 3\nprove leave\nprove settled");
+    EXPECT_EQ(driver.audit->tally().at("games settled after a crash"), 1);
+}
+
+// The logout's wipe takes the spin under way with the account's keys, and the slot settles it as its scene goes. A
+// crash in the moment before that leaves the next start nothing to settle, and the books expect nothing. Five frogs on
+// every line, which owe no jackpot, hurried along at a line a step.
+TEST(Soak, ASpinLeftByALogoutIsNotSettledAgainAfterACrash) {
+    Driver driver;
+    RunScript(driver,
+              std::string(kSlotOfASocialAccount) + "reels 88888/88888/88888\npress btApostaMax\nwait 3\npress btJoga");
+    LoginManager::LogOut();
+    driver.Wait(0.05);
+    ASSERT_EQ(World::Current().ActiveSceneName(), "Grimsel");
+    ASSERT_TRUE(GrimselGame::Game()->jogando);
+    EXPECT_EQ(Prefs::GetSpinUnderWay(), "");
+    RunScript(driver, "restart\nawait google\npress google\nenter Menu\nwait 3\nprove leave\nprove settled");
 }
 
 // The same spin at the pace of half a second a win, with the account taken by another device after the eighth line.

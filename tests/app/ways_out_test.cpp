@@ -1,5 +1,6 @@
 // However the player leaves a machine in the middle of a spin or a draw, what it has still to pay is stored in the step
-// in which its scene goes: the wins as the pending win, the slot's jackpots in the account's coins.
+// in which its scene goes: the wins as the pending win, the slot's jackpots in the account's coins. A crash leaves no
+// such step, and the next start settles what the last one stored.
 
 #include <gtest/gtest.h>
 
@@ -119,13 +120,22 @@ const Machine kMachines[] = {
 void PrintTo(const WayOut& way, std::ostream* out) { *out << way.name; }
 void PrintTo(const Machine& machine, std::ostream* out) { *out << machine.scene; }
 
+int AccountCoins(const std::string& player) {
+    const StoreValue* unsent = PlayFabDataManager::GetStoreValue(kCoinsKey);
+    return Service<EmbeddedBackend>().CoinsOf(player) + static_cast<int>(unsent ? unsent->value : 0);
+}
+
+// With coins and experience enough for any bet. Returns the player.
+std::string OpenWithCoins(lab::Driver& driver, const Machine& machine) {
+    driver.Enter("Menu");
+    Coins::Set(kStartingCoins);
+    Prefs::SetExperience(5000);
+    driver.Enter(machine.scene);
+    return PlayFabManager::loginData()->playfabId;
+}
+
 class WaysOut : public testing::TestWithParam<std::tuple<WayOut, Machine>> {
 protected:
-    static int AccountCoins(const std::string& player) {
-        const StoreValue* unsent = PlayFabDataManager::GetStoreValue(kCoinsKey);
-        return Service<EmbeddedBackend>().CoinsOf(player) + static_cast<int>(unsent ? unsent->value : 0);
-    }
-
     lab::Driver driver;
 };
 
@@ -136,11 +146,7 @@ TEST_P(WaysOut, SettleWhatIsUnderWay) {
         LoginManager::instance().StartLogging(LoginMode::Google);
         lab::RunScript(driver, "until Login simulado\ntype Ana\nawait signIn\npress signIn");
     }
-    driver.Enter("Menu");
-    Coins::Set(kStartingCoins);
-    Prefs::SetExperience(5000);
-    driver.Enter(machine.scene);
-    const std::string player = PlayFabManager::loginData()->playfabId;
+    const std::string player = OpenWithCoins(driver, machine);
     const int before = AccountCoins(player);
 
     if (way.prepare) way.prepare(driver);
@@ -170,6 +176,36 @@ INSTANTIATE_TEST_SUITE_P(App, WaysOut, testing::Combine(testing::ValuesIn(kWaysO
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).scene;
                          });
+
+class ACrash : public testing::TestWithParam<Machine> {
+protected:
+    lab::Driver driver;
+};
+
+TEST_P(ACrash, LeavesWhatIsUnderWayToTheNextStart) {
+    const Machine& machine = GetParam();
+    const std::string player = OpenWithCoins(driver, machine);
+    const int before = AccountCoins(player);
+
+    int win = 0, coins = 0;
+    machine.start(driver, win, coins);
+    driver.Wait(kMomentInto);
+    ASSERT_TRUE(machine.isUnderWay());
+    ASSERT_LT(Prefs::GetGanhoCache(), win);
+
+    driver.Restart();
+    EXPECT_FALSE(PlayFabManager::IsLoggedIn());
+    EXPECT_EQ(Prefs::GetGanhoCache(), win);
+    EXPECT_EQ(AccountCoins(player), before + coins);
+    // The lobby pays the win, and the coins that waited reach the backend.
+    lab::RunScript(driver, "enter Menu\nwait 3");
+    EXPECT_EQ(Prefs::GetGanhoCache(), 0);
+    EXPECT_EQ(Prefs::GetCreditos(), before + coins + win);
+    EXPECT_EQ(Service<EmbeddedBackend>().CoinsOf(player), before + coins + win);
+}
+
+INSTANTIATE_TEST_SUITE_P(App, ACrash, testing::ValuesIn(kMachines),
+                         [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace
 }  // namespace vorandel

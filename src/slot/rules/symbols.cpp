@@ -17,4 +17,13 @@ std::optional<SlotGrid> ParseSlotGrid(std::string_view rows) {
     return grid;
 }
 
+std::string SlotGridText(const SlotGrid& grid) {
+    std::string rows;
+    for (int row = 0; row < kReelRows; ++row) {
+        if (row > 0) rows += '/';
+        for (int reel = 0; reel < kReels; ++reel) rows += static_cast<char>('0' + static_cast<int>(grid[reel][row]));
+    }
+    return rows;
+}
+
 }  // namespace vorandel

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace vorandel {
@@ -20,5 +21,7 @@ using SlotGrid = PerSlotCell<SlotSymbol>;
 
 // Reads "TOP/MIDDLE/BOTTOM", each row being five symbol digits; none for anything else.
 std::optional<SlotGrid> ParseSlotGrid(std::string_view rows);
+// Writes the grid the same way.
+std::string SlotGridText(const SlotGrid& grid);
 
 }  // namespace vorandel

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <set>
+#include <vector>
 
 #include "bingo/shell/button_hud.h"
 #include "engine/scene/world.h"
@@ -13,6 +14,7 @@
 #include "slot/bonus/strawberry/morango_manager.h"
 #include "slot/bonus/wheel/roleta_manager.h"
 #include "slot/grimsel_game.h"
+#include "slot/line_controller.h"
 #include "slot/params.h"
 #include "slot/prize_checker.h"
 #include "slot/rolos_controller.h"
@@ -29,6 +31,7 @@ public:
     void Follow(Purse& purse, const Click&) override {
         FollowBonusGame(purse);
         FollowPendingWin(purse);
+        FollowLinesShown();
         const bool wasRolling = std::exchange(rolling_, slot_.jogando && slot_.rolosController->IsRolling());
         // A spin can be stopped in the step in which it begins, and begin in the step in which the last one ends.
         const bool wasSpinning = std::exchange(spinning_, slot_.jogando);
@@ -48,6 +51,22 @@ public:
         if (!slot_.jogando && !slot_.bonusController->temBonus && Params::ReelsInFront()) RequireNothingDue();
     }
 
+    // A spin's lines that haven't been shown go into the pending win, and its jackpots still due are paid; a bonus game
+    // on show keeps its own books, and isn't settled with the spin. A logout's wipe, which takes the login mode, takes
+    // the stored spin too, and only the slot's scene settles it then.
+    Unsettled UnderWay() const override {
+        if (!slot_.jogando || Prefs::CurrentLoginMode() == LoginMode::None) return {};
+        int linesToCome = 0;
+        for (std::size_t win = linesShown_; win < wins_.size(); ++win) {
+            linesToCome = SaturatingAdd(linesToCome, wins_[win].Coins(bet_));
+        }
+        return [linesToCome, jackpots = std::vector<int>(jackpotsDue_.begin(), jackpotsDue_.end())](
+                   Purse& purse, std::vector<int>& prizesOwed) {
+            purse.pendingWin = SaturatingAdd(purse.pendingWin, linesToCome);
+            prizesOwed.insert(prizesOwed.end(), jackpots.begin(), jackpots.end());
+        };
+    }
+
 private:
     void Begin(Purse& purse) {
         Require(purse.pendingWin == 0, "a spin began over an unpaid win of {}", purse.pendingWin);
@@ -60,7 +79,9 @@ private:
         purse.Charge(stake);
 
         std::array pools = {Prefs::GetAcumuladoMin(), Prefs::GetAcumuladoMed(), Prefs::GetAcumuladoMax()};
-        for (const LineWin& win : FindLineWins(slot_.prizeChecker->slotTileValues, lines)) {
+        wins_ = FindLineWins(slot_.prizeChecker->slotTileValues, lines);
+        linesShown_ = 0;
+        for (const LineWin& win : wins_) {
             due_ += win.Coins(bet_);
             if (win.pay->bonusCount > 0) countsDue_[win.pay->bonus] += win.pay->bonusCount;
             if (!win.pay->jackpot || !AreSlotJackpotsLive(bet_, lines)) continue;
@@ -90,6 +111,12 @@ private:
             purse.pendingWin += gain;
             due_ -= gain;
         }
+    }
+
+    // A line's win goes into the pending win in the step in which the line comes up, one line a step at most; a press
+    // that hurries the wins along puts out those shown so far.
+    void FollowLinesShown() {
+        while (linesShown_ < wins_.size() && slot_.lineController->IsShown(wins_[linesShown_].line)) ++linesShown_;
     }
 
     // Bonus games
@@ -182,7 +209,9 @@ private:
 
     bool spinning_ = false;
     bool rolling_ = false;
-    int bet_ = 0;  // per line, as charged
+    int bet_ = 0;                // per line, as charged
+    std::vector<LineWin> wins_;  // of the spin, in the order in which they are shown
+    std::size_t linesShown_ = 0;
     std::int64_t due_ = 0;
     std::deque<int> jackpotsDue_;
     std::map<SlotBonus, int> countsDue_;
