@@ -50,9 +50,9 @@ constexpr std::string_view kTotalRoleta = "TotalRoleta";
 constexpr std::string_view kTotalVideo = "TotalVideo";
 constexpr std::string_view kTotalBought = "TotalBought";
 
-constexpr std::string_view kAccountKeys[] = {kLoginMode,  kAvatarUrl,   kCustomAvatar, kNickname, kRoletaLastTime,
-                                             kExperience, kScore,       kRank,         kCreditos, kDia,
-                                             kDiaria,     kJogoEmCurso, kGiroEmCurso};
+constexpr std::string_view kAccountKeys[] = {kLoginMode,      kAvatarUrl,  kCustomAvatar, kNickname,
+                                             kRoletaLastTime, kExperience, kScore,        kRank,
+                                             kCreditos,       kDia,        kDiaria};
 // Only earlier versions of the game wrote these.
 constexpr std::string_view kRetiredKeys[] = {"email_account", "password",   "TotalExtraSpent", "TotalApostaSpent",
                                              "TotalGanho",    "BingoCaixa", "JackpotCaixa",    "HighestPatternCount"};

@@ -152,8 +152,8 @@ std::optional<DateTime> GetStringDate(std::string_view key);
 void SetStringDate(std::string_view key, DateTime time);
 std::string DateToString(DateTime time);
 
-// The wipe at logout. It takes the account's keys and a game or a spin under way, and leaves jackpots, the pending win,
-// settings and totals.
+// The wipe at logout. It takes the account's keys, and leaves jackpots, the pending win, a game or a spin under way
+// (which the machine settles into the pending win as it goes, a moment later), settings and totals.
 void DeleteAll();
 
 }  // namespace Prefs

@@ -43,11 +43,7 @@ Routine PrizeChecker::Verifying() {
     posVerifica();
 }
 
-// A logout's wipe takes the stored spin with the account's keys, and the slot, which goes with the account, settles it
-// as its scene goes.
-void PrizeChecker::StoreProgress() const {
-    if (!Prefs::GetSpinUnderWay().empty()) spin_->Store();
-}
+void PrizeChecker::StoreProgress() const { spin_->Store(); }
 
 void PrizeChecker::BeginEvaluation() {
     StorePremio(0);

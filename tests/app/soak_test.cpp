@@ -193,10 +193,10 @@ TEST(Soak, ASpinCutShortByACrashPaysInFullAtTheNextStart) {
     EXPECT_EQ(driver.audit->tally().at("games settled after a crash"), 1);
 }
 
-// The logout's wipe takes the spin under way with the account's keys, and the slot settles it as its scene goes. A
-// crash in the moment before that leaves the next start nothing to settle, and the books expect nothing. Five frogs on
-// every line, which owe no jackpot, hurried along at a line a step.
-TEST(Soak, ASpinLeftByALogoutIsNotSettledAgainAfterACrash) {
+// The logout's wipe leaves the spin under way, which the slot settles as its scene goes a moment later. A crash in
+// that moment leaves it to the next start, which settles it once. Five frogs on every line, which owe no jackpot,
+// hurried along at a line a step.
+TEST(Soak, ASpinLeftByALogoutAndCutShortByACrashIsSettledByTheNextStart) {
     Driver driver;
     RunScript(driver,
               std::string(kSlotOfASocialAccount) + "reels 88888/88888/88888\npress btApostaMax\nwait 3\npress btJoga");
@@ -204,7 +204,7 @@ TEST(Soak, ASpinLeftByALogoutIsNotSettledAgainAfterACrash) {
     driver.Wait(0.05);
     ASSERT_EQ(World::Current().ActiveSceneName(), "Grimsel");
     ASSERT_TRUE(GrimselGame::Game()->jogando);
-    EXPECT_EQ(Prefs::GetSpinUnderWay(), "");
+    EXPECT_NE(Prefs::GetSpinUnderWay(), "");
     RunScript(driver, "restart\nawait google\npress google\nenter Menu\nwait 3\nprove leave\nprove settled");
 }
 

@@ -121,8 +121,8 @@ TEST_F(PrefsTest, TheLogoutWipeTakesTheAccountAndLeavesTheRest) {
         store.SetInt(key, 1);
     }
     Prefs::DeleteAll();
-    EXPECT_THAT(store.KeysStartingWith(""),
-                ElementsAre("GanhoCache", "Jackpot", "StoreData", "TotalVideo", "language", "letra"));
+    EXPECT_THAT(store.KeysStartingWith(""), ElementsAre("GanhoCache", "GiroEmCurso", "Jackpot", "JogoEmCurso",
+                                                        "StoreData", "TotalVideo", "language", "letra"));
 }
 
 TEST_F(PrefsTest, TheClockStandsUntilLoginThenFollowsTheBackendAndRealTime) {

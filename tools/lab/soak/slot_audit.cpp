@@ -52,10 +52,9 @@ public:
     }
 
     // A spin's lines that haven't been shown go into the pending win, and its jackpots still due are paid; a bonus game
-    // on show keeps its own books, and isn't settled with the spin. A logout's wipe, which takes the login mode, takes
-    // the stored spin too, and only the slot's scene settles it then.
+    // on show keeps its own books, and isn't settled with the spin.
     Unsettled UnderWay() const override {
-        if (!slot_.jogando || Prefs::CurrentLoginMode() == LoginMode::None) return {};
+        if (!slot_.jogando) return {};
         int linesToCome = 0;
         for (std::size_t win = linesShown_; win < wins_.size(); ++win) {
             linesToCome = SaturatingAdd(linesToCome, wins_[win].Coins(bet_));
