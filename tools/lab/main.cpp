@@ -115,6 +115,7 @@ void AddTwin(CLI::App& lab) {
     twin.add_option("--extras", request->extras, "Most extra balls bought in a game")
         ->check(CLI::NonNegativeNumber)
         ->capture_default_str();
+    twin.add_option("--seed", request->seed, "Of the application")->capture_default_str();
     twin.callback([request] {
         const TwinReport report =
             PlayTwins(*request, [](std::int64_t games) { std::cerr << games << " games the same\n"; });

@@ -45,7 +45,9 @@ std::string TwinReport::Json() const {
 
 TwinReport PlayTwins(const TwinRequest& request, const std::function<void(std::int64_t games)>& progress) {
     const MachineRow& row = FindMachineRow(request.machine);
-    Driver driver;
+    DriverOptions options;
+    options.settings.seed = request.seed;
+    Driver driver(options);
     driver.Enter("Menu");
     Coins::Set(kPlentyOfCoins);
     Prefs::SetExperience(5000);

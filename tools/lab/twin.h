@@ -15,6 +15,8 @@ struct TwinRequest {
     std::int64_t games = 60;
     int bet = 25;
     int extras = 4;  // bought in a game whenever they are offered
+    // Of the application, from which the machine's rules and the presses follow.
+    std::uint64_t seed = 1;
 };
 
 struct TwinReport {
