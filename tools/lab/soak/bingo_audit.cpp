@@ -30,11 +30,14 @@ struct SetUp {
         }
     }
 
-    bool operator==(const SetUp&) const = default;
+    // The letter moves on as the table is cleared, which may be in the step that ends the game.
+    bool operator==(const SetUp& other) const {
+        return bet == other.bet && numbers == other.numbers && open == other.open;
+    }
 
     int bet;
     std::vector<int> numbers;
-    int letter;
+    int letter;  // that the game plays for
     std::vector<bool> open;
     std::vector<std::vector<int>> openCards;  // the numbers of each open card
 };
