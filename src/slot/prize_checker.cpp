@@ -33,17 +33,15 @@ Routine PrizeChecker::Verifying() {
     BeginEvaluation();
     while (spin_->awarded < wins_.size()) {
         Award(wins_[spin_->awarded++]);
-        StoreProgress();
+        spin_->Store();
         co_await Seconds(time);
         const LineWin& win = wins_[spin_->jackpotsSettled++];
         if (win.pay->jackpot) AwardJackpot(*win.pay->jackpot);
-        StoreProgress();
+        spin_->Store();
     }
     SetPremio();
     posVerifica();
 }
-
-void PrizeChecker::StoreProgress() const { spin_->Store(); }
 
 void PrizeChecker::BeginEvaluation() {
     StorePremio(0);

@@ -40,7 +40,6 @@ private:
     void OnDestroy() override;
 
     Routine Verifying();
-    void StoreProgress() const;
     void BeginEvaluation();
     void Award(const LineWin& win);
     void AwardJackpot(SlotJackpot jackpot);

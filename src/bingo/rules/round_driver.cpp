@@ -150,11 +150,7 @@ void RoundDriver::Leave() {
 
 bool RoundDriver::Finish(const GameUnderWay& game) {
     if (round_.Phase() != GamePhase::Clear || !round_.Resume(game)) return false;
-    ledger_ = {.stake = round_.Stake(), .balls = game.balls};
     recording_ = true;
-    // Its bonus games were played before it was stored, or are lost with the run that owed them.
-    bonusDecided_ = true;
-    bonusOwed_.clear();
     Leave();
     return true;
 }

@@ -104,8 +104,8 @@ public:
     // booked twice.
     void Leave();
     // A game that an earlier run of the application left under way, finished on a clear table as if its machine had
-    // gone: every ball that it drew or sold counts, and the engine books the whole win. False for a record that the
-    // round refuses.
+    // gone: every ball that it drew or sold counts, and the engine books the whole win. Its bonus games were played
+    // before it was stored, or are lost with the run that owed them. False for a record that the round refuses.
     bool Finish(const GameUnderWay& game);
 
     // The game in play, or the one last cleared.

@@ -24,10 +24,7 @@ namespace {
 struct SetUp {
     explicit SetUp(DrawMachine& machine)
         : bet(machine.GetAposta()), numbers(machine.GetCartelaNumbersAll()), letter(machine.GetRound().Letter()) {
-        for (int card = 0; card < std::ssize(machine.GetCartelas()); ++card) {
-            open.push_back(machine.IsOpen(card));
-            if (open.back()) openCards.push_back(machine.GetCartelas()[card]->GetNumbers());
-        }
+        for (int card = 0; card < std::ssize(machine.GetCartelas()); ++card) open.push_back(machine.IsOpen(card));
     }
 
     // The letter moves on as the table is cleared, which may be in the step that ends the game.
@@ -36,20 +33,22 @@ struct SetUp {
     }
 
     int bet;
-    std::vector<int> numbers;
-    int letter;  // that the game plays for
+    std::vector<int> numbers;  // of every card, one after another
+    int letter;                // that the game plays for
     std::vector<bool> open;
-    std::vector<std::vector<int>> openCards;  // the numbers of each open card
 };
 
 // Marks copies of the open cards, played by the machine's own card rules, with the balls that were paid for.
 class Game {
 public:
-    Game(const SetUp& setUp, const MachineRow& row, int jackpot) : setUp(setUp), jackpot(jackpot), row_(row) {
+    Game(const SetUp& setUp, const MachineRow& row, int jackpot) : setUp(setUp), row_(row) {
         jackpotLive_ = setUp.bet >= kJackpotMinBet;
         for (int card = 0; card < kJackpotCards; ++card) jackpotLive_ &= setUp.open.at(card);
-        for (const std::vector<int>& numbers : setUp.openCards) {
-            CardRules& rules = *cards_.emplace_back(numbers, row.makeCard()).second;
+        const auto cells = static_cast<std::ptrdiff_t>(setUp.numbers.size() / setUp.open.size());
+        for (std::size_t card = 0; card < setUp.open.size(); ++card) {
+            if (!setUp.open[card]) continue;
+            const auto first = setUp.numbers.begin() + static_cast<std::ptrdiff_t>(card) * cells;
+            CardRules& rules = *cards_.emplace_back(std::vector<int>(first, first + cells), row.makeCard()).second;
             rules.aposta = setUp.bet;
             rules.acumulado = jackpot;
             // The letter game's card pays only the letter in play.
@@ -87,7 +86,6 @@ public:
     const std::vector<int>& Added() const { return added_; }
 
     const SetUp setUp;
-    const int jackpot;
     int advanced = 0;  // of the win, to go on buying
 
 private:
@@ -179,7 +177,7 @@ public:
         std::vector<int> balls = draw_;
         const std::vector<int>& added = game_->Added();
         if (std::ssize(added) > row_.balls) balls.insert(balls.end(), added.begin() + row_.balls, added.end());
-        return [setUp = game_->setUp, &row = row_, jackpot = game_->jackpot, advanced = game_->advanced,
+        return [setUp = game_->setUp, &row = row_, jackpot = jackpot_, advanced = game_->advanced,
                 bonus = machine_.GetRound().Bonus(), balls = std::move(balls)](Purse& purse, std::vector<int>&) {
             Game game(setUp, row, jackpot);
             game.advanced = advanced;
@@ -195,8 +193,9 @@ private:
         Require(purse.pendingWin == 0, "a game began over an unpaid win of {}", purse.pendingWin);
         const SetUp& setUp = game_.emplace(SetUp(machine_), row_, jackpot_).setUp;
         const int stake = AmountIn(ButtonHUD::instance().txtAposta->text);
-        Require(stake > 0 && stake == setUp.bet * std::ssize(setUp.openCards),
-                "a stake of {} is shown for {} cards at {}", stake, setUp.openCards.size(), setUp.bet);
+        const auto cards = std::ranges::count(setUp.open, true);
+        Require(stake > 0 && stake == setUp.bet * cards, "a stake of {} is shown for {} cards at {}", stake, cards,
+                setUp.bet);
         if (freePlays_ > 0) {
             --freePlays_;
             ++tally_["free plays"];
