@@ -108,7 +108,8 @@ constexpr Scenario kScenarios[] = {
         celebration starts
         celebration ends
     )"},
-    // A double line with extra balls bought, then a full card, whose cabinet-wide mine is the busiest moment.
+    // A double line with extra balls bought, then a full card, whose cabinet-wide mine is the busiest moment. At the
+    // highest bet the full card may come within the jackpot's balls, whose banner says something else.
     {"Corimba", "Corimba", R"(
         prize Linha Dupla 1
         press btApostaMax
@@ -119,7 +120,7 @@ constexpr Scenario kScenarios[] = {
         await btApostaPlus
         prize Bingo
         press btJoga
-        until BINGO!
+        celebration starts
         celebration ends
     )"},
     // The border with extra balls bought, then the jackpot, whose rays and coins over the card are the busiest moment.
